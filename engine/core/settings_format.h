@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using SettingsValue = std::variant<std::int32_t, std::string>;
+
+struct SettingsKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+// Transparent hash and equality let lookups take a string_view without
+// building a std::string; hashing beats an ordered map's string compares on
+// the every-frame path.
+using SettingsTable = std::unordered_map<std::string, SettingsValue, SettingsKeyHash, std::equal_to<>>;
+
+struct SettingsEntry {
+    std::string key;
+    SettingsValue value;
+    bool operator==(const SettingsEntry&) const = default;
+};
+
+std::vector<SettingsEntry> sorted_entries(const SettingsTable& table);
+
+// Entries come out sorted by key, so equal tables give equal files.
+std::string encode_settings(const SettingsTable& table);
+
+struct DecodedSettings {
+    SettingsTable entries;
+    std::string error;  // empty when the bytes were a whole, valid settings file
+};
+
+DecodedSettings decode_settings(std::string_view bytes);
+
+}  // namespace engine
