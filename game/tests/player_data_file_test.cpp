@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -247,6 +248,83 @@ TEST(PlayerDataFile, LengthPrefixTakesSevenBitsPerByte) {
 TEST(PlayerDataFile, RefusesToWriteWhatCannotBeReadBack) {
     EXPECT_THROW(write_player_data({1, 2, 3, 4, "Ci\xffty"}, default_library_name), SaveFileError);
     EXPECT_THROW(write_player_data({1, 2, 3, 4, "City"}, "lib\xc0\xaf"), SaveFileError);
+}
+
+class PlayerDataFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quarnel-savefile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        save = folder / "playerInfo.dat";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // The message of the SaveFileError the call throws, empty when it does not.
+    template <typename Call> static std::string error_of(Call call) {
+        try {
+            call();
+        } catch (const SaveFileError& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    fs::path folder;
+    fs::path save;
+    const PlayerData first{12, 5, 7, 90.5f, "City"};
+    const PlayerData second{-3, 0.5f, 1e6f, 270, std::nullopt};
+};
+
+TEST_F(PlayerDataFileOnDisk, NoFileIsNoSave) {
+    EXPECT_EQ(load_player_data_file(save), std::nullopt);
+    EXPECT_EQ(load_player_data_file(folder / "missing" / "playerInfo.dat"), std::nullopt);
+}
+
+TEST_F(PlayerDataFileOnDisk, SaveReplacesTheOldSaveAndLeavesNothingElse) {
+    save_player_data_file(save, first);
+    save_player_data_file(save, second);
+    EXPECT_EQ(read_bytes(save), write_player_data(second, default_library_name));
+    const auto loaded = load_player_data_file(save);
+    ASSERT_TRUE(loaded.has_value());
+    expect_same(*loaded, second);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(PlayerDataFileOnDisk, LoadNamesTheFileItCannotUse) {
+    const Bytes city = fixture("city.dat");
+    std::ofstream(save, std::ios::binary).write(reinterpret_cast<const char*>(city.data()), 100);
+    EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
+              save.string() +
+                  ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)");
+
+    fs::remove(save);
+    fs::create_directory(save);
+    EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
+              save.string() + ": cannot read: Is a directory");
+}
+
+TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
+    save_player_data_file(save, first);
+    const Bytes before = read_bytes(save);
+
+    const fs::path temporary = folder / "playerInfo.dat.tmp";
+    fs::create_directory(temporary); // stands in for any failure to write the new file
+    EXPECT_EQ(error_of([&] { save_player_data_file(save, second); }),
+              save.string() + ": cannot create the temporary file " + temporary.string() +
+                  ": Is a directory");
+    EXPECT_EQ(read_bytes(save), before);
+    fs::remove(temporary);
+
+    EXPECT_EQ(error_of([&] { save_player_data_file(save, {1, 2, 3, 4, "\xff"}); }),
+              save.string() + ": cannot write the level name: not valid UTF-8 at byte 0");
+    EXPECT_EQ(read_bytes(save), before);
+    EXPECT_FALSE(fs::exists(temporary));
+
+    const fs::path elsewhere = folder / "missing" / "playerInfo.dat";
+    EXPECT_EQ(error_of([&] { save_player_data_file(elsewhere, first); }),
+              elsewhere.string() + ": cannot create the temporary file " + elsewhere.string() +
+                  ".tmp: No such file or directory");
 }
 
 } // namespace
