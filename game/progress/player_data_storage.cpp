@@ -32,15 +32,17 @@ private:
     int fd_;
 };
 
-[[noreturn]] void fail(const std::string& what, int error) {
-    throw SaveFileError(what + ": " + std::strerror(error));
+// Takes the pieces of the message unjoined, so that nothing can change errno
+// before it is read.
+[[noreturn]] void fail(int error, std::string_view what, std::string_view subject = "") {
+    throw SaveFileError(std::string(what) + std::string(subject) + ": " + std::strerror(error));
 }
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const fs::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
-        fail("cannot open", errno);
+        fail(errno, "cannot open");
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[4096];
@@ -49,7 +51,7 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const fs::path& path) {
         if (count == 0) return bytes;
         if (count < 0) {
             if (errno == EINTR) continue;
-            fail("cannot read", errno);
+            fail(errno, "cannot read");
         }
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
@@ -60,7 +62,7 @@ void write_all(int fd, std::span<const std::uint8_t> bytes, const std::string& n
         const auto count = ::write(fd, bytes.data(), bytes.size());
         if (count < 0) {
             if (errno == EINTR) continue;
-            fail("cannot write " + name, errno);
+            fail(errno, "cannot write ", name);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
@@ -69,18 +71,18 @@ void write_all(int fd, std::span<const std::uint8_t> bytes, const std::string& n
 void write_synced(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const std::string name = "the temporary file " + path.string();
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.get() < 0) fail("cannot create " + name, errno);
+    if (file.get() < 0) fail(errno, "cannot create ", name);
     write_all(file.get(), bytes, name);
-    if (::fsync(file.get()) != 0) fail("cannot sync " + name, errno);
-    if (file.close() != 0) fail("cannot close " + name, errno);
+    if (::fsync(file.get()) != 0) fail(errno, "cannot sync ", name);
+    if (file.close() != 0) fail(errno, "cannot close ", name);
 }
 
 // Makes the rename itself survive a power cut.
 void sync_folder(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) fail("saved, but cannot open its folder to sync it", errno);
-    if (::fsync(dir.get()) != 0) fail("saved, but cannot sync its folder", errno);
+    if (dir.get() < 0) fail(errno, "saved, but cannot open its folder to sync it");
+    if (::fsync(dir.get()) != 0) fail(errno, "saved, but cannot sync its folder");
 }
 
 // A crash at any point leaves the old contents or the new ones.
@@ -96,7 +98,7 @@ void replace_file(const fs::path& path, std::span<const std::uint8_t> bytes) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        fail("cannot rename " + temporary.string() + " over it", error);
+        fail(error, "cannot move the new save into place from ", temporary.string());
     }
     sync_folder(path);
 }

@@ -321,6 +321,14 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     EXPECT_EQ(read_bytes(save), before);
     EXPECT_FALSE(fs::exists(temporary));
 
+    const fs::path occupied = folder / "occupied";
+    fs::create_directories(occupied / "inside");
+    EXPECT_EQ(error_of([&] { save_player_data_file(occupied, first); }),
+              occupied.string() + ": cannot move the new save into place from " +
+                  occupied.string() + ".tmp: Is a directory");
+    EXPECT_TRUE(fs::exists(occupied / "inside"));
+    EXPECT_FALSE(fs::exists(occupied.string() + ".tmp"));
+
     const fs::path elsewhere = folder / "missing" / "playerInfo.dat";
     EXPECT_EQ(error_of([&] { save_player_data_file(elsewhere, first); }),
               elsewhere.string() + ": cannot create the temporary file " + elsewhere.string() +
