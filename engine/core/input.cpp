@@ -1,0 +1,61 @@
+#include "engine/core/input.h"
+
+#include <cctype>
+
+namespace engine {
+
+std::string Input::fold(std::string_view name) {
+    std::string s(name);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void Input::feed_key(std::string_view name, bool down) { pending_keys_[fold(name)] = down; }
+void Input::feed_axis(std::string_view name, float value) { pending_axes_[std::string(name)] = value; }
+void Input::feed_pointer_position(Vec2 position) {
+    pending_pointer_ = position;
+    pointer_moved_ = true;
+}
+void Input::feed_pointer_button(int button, bool down) {
+    if (button >= 0 && button < 3) pending_buttons_[button] = down ? 1 : 0;
+}
+
+bool Input::key(std::string_view name) const { return held_.count(fold(name)) > 0; }
+bool Input::key_down(std::string_view name) const { return went_down_.count(fold(name)) > 0; }
+bool Input::key_up(std::string_view name) const { return went_up_.count(fold(name)) > 0; }
+
+float Input::axis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+static bool valid(int b) { return b >= 0 && b < 3; }
+bool Input::pointer_button(int b) const { return valid(b) && buttons_[b]; }
+bool Input::pointer_button_down(int b) const { return valid(b) && buttons_down_[b]; }
+bool Input::pointer_button_up(int b) const { return valid(b) && buttons_up_[b]; }
+
+void Input::latch() {
+    went_down_.clear();
+    went_up_.clear();
+    for (auto& [name, down] : pending_keys_) {
+        bool held = held_.count(name) > 0;
+        if (down && !held) { held_.insert(name); went_down_.insert(name); }
+        if (!down && held) { held_.erase(name); went_up_.insert(name); }
+    }
+    pending_keys_.clear();
+    for (auto& [name, value] : pending_axes_) axes_[name] = value;
+    pending_axes_.clear();
+    if (pointer_moved_) pointer_ = pending_pointer_;
+    pointer_moved_ = false;
+    for (int b = 0; b < 3; ++b) {
+        buttons_down_[b] = buttons_up_[b] = false;
+        if (pending_buttons_[b] < 0) continue;
+        bool down = pending_buttons_[b] == 1;
+        if (down && !buttons_[b]) buttons_down_[b] = true;
+        if (!down && buttons_[b]) buttons_up_[b] = true;
+        buttons_[b] = down;
+        pending_buttons_[b] = -1;
+    }
+}
+
+}  // namespace engine

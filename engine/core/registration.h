@@ -1,0 +1,124 @@
+// Registering a component class, once, beside the class:
+//
+//   static const engine::Registration<Save> registration("Save", [](auto& c) {
+//       c.field("money", &Save::money);
+//       c.field("money_text", &Save::money_text);
+//       c.op("slid", &Save::slid);
+//   });
+//
+// A family of near-identical classes shares one C++ class and registers one
+// name per member, each with a factory that hands the member its table row.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/class_registry.h"
+#include "engine/core/field_codecs.h"
+
+namespace engine {
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class C, class M>
+    ClassBuilder& field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to the class or a base");
+        using Codec = FieldCodec<M>;
+        FieldInfo& f = info_.fields.emplace_back();
+        f.name = name;
+        f.label = info_.name + "." + name;
+        f.type_name = Codec::type_name();
+        const std::string* label = &f.label;  // deque elements never move
+        f.set = [member, label](Behaviour& b, const Value& v, Resolver& r) {
+            M& slot = static_cast<T&>(b).*member;
+            slot = Codec::decode(v, r);
+            if constexpr (requires(M& m) { Codec::bind(m, ""); }) Codec::bind(slot, label->c_str());
+        };
+        f.get = [member](const Behaviour& b) { return Codec::encode(static_cast<const T&>(b).*member); };
+        f.copy = [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
+            M& d = static_cast<T&>(dst).*member;
+            const M& s = static_cast<const T&>(src).*member;
+            if constexpr (requires { Codec::copy(d, s, map); }) Codec::copy(d, s, map);
+            else d = s;
+        };
+        if constexpr (requires(M& m) { Codec::bind(m, ""); })
+            f.bind = [member](Behaviour& b, const char* label) { Codec::bind(static_cast<T&>(b).*member, label); };
+        return *this;
+    }
+
+    template <class C, class R>
+    ClassBuilder& op(const std::string& name, R (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        OperationInfo& o = add_op(name);
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver*) -> Value {
+            if (arg && !arg->is_null()) throw DataError("operation '" + name + "' takes no argument");
+            if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(b).*fn)();
+                return {};
+            } else {
+                return FieldCodec<std::decay_t<R>>::encode((static_cast<T&>(b).*fn)());
+            }
+        };
+        return *this;
+    }
+
+    template <class C, class R, class A>
+    ClassBuilder& op(const std::string& name, R (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Arg = std::decay_t<A>;
+        OperationInfo& o = add_op(name);
+        o.argument_type = FieldCodec<Arg>::type_name();
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver* resolver) -> Value {
+            if (!arg) throw DataError("operation '" + name + "' needs an argument");
+            NullResolver none;
+            Arg a = FieldCodec<Arg>::decode(*arg, resolver ? *resolver : none);
+            if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(b).*fn)(a);
+                return {};
+            } else {
+                return FieldCodec<std::decay_t<R>>::encode((static_cast<T&>(b).*fn)(a));
+            }
+        };
+        return *this;
+    }
+
+private:
+    struct NullResolver : Resolver {
+        SceneObject* object(const std::string& id) override { throw DataError("no object '" + id + "'"); }
+        Behaviour* component(const std::string&) override { return nullptr; }
+    };
+
+    OperationInfo& add_op(const std::string& name) {
+        OperationInfo& o = info_.operations.emplace_back();
+        o.name = name;
+        return o;
+    }
+
+    ClassInfo& info_;
+};
+
+template <class T>
+class Registration {
+public:
+    using Describe = void (*)(ClassBuilder<T>&);
+
+    Registration(const char* name, Describe describe, std::function<std::unique_ptr<T>()> factory = {}) {
+        ClassInfo& info = ClassRegistry::global().add(name, typeid(T));
+        if (factory)
+            info.create = [factory] { return std::unique_ptr<Behaviour>(factory()); };
+        else
+            info.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+        ClassBuilder<T> builder(info);
+        describe(builder);
+    }
+};
+
+}  // namespace engine

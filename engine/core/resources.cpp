@@ -1,0 +1,37 @@
+#include "engine/core/resources.h"
+
+#include "engine/core/error.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Resources::Resources(World& world) : world_(world) {}
+Resources::~Resources() = default;
+
+SceneObject* Resources::find(std::string_view path) {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second.get();
+    try {
+        // Template paths obey the same containment rule as scene names.
+        auto scene_path = world_.scenes().path_of(path);
+        auto file = world_.config().content_dir / "templates" /
+                    std::filesystem::relative(scene_path, world_.config().content_dir / "scenes");
+        if (!std::filesystem::is_regular_file(file)) throw DataError("no template '" + std::string(path) + "'");
+        auto built = SceneFile::read(file)->build(world_);
+        if (built.size() != 1) throw DataError(file.string() + ": a template holds exactly one object");
+        SceneObject* t = built.front().get();
+        templates_.emplace(std::string(path), std::move(built.front()));
+        return t;
+    } catch (const Error& e) {
+        world_.log().error(std::string("resources: ") + e.what());
+        return nullptr;
+    }
+}
+
+SceneObject* Resources::instantiate(std::string_view path, Vec3 position, Quat rotation, SceneObject* parent) {
+    SceneObject* t = find(path);
+    return t ? &world_.clone(*t, position, rotation, parent) : nullptr;
+}
+
+}  // namespace engine

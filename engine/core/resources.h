@@ -1,0 +1,33 @@
+// The resource store: object templates by path ("Ostrel/Pavo_Navbar" is
+// "<content>/templates/Ostrel/Pavo_Navbar.json"), built once and cloned.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class World;
+class SceneObject;
+
+class Resources {
+public:
+    explicit Resources(World& world);
+    ~Resources();
+
+    // The stored template, never active itself; null (and a log line) when missing.
+    SceneObject* find(std::string_view path);
+    // A clone of the template; null (and a log line) when missing.
+    SceneObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
+                             SceneObject* parent = nullptr);
+
+private:
+    World& world_;
+    std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
+};
+
+}  // namespace engine

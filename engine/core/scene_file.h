@@ -1,0 +1,52 @@
+// Scene and template files: JSON under the content folder.
+//
+//   { "objects": [ { "id": "player", "name": "Player", "tag": "Target",
+//                    "layer": 0, "active": true,
+//                    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//                    "components": [ { "class": "Point", "id": "counter", "point": 0,
+//                                      "text": "counterText" } ],
+//                    "children": [ ... ] } ] }
+//
+// A template file holds one object in the same form. A component names its
+// class and gives field values by field name; "id" and "enabled" are reserved.
+// A reference field names an object id, a component id, or "template:Path".
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/value.h"
+
+namespace engine {
+
+class SceneFile {
+public:
+    // Throws DataError naming the file, line and column of a JSON fault.
+    static std::shared_ptr<const SceneFile> read(const std::filesystem::path& file);
+    static std::shared_ptr<const SceneFile> parse(std::string_view text, std::string source);
+    ~SceneFile();
+
+    // Creates the objects inactive and unattached, with their fields set.
+    // Throws DataError naming the file and object path of a fault.
+    std::vector<std::unique_ptr<SceneObject>> build(World& world) const;
+    // Every fault of the file, one line each, without stopping at the first.
+    std::vector<std::string> check(World& world) const;
+
+    const std::string& source() const { return source_; }
+
+    struct Data;
+
+private:
+    SceneFile(std::unique_ptr<Data> data, std::string source);
+    std::unique_ptr<Data> data_;
+    std::string source_;
+};
+
+// A value written as JSON ("3", "[1, 2, 3]", "\"text\""); throws DataError.
+Value parse_value(std::string_view text);
+
+}  // namespace engine

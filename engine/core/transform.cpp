@@ -1,0 +1,73 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+static Vec3 divide_safe(Vec3 a, Vec3 s) {
+    return {s.x != 0 ? a.x / s.x : 0, s.y != 0 ? a.y / s.y : 0, s.z != 0 ? a.z / s.z : 0};
+}
+
+Transform* Transform::parent() const {
+    SceneObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    if (!p) return local_position_;
+    return p->transform_point(local_position_);
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * local_rotation_ : local_rotation_;
+}
+
+Vec3 Transform::lossy_scale() const {
+    const Transform* p = parent();
+    return p ? scale(p->lossy_scale(), local_scale_) : local_scale_;
+}
+
+void Transform::set_position(Vec3 p) {
+    const Transform* par = parent();
+    local_position_ = par ? par->inverse_transform_point(p) : p;
+}
+
+void Transform::set_rotation(Quat q) {
+    const Transform* par = parent();
+    local_rotation_ = (par ? par->rotation().inverse() * q : q).normalized();
+}
+
+Vec3 Transform::transform_point(Vec3 local) const {
+    return position() + rotation() * scale(lossy_scale(), local);
+}
+
+Vec3 Transform::inverse_transform_point(Vec3 world) const {
+    return divide_safe(rotation().inverse() * (world - position()), lossy_scale());
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    set_position(position() + (space == Space::self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(Vec3 euler_degrees, Space space) {
+    Quat r = Quat::euler(euler_degrees);
+    if (space == Space::self)
+        local_rotation_ = (local_rotation_ * r).normalized();
+    else
+        set_rotation(r * rotation());
+}
+
+void Transform::rotate_around(Vec3 point, Vec3 axis, float degrees) {
+    Quat r = Quat::angle_axis(degrees, axis);
+    set_position(point + r * (position() - point));
+    set_rotation(r * rotation());
+}
+
+void Transform::look_at(Vec3 target, Vec3 up) {
+    Vec3 dir = target - position();
+    if (dir.length_squared() > 0) set_rotation(Quat::look_rotation(dir, up));
+}
+
+}  // namespace engine

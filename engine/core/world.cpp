@@ -1,0 +1,692 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/core/class_registry.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/settings_store.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+const char* const pass_names[pass_count] = {"on_frame", "on_after_frame", "on_physics_step", "on_gui"};
+}  // namespace
+
+// A routine waiting to resume, a scheduled call or a delayed destroy.
+struct World::Pending {
+    enum Kind { routine, scheduled, destroy } kind = routine;
+    Behaviour* owner = nullptr;  // null for destroy
+    std::uint64_t id = 0;
+    Routine::Handle handle;
+    std::string operation;
+    AnchorPtr target;  // destroy
+    double due = 0;
+    float interval = 0;  // repeating schedules
+    std::uint64_t not_before_frame = 0;
+    bool at_end_of_frame = false;
+    bool running = false;
+    bool dead = false;
+};
+
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      resources_(std::make_unique<Resources>(*this)) {
+    g_current = this;
+}
+
+World::~World() {
+    // Scenes go first so that their components' hooks still find the services.
+    scenes_.reset();
+    resources_.reset();
+    for (auto& p : pending_)
+        if (p.handle) p.handle.destroy();
+    pending_.clear();
+    graveyard_.clear();
+    component_graveyard_.clear();
+    services_.clear();
+    settings_.reset();
+    if (owns_data_dir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(config_.data_dir, ec);
+    }
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+const std::filesystem::path& World::data_dir() {
+    if (config_.data_dir.empty()) {
+        // A world given no data folder keeps its files in a private temporary one.
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            config_.data_dir = pattern;
+            owns_data_dir_ = true;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(config_.data_dir, ec);
+    return config_.data_dir;
+}
+
+SettingsStore& World::settings() {
+    if (!settings_)
+        settings_ = std::make_unique<SettingsStore>(data_dir() / "settings.store",
+                                                    [this](const std::string& msg) { log_.error(msg); });
+    return *settings_;
+}
+
+// ---- the frame ----
+
+void World::step(float frame_seconds) {
+    g_current = this;
+    clock_.frame_++;
+    log_.set_frame(clock_.frame_);
+    clock_.unscaled_delta_ = frame_seconds;
+    clock_.frame_delta_ = frame_seconds * clock_.time_scale_;
+    clock_.delta_ = clock_.frame_delta_;
+    clock_.time_ += clock_.frame_delta_;
+    clock_.unscaled_time_ += frame_seconds;
+
+    scenes_->process();                                            // 1
+    input_.latch();                                                // 2
+    for (auto& [type, s] : services_) s->latch_input();
+    run_starts();                                                  // 3
+    physics_accumulator_ += clock_.frame_delta_;
+    int steps = 0;
+    while (physics_accumulator_ >= Clock::physics_step - 1e-7 && steps < 16) {
+        physics_accumulator_ -= Clock::physics_step;
+        ++steps;
+        clock_.in_physics_ = true;
+        clock_.delta_ = Clock::physics_step;
+        run_pass(pass_physics);
+        for (auto& [type, s] : services_) s->physics_step(Clock::physics_step);
+        clock_.in_physics_ = false;
+    }
+    if (steps == 16) physics_accumulator_ = 0;  // a long stall does not replay
+    clock_.delta_ = clock_.frame_delta_;
+    run_starts();                                                  // 4
+    run_pass(pass_frame);
+    resume_due();                                                  // 5
+    run_pass(pass_after_frame);                                    // 6
+    run_pass(pass_gui);                                            // 7
+    for (auto& [type, s] : services_) s->after_gui();
+    resume_end_of_frame();
+    flush_destroyed();                                             // 8
+    if (settings_) settings_->flush();
+}
+
+void World::run_frames(int count, float frame_seconds) {
+    for (int i = 0; i < count; ++i) step(frame_seconds);
+}
+
+void World::run_pass(HookPass pass) {
+    auto& list = passes_[pass];
+    const std::size_t n = list.size();  // additions during the pass wait for the next one
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b) continue;
+        try {
+            switch (pass) {
+                case pass_frame: b->on_frame(); break;
+                case pass_after_frame: b->on_after_frame(); break;
+                case pass_physics: b->on_physics_step(); break;
+                case pass_gui: b->on_gui(); break;
+                default: break;
+            }
+        } catch (const std::exception& e) {
+            report_error(b, pass_names[pass], e);
+        }
+    }
+    if (!pass_dirty_[pass]) return;
+    pass_dirty_[pass] = false;
+    std::size_t out = 0;
+    for (Behaviour* b : list)
+        if (b) {
+            b->pass_slot_[pass] = static_cast<std::int32_t>(out);
+            list[out++] = b;
+        }
+    list.resize(out);
+}
+
+std::size_t World::live_count(HookPass pass) const {
+    return static_cast<std::size_t>(std::count_if(passes_[pass].begin(), passes_[pass].end(),
+                                                  [](Behaviour* b) { return b != nullptr; }));
+}
+
+void World::run_starts() {
+    // Starts may enable more components; those start in this same pass.
+    for (std::size_t i = 0; i < start_queue_.size(); ++i) {
+        Behaviour* b = start_queue_[i];
+        if (!b) continue;
+        b->start_slot_ = -1;
+        start_queue_[i] = nullptr;
+        if (!b->live_ || b->started_) continue;
+        b->started_ = true;
+        guarded(*b, "on_start", [&] { b->on_start(); });
+    }
+    start_queue_.clear();
+}
+
+// ---- routines and schedules ----
+
+std::uint64_t Behaviour::start_routine(Routine routine) {
+    World& w = world();
+    Routine::Handle h = routine.release();
+    if (!h) return 0;
+    World::Pending p;
+    p.owner = this;
+    p.id = w.next_routine_id_++;
+    p.handle = h;
+    w.pending_.push_back(std::move(p));
+    std::uint64_t id = w.pending_.back().id;
+    if (!object_->active_in_hierarchy()) {
+        // Like the platform it stands in for: a routine cannot start on an inactive object.
+        w.log().error("start_routine: '" + object_->path() + "' is inactive");
+        w.pending_.back().dead = true;
+        return 0;
+    }
+    w.resume_routine(w.pending_.size() - 1);
+    return id;
+}
+
+bool World::resume_routine(std::size_t index) {
+    pending_[index].running = true;
+    Routine::Handle h = pending_[index].handle;
+    h.resume();
+    Pending& p = pending_[index];  // the body may have added entries
+    p.running = false;
+    auto& promise = h.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            report_error(p.owner, "routine", e);
+        }
+        promise.error = nullptr;
+        p.dead = true;
+    }
+    if (p.dead || h.done()) {
+        h.destroy();
+        p.handle = {};
+        p.dead = true;
+        return false;
+    }
+    p.at_end_of_frame = promise.wait == WaitKind::end_of_frame;
+    p.due = promise.wait == WaitKind::seconds ? clock_.time_ + promise.delay : -1.0;
+    p.not_before_frame = clock_.frame_ + 1;
+    if (p.at_end_of_frame) end_of_frame_.push_back(index);
+    return true;
+}
+
+void Behaviour::stop_routine(std::uint64_t id) {
+    World& w = world();
+    for (std::size_t i = 0; i < w.pending_.size(); ++i) {
+        auto& p = w.pending_[i];
+        if (p.kind != World::Pending::routine || p.id != id || p.dead) continue;
+        p.dead = true;
+        if (!p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
+    }
+}
+
+void Behaviour::stop_all_routines() {
+    if (!object_) return;
+    for (auto& p : world().pending_) {
+        if (p.kind != World::Pending::routine || p.owner != this || p.dead) continue;
+        p.dead = true;
+        if (!p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
+    }
+}
+
+void Behaviour::schedule(std::string_view operation, float seconds) { schedule_repeating(operation, seconds, 0); }
+
+void Behaviour::schedule_repeating(std::string_view operation, float seconds, float interval) {
+    World& w = world();
+    World::Pending p;
+    p.kind = World::Pending::scheduled;
+    p.owner = this;
+    p.operation = std::string(operation);
+    p.due = w.time().time_exact() + seconds;
+    p.interval = interval;
+    p.not_before_frame = w.time().frame() + 1;
+    w.pending_.push_back(std::move(p));
+}
+
+void Behaviour::cancel_scheduled(std::string_view operation) {
+    for (auto& p : world().pending_)
+        if (p.kind == World::Pending::scheduled && p.owner == this && p.operation == operation) p.dead = true;
+}
+
+void Behaviour::cancel_all_scheduled() {
+    for (auto& p : world().pending_)
+        if (p.kind == World::Pending::scheduled && p.owner == this) p.dead = true;
+}
+
+bool Behaviour::is_scheduled(std::string_view operation) const {
+    for (const auto& p : world().pending_)
+        if (p.kind == World::Pending::scheduled && p.owner == this && !p.dead && p.operation == operation)
+            return true;
+    return false;
+}
+
+void World::resume_due() {
+    const std::size_t n = pending_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Pending& p = pending_[i];
+        if (p.dead || p.at_end_of_frame || p.running || clock_.frame_ < p.not_before_frame) continue;
+        if (p.due > clock_.time_ + 1e-9) continue;
+        switch (p.kind) {
+            case Pending::routine: resume_routine(i); break;
+            case Pending::scheduled: {
+                Behaviour* owner = p.owner;
+                std::string op = p.operation;
+                if (p.interval > 0) {
+                    p.due += p.interval;
+                    p.not_before_frame = clock_.frame_ + 1;
+                } else {
+                    p.dead = true;
+                }
+                invoke(*owner, op);
+                break;
+            }
+            case Pending::destroy:
+                p.dead = true;
+                if (p.target && p.target->object) destroy(*p.target->object);
+                break;
+        }
+    }
+    std::erase_if(pending_, [](const Pending& p) { return p.dead && !p.running; });
+    end_of_frame_.clear();
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        if (pending_[i].at_end_of_frame) end_of_frame_.push_back(i);
+}
+
+void World::resume_end_of_frame() {
+    auto due = std::move(end_of_frame_);
+    end_of_frame_.clear();
+    for (std::size_t i : due) {
+        if (i >= pending_.size() || pending_[i].dead || !pending_[i].at_end_of_frame) continue;
+        pending_[i].at_end_of_frame = false;
+        resume_routine(i);
+    }
+}
+
+void World::forget_waits(Behaviour& b) {
+    for (auto& p : pending_) {
+        if (p.owner != &b || p.dead) continue;
+        p.dead = true;
+        if (p.kind == Pending::routine && !p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
+    }
+    std::erase_if(pending_, [](const Pending& p) { return p.dead && !p.running; });
+    end_of_frame_.clear();
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        if (pending_[i].at_end_of_frame) end_of_frame_.push_back(i);
+}
+
+// ---- operations ----
+
+namespace {
+class PathResolver : public Resolver {
+public:
+    explicit PathResolver(World& w) : world_(w) {}
+    SceneObject* object(const std::string& id) override { return world_.find_path(id); }
+    Behaviour* component(const std::string&) override { return nullptr; }
+
+private:
+    World& world_;
+};
+}  // namespace
+
+Value World::invoke(Behaviour& target, std::string_view operation, const Value* argument) {
+    const ClassInfo* info = target.class_info();
+    const OperationInfo* op = info ? info->find_operation(operation) : nullptr;
+    if (!op) {
+        log_.error(target.class_name() + " on '" + target.object().path() + "' has no operation '" +
+                   std::string(operation) + "'");
+        return {};
+    }
+    Value result;
+    PathResolver resolver(*this);
+    guarded(target, op->name.c_str(), [&] { result = op->call(target, argument, &resolver); });
+    return result;
+}
+
+void World::report_error(Behaviour* b, const char* hook, const std::exception& e) {
+    std::string where = b ? b->class_name() + " on '" + b->object().path() + "', " + hook : hook;
+    if (auto* missing = dynamic_cast<const MissingReference*>(&e))
+        log_.error("MissingReference: " + missing->field() + " is not set or was destroyed (" + where + ")");
+    else
+        log_.error(std::string(e.what()) + " (" + where + ")");
+}
+
+void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
+    static const char* const names[] = {"on_trigger_enter", "on_trigger_stay", "on_trigger_exit"};
+    auto& list = receiver.components_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].get();
+        if (!b->live_) continue;
+        guarded(*b, names[phase], [&] {
+            if (phase == 0) b->on_trigger_enter(other);
+            else if (phase == 1) b->on_trigger_stay(other);
+            else b->on_trigger_exit(other);
+        });
+    }
+}
+
+void World::send_collision(SceneObject& receiver, const Collision& collision) {
+    auto& list = receiver.components_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].get();
+        if (b->live_) guarded(*b, "on_collision_enter", [&] { b->on_collision_enter(collision); });
+    }
+}
+
+// ---- lifecycle ----
+
+void World::attach_component(SceneObject& object, std::unique_ptr<Behaviour> component) {
+    Behaviour& b = *component;
+    b.object_ = &object;
+    object.components_.push_back(std::move(component));
+    if (object.active_in_hierarchy_) wake_and_enable(b);
+}
+
+void World::wake_and_enable(Behaviour& b) {
+    if (!b.woken_) {
+        b.woken_ = true;
+        guarded(b, "on_wake", [&] { b.on_wake(); });
+    }
+    if (b.enabled_ && !b.live_ && !b.destroyed_ && b.object_->active_in_hierarchy_) make_live(b);
+}
+
+void World::make_live(Behaviour& b) {
+    b.live_ = true;
+    for (int pass = 0; pass < pass_count; ++pass)
+        if (b.passes_ & (1u << pass)) {
+            b.pass_slot_[pass] = static_cast<std::int32_t>(passes_[pass].size());
+            passes_[pass].push_back(&b);
+        }
+    if (!b.started_ && b.start_slot_ < 0) {
+        b.start_slot_ = static_cast<std::int32_t>(start_queue_.size());
+        start_queue_.push_back(&b);
+    }
+    guarded(b, "on_enable", [&] { b.on_enable(); });
+}
+
+void World::make_dormant(Behaviour& b) {
+    b.live_ = false;
+    for (int pass = 0; pass < pass_count; ++pass) drop_pass(b, static_cast<HookPass>(pass));
+    if (b.start_slot_ >= 0) {
+        start_queue_[b.start_slot_] = nullptr;
+        b.start_slot_ = -1;
+    }
+    guarded(b, "on_disable", [&] { b.on_disable(); });
+}
+
+void World::drop_pass(Behaviour& b, HookPass pass) {
+    std::int32_t slot = b.pass_slot_[pass];
+    if (slot < 0) return;
+    passes_[pass][slot] = nullptr;
+    b.pass_slot_[pass] = -1;
+    pass_dirty_[pass] = true;
+}
+
+void World::activate_tree(SceneObject& o) {
+    if (o.destroyed_ || !o.active_self_) return;
+    o.active_in_hierarchy_ = true;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
+        if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
+        Behaviour& b = *o.components_[i];
+        if (!b.destroyed_) wake_and_enable(b);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        if (!o.active_in_hierarchy_) return;
+        activate_tree(*o.children_[i]);
+    }
+}
+
+void World::deactivate_tree(SceneObject& o) {
+    if (!o.active_in_hierarchy_) return;
+    o.active_in_hierarchy_ = false;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Behaviour& b = *o.components_[i];
+        b.stop_all_routines();
+        if (b.live_) make_dormant(b);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) deactivate_tree(*o.children_[i]);
+}
+
+// ---- objects ----
+
+SceneObject& World::create_object(std::string name, Scene* scene) {
+    if (!scene) scene = scenes_->active_scene();
+    if (!scene) scene = &scenes_->create_scene("Untitled");
+    return scene->adopt(std::make_unique<SceneObject>(*this, std::move(name)));
+}
+
+namespace {
+class TreeCloneMap : public CloneMap {
+public:
+    SceneObject* object(SceneObject* original) const override {
+        auto it = objects.find(original);
+        return it == objects.end() ? original : it->second;
+    }
+    Behaviour* component(Behaviour* original) const override {
+        auto it = components.find(original);
+        return it == components.end() ? original : it->second;
+    }
+    std::unordered_map<SceneObject*, SceneObject*> objects;
+    std::unordered_map<Behaviour*, Behaviour*> components;
+    std::vector<std::pair<const Behaviour*, Behaviour*>> pairs;
+};
+
+std::unique_ptr<SceneObject> copy_tree(World& world, const SceneObject& src, TreeCloneMap& map) {
+    auto dst = std::make_unique<SceneObject>(world, src.name());
+    dst->set_tag(src.tag());
+    dst->set_layer(src.layer());
+    if (!src.active_self()) dst->set_active(false);
+    dst->transform().set_local_position(src.transform().local_position());
+    dst->transform().set_local_rotation(src.transform().local_rotation());
+    dst->transform().set_local_scale(src.transform().local_scale());
+    map.objects[const_cast<SceneObject*>(&src)] = dst.get();
+    for (const auto& c : src.components()) {
+        if (c->destroyed()) continue;
+        const ClassInfo* info = c->class_info();
+        if (!info) {
+            world.log().warning("clone: an unregistered component on '" + src.path() + "' is not copied");
+            continue;
+        }
+        auto copy = info->instantiate();
+        copy->set_enabled(c->enabled());
+        map.components[c.get()] = copy.get();
+        map.pairs.emplace_back(c.get(), copy.get());
+        dst->add_component(std::move(copy));
+    }
+    for (const auto& child : src.children()) {
+        if (!child->destroyed()) dst->adopt_child(copy_tree(world, *child, map));
+    }
+    return dst;
+}
+}  // namespace
+
+SceneObject& World::clone(const SceneObject& original, SceneObject* parent) {
+    return clone(original, original.transform().position(), original.transform().rotation(), parent);
+}
+
+SceneObject& World::clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+    TreeCloneMap map;
+    auto copy = copy_tree(*this, original, map);
+    for (auto& [src, dst] : map.pairs)
+        for (const auto& f : src->class_info()->fields) f.copy(*dst, *src, map);
+    Scene* scene = parent ? parent->scene() : scenes_->active_scene();
+    if (!scene) scene = &scenes_->create_scene("Untitled");
+    SceneObject& out = scene->adopt(std::move(copy));
+    if (parent) out.set_parent(parent, false);
+    out.transform().set_position(position);
+    out.transform().set_rotation(rotation);
+    return out;
+}
+
+void World::destroy(SceneObject& object, float delay_seconds) {
+    if (object.destroyed_) return;
+    if (delay_seconds > 0) {
+        Pending p;
+        p.kind = Pending::destroy;
+        p.target = object.anchor();
+        p.due = clock_.time_ + delay_seconds;
+        p.not_before_frame = clock_.frame_ + 1;
+        pending_.push_back(std::move(p));
+        return;
+    }
+    destroy_queue_.push_back(object.anchor());
+}
+
+void World::destroy(Behaviour& component) {
+    if (component.destroyed_) return;
+    destroy_queue_.push_back(component.anchor());
+}
+
+void World::teardown(Behaviour& b) {
+    if (b.destroyed_) return;
+    if (b.live_) make_dormant(b);
+    forget_waits(b);
+    b.destroyed_ = true;
+    if (b.woken_) guarded(b, "on_destroy", [&] { b.on_destroy(); });
+    b.anchor_->component = nullptr;
+}
+
+void World::teardown(SceneObject& o) {
+    if (o.destroyed_) return;
+    deactivate_tree(o);
+    o.destroyed_ = true;
+    for (auto& child : o.children_) teardown(*child);
+    for (auto& c : o.components_) teardown(*c);
+    o.anchor_->object = nullptr;
+}
+
+void World::destroy_now(SceneObject& object) {
+    if (object.destroyed_) return;
+    teardown(object);
+    // Detach now so lookups no longer see it; free at the end of the frame.
+    if (object.parent_ || object.scene_) {
+        auto& from = object.siblings();
+        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
+        if (it != from.end()) {
+            graveyard_.push_back(std::move(*it));
+            from.erase(it);
+        }
+    }
+}
+
+void World::flush_destroyed() {
+    while (!destroy_queue_.empty() || !graveyard_.empty() || !component_graveyard_.empty()) {
+        auto queue = std::move(destroy_queue_);
+        destroy_queue_.clear();
+        for (auto& anchor : queue) {
+            if (anchor->object) {
+                destroy_now(*anchor->object);
+            } else if (Behaviour* b = anchor->component) {
+                teardown(*b);
+                auto& list = b->object_->components_;
+                auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == b; });
+                if (it != list.end()) {
+                    component_graveyard_.push_back(std::move(*it));
+                    list.erase(it);
+                }
+            }
+        }
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        auto dead_components = std::move(component_graveyard_);
+        component_graveyard_.clear();
+    }
+}
+
+void World::keep_across_loads(SceneObject& object) {
+    SceneObject* root = object.root();
+    Scene& persistent = scenes_->persistent_scene();
+    if (root->scene_ == &persistent || !root->scene_) return;
+    auto& from = root->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
+    if (it == from.end()) return;
+    auto owned = std::move(*it);
+    from.erase(it);
+    owned->assign_scene(&persistent);
+    persistent.roots_.push_back(std::move(owned));
+}
+
+// ---- lookups ----
+
+std::vector<Scene*> World::loaded_scenes() const { return scenes_->loaded(); }
+
+static SceneObject* find_in(const SceneObject& o, std::string_view name, bool active_only) {
+    if (active_only && !o.active_in_hierarchy()) return nullptr;
+    if (o.name() == name) return const_cast<SceneObject*>(&o);
+    for (const auto& c : o.children())
+        if (!c->destroyed())
+            if (SceneObject* f = find_in(*c, name, active_only)) return f;
+    return nullptr;
+}
+
+SceneObject* World::find(std::string_view name_or_path) const {
+    if (name_or_path.find('/') != std::string_view::npos) {
+        SceneObject* o = find_path(name_or_path);
+        return o && o->active_in_hierarchy() ? o : nullptr;
+    }
+    for (Scene* s : loaded_scenes())
+        for (SceneObject* r : scene_roots(*s))
+            if (SceneObject* f = find_in(*r, name_or_path, true)) return f;
+    return nullptr;
+}
+
+SceneObject* World::find_path(std::string_view path) const {
+    std::vector<Scene*> scenes = loaded_scenes();
+    if (auto colon = path.find(':'); colon != std::string_view::npos) {
+        Scene* s = scenes_->find(path.substr(0, colon));
+        if (!s) return nullptr;
+        scenes = {s};
+        path = path.substr(colon + 1);
+    }
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Scene* s : scenes)
+        for (SceneObject* r : scene_roots(*s))
+            if (r->name() == head) {
+                if (rest.empty()) return r;
+                if (SceneObject* f = r->find_child(rest)) return f;
+            }
+    return nullptr;
+}
+
+static void collect_tagged(const SceneObject& o, std::string_view tag, std::vector<SceneObject*>& out,
+                           bool first_only) {
+    if (!o.active_in_hierarchy() || (first_only && !out.empty())) return;
+    if (o.tag() == tag) out.push_back(const_cast<SceneObject*>(&o));
+    for (const auto& c : o.children())
+        if (!c->destroyed()) collect_tagged(*c, tag, out, first_only);
+}
+
+SceneObject* World::find_with_tag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (Scene* s : loaded_scenes())
+        for (SceneObject* r : scene_roots(*s)) {
+            collect_tagged(*r, tag, out, true);
+            if (!out.empty()) return out.front();
+        }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (Scene* s : loaded_scenes())
+        for (SceneObject* r : scene_roots(*s)) collect_tagged(*r, tag, out, false);
+    return out;
+}
+
+}  // namespace engine
