@@ -119,7 +119,6 @@ void World::step(float frame_seconds) {
     for (auto& [type, s] : services_) s->after_gui();
     resume_end_of_frame();
     flush_destroyed();                                             // 8
-    if (settings_) settings_->flush();
 }
 
 void World::run_frames(int count, float frame_seconds) {
@@ -318,15 +317,12 @@ void World::resume_end_of_frame() {
 }
 
 void World::forget_waits(Behaviour& b) {
+    // Only marks: a pass over the waits may be running, and erases them itself.
     for (auto& p : pending_) {
         if (p.owner != &b || p.dead) continue;
         p.dead = true;
         if (p.kind == Pending::routine && !p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
     }
-    std::erase_if(pending_, [](const Pending& p) { return p.dead && !p.running; });
-    end_of_frame_.clear();
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        if (pending_[i].at_end_of_frame) end_of_frame_.push_back(i);
 }
 
 // ---- operations ----
@@ -523,12 +519,16 @@ SceneObject& World::clone(const SceneObject& original, Vec3 position, Quat rotat
     auto copy = copy_tree(*this, original, map);
     for (auto& [src, dst] : map.pairs)
         for (const auto& f : src->class_info()->fields) f.copy(*dst, *src, map);
+    // Placed before it wakes, so its hooks see it where it belongs.
+    bool active = copy->active_self_;
+    copy->active_self_ = false;
     Scene* scene = parent ? parent->scene() : scenes_->active_scene();
     if (!scene) scene = &scenes_->create_scene("Untitled");
     SceneObject& out = scene->adopt(std::move(copy));
     if (parent) out.set_parent(parent, false);
     out.transform().set_position(position);
     out.transform().set_rotation(rotation);
+    out.set_active(active);
     return out;
 }
 
