@@ -29,3 +29,79 @@ TEST(StreamingProbe, StaysForItsFirstSecondThenFollowsCameraPositionAndYaw) {
     world.step(test_frame);
     EXPECT_NEAR(probe.transform().position().x, 9, 1e-4);
 }
+
+#include "engine/physics/collider.h"
+#include "game/flow/additive_load.h"
+
+namespace {
+
+constexpr int enter = 0, leave = 2;
+
+struct StreamingZone : ::testing::Test {
+    engine::World world{test_content()};
+    engine::Scene& host = world.scenes().create_scene("Host");
+    engine::SceneObject& zone = world.create_object("Zone");
+    AdditiveLoad& streaming = zone.add_component<AdditiveLoad>();
+    engine::Collider& probe = world.create_object("Probe").add_component<engine::BoxCollider>();
+    engine::Collider& car = world.create_object("Car").add_component<engine::BoxCollider>();
+
+    StreamingZone() {
+        streaming.OpenScene = "Chunk";
+        world.step(test_frame);
+    }
+
+    void frames(int count) { world.run_frames(count, test_frame); }
+    bool chunk_loaded() { return world.scenes().find("Chunk") != nullptr; }
+    std::size_t loads() { return world.log().count("scene loaded: Chunk"); }
+    std::size_t errors() {
+        std::size_t n = 0;
+        for (const auto& line : world.log().lines()) n += line.level == engine::LogLevel::error;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(StreamingZone, TwoEntrantsLoadOnceAndTheFirstToLeaveDropsTheScene) {
+    world.send_trigger(zone, probe, enter);
+    frames(1);
+    world.send_trigger(zone, car, enter);
+    frames(5);
+    EXPECT_TRUE(chunk_loaded());
+    EXPECT_EQ(loads(), 1u);
+    EXPECT_NE(world.find("ChunkRoot"), nullptr);
+
+    world.send_trigger(zone, probe, leave);
+    frames(3);
+    EXPECT_FALSE(chunk_loaded());
+
+    world.send_trigger(zone, car, leave);  // nothing left to drop
+    frames(3);
+    EXPECT_FALSE(chunk_loaded());
+    EXPECT_EQ(errors(), 0u);
+
+    world.send_trigger(zone, probe, enter);  // idle again: a new entry streams it back in
+    frames(5);
+    EXPECT_TRUE(chunk_loaded());
+    EXPECT_EQ(loads(), 2u);
+}
+
+TEST_F(StreamingZone, LeavingDuringTheLoadDropsTheSceneOnceItArrives) {
+    world.send_trigger(zone, probe, enter);
+    frames(1);
+    world.send_trigger(zone, probe, leave);
+    frames(8);
+    EXPECT_EQ(loads(), 1u);
+    EXPECT_FALSE(chunk_loaded());
+    EXPECT_EQ(errors(), 0u);
+}
+
+TEST_F(StreamingZone, MissingSceneIsReportedOnceAndLeavesTheZoneUsable) {
+    streaming.OpenScene = "Nowhere";
+    world.send_trigger(zone, probe, enter);
+    world.send_trigger(zone, probe, leave);
+    frames(10);
+    EXPECT_EQ(errors(), 1u);
+    EXPECT_TRUE(world.log().contains("no scene named 'Nowhere'"));
+    EXPECT_EQ(world.scenes().active_scene(), &host);
+}
