@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/listener.h"
 #include "engine/physics/collider.h"
 #include "game/flow/wasted.h"
+#include "game/progress/save_system.h"
 #include "game/tests/flow_fixture.h"
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr int enter = 0, leave = 2;
 
 struct DangerZone : ::testing::Test {
-    engine::World world;
+    engine::World world{test_content()};
     engine::SceneObject& losspanel = world.create_object("LossPanel");
     engine::SceneObject& slider = world.create_object("Slider");
     engine::SceneObject& audio = world.create_object("Audio");
@@ -32,6 +34,19 @@ struct DangerZone : ::testing::Test {
 
     void frames(int count) { world.run_frames(count, test_frame); }
     bool lost() const { return losspanel.active_self(); }
+
+    void choose(void (Wasted::*choice)(), const char* scene) {
+        SaveSystem& place = world.create_object("Place").add_component<SaveSystem>();
+        place.saved = true;
+        engine::audio::set_listener_volume(world, 0.5f);
+        world.time().set_time_scale(0);
+        (wasted.*choice)();
+        EXPECT_EQ(world.time().time_scale(), 1);
+        EXPECT_FALSE(place.saved);
+        world.step(test_frame);
+        EXPECT_EQ(world.scenes().active_scene_name(), scene);
+        EXPECT_EQ(engine::audio::listener_volume(world), 0.5f);  // the wasted screen leaves the sound alone
+    }
 };
 
 }  // namespace
@@ -101,3 +116,7 @@ TEST_F(DangerZone, PausedClockHoldsTheCount) {
     EXPECT_EQ(wasted.time, held);
     EXPECT_FALSE(lost());
 }
+
+// Both choices leave the scene, so each gets a zone of its own.
+TEST_F(DangerZone, NewGameRestartsTimeAtHomeAndForgetsTheStoredPlace) { choose(&Wasted::NewGame, "ToHome"); }
+TEST_F(DangerZone, MenuRestartsTimeAtTheMenuAndForgetsTheStoredPlace) { choose(&Wasted::Menu, "ToMenu"); }
