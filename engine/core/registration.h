@@ -39,6 +39,7 @@ public:
             M& slot = static_cast<T&>(b).*member;
             slot = Codec::decode(v, r);
             if constexpr (requires(M& m) { Codec::bind(m, ""); }) Codec::bind(slot, label->c_str());
+            (void)label;  // unused for fields without references
         };
         f.get = [member](const Behaviour& b) { return Codec::encode(static_cast<const T&>(b).*member); };
         f.copy = [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
