@@ -59,10 +59,10 @@ private:
     void HandleRewardBasedVideoClosed();
     void OnBannerLoaded();
 
-    void on_ready(const std::string& placement) override { OnVideoNetworkReady(placement); }
-    void on_error(const std::string& message) override { OnVideoNetworkDidError(message); }
-    void on_start(const std::string& placement) override { OnVideoNetworkDidStart(placement); }
-    void on_finish(const std::string& placement, engine::ShowResult result) override {
+    void ready(const std::string& placement) override { OnVideoNetworkReady(placement); }
+    void error(const std::string& message) override { OnVideoNetworkDidError(message); }
+    void start(const std::string& placement) override { OnVideoNetworkDidStart(placement); }
+    void finish(const std::string& placement, engine::ShowResult result) override {
         OnVideoNetworkDidFinish(placement, result);
     }
 
