@@ -222,3 +222,12 @@ TEST_F(Ads, LoadedBannerWithoutALayoutOnlyLogs) {
     EXPECT_EQ(logged("HandleAdLoaded event received"), 1u);
     EXPECT_EQ(error_lines(world.log()), 0u);
 }
+
+TEST_F(Ads, RewardVideoClosedWithNoSaveLeftStillLoadsTheNext) {
+    start(true, false);
+    ad.AdReward();
+    world.destroy(save.object());
+    frames(6);
+    EXPECT_TRUE(world.log().contains("Save.save"));
+    EXPECT_EQ(logged("ads: reward video (unit reward-unit) loaded"), 2u);
+}
