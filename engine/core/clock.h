@@ -15,6 +15,7 @@ public:
     float time() const { return static_cast<float>(time_); }
     double time_exact() const { return time_; }
     float unscaled_time() const { return static_cast<float>(unscaled_time_); }
+    double unscaled_time_exact() const { return unscaled_time_; }
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
     std::uint64_t frame() const { return frame_; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -222,6 +223,37 @@ struct FieldCodec<std::vector<T>> {
     template <class U>
     static void bind_field(U& e, const char* label) {
         if constexpr (requires { FieldCodec<U>::bind(e, label); }) FieldCodec<U>::bind(e, label);
+    }
+};
+
+// A map from names to values, written as a JSON object.
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+    using Item = FieldCodec<T>;
+    static std::string type_name() { return "map of " + Item::type_name(); }
+    static std::map<std::string, T> decode(const Value& v, Resolver& resolver) {
+        if (!v.is_map()) field_type_error("an object", v);
+        std::map<std::string, T> out;
+        for (const auto& [key, e] : v.map()) {
+            try {
+                out.emplace(key, Item::decode(e, resolver));
+            } catch (const DataError& err) {
+                throw DataError("key '" + key + "': " + err.what());
+            }
+        }
+        return out;
+    }
+    static Value encode(const std::map<std::string, T>& items) {
+        ValueMap out;
+        for (const auto& [key, e] : items) out.emplace(key, Item::encode(e));
+        return out;
+    }
+    static void copy(std::map<std::string, T>& dst, const std::map<std::string, T>& src, const CloneMap& map) {
+        dst.clear();
+        for (const auto& [key, e] : src) FieldCodec<std::vector<T>>::copy_field(dst[key], e, map);
+    }
+    static void bind(std::map<std::string, T>& items, const char* label) {
+        for (auto& [key, e] : items) FieldCodec<std::vector<T>>::bind_field(e, label);
     }
 };
 
