@@ -18,16 +18,18 @@ std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
     return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
 }
 
-// A pair that has entered and not yet ended.
-struct TouchingPair {
-    PairKind kind = PairKind::trigger;
-    Collider* lo = nullptr;
-    Collider* hi = nullptr;
-};
-
 bool takes_part(const Collider& c, std::uint32_t id) { return c.physics_id() == id; }
 
 }  // namespace
+
+// A pair that has entered and not yet ended. `hi_told` stays false while a
+// handler of `lo` runs before `hi` has heard of the enter.
+struct Physics::TouchingPair {
+    PairKind kind = PairKind::trigger;
+    Collider* lo = nullptr;
+    Collider* hi = nullptr;
+    bool hi_told = true;
+};
 
 // A pair of colliders as found in one step; `lo` has the smaller id. The
 // contact normal points from `hi` towards `lo`.
@@ -137,13 +139,13 @@ void Physics::remove(Collider& collider) {
             ++it;
         }
     }
-    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+    for (const TouchingPair& p : ended) send_exit(p);
 }
 
 // Inactive objects hear nothing; a disabled collider's object still does.
-void Physics::send_exit(Collider* lo, Collider* hi) {
-    if (lo->object().active_in_hierarchy()) world_.send_trigger(lo->object(), *hi, 2);
-    if (hi->object().active_in_hierarchy()) world_.send_trigger(hi->object(), *lo, 2);
+void Physics::send_exit(const TouchingPair& p) {
+    if (p.lo->object().active_in_hierarchy()) world_.send_trigger(p.lo->object(), *p.hi, 2);
+    if (p.hi_told && p.hi->object().active_in_hierarchy()) world_.send_trigger(p.hi->object(), *p.lo, 2);
 }
 
 void Physics::body_changed(Rigidbody& body) {
@@ -291,7 +293,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
         it = s.touching.erase(it);
     }
-    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+    for (const TouchingPair& p : ended) send_exit(p);
 
     auto still_touching = [&](const FoundPair& p) { return s.touching.count(p.key) != 0; };
     for (const FoundPair& p : found) {
@@ -301,11 +303,14 @@ void Physics::report(const std::vector<FoundPair>& found) {
             continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi};
+            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi, false};
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
-        if (still_touching(p)) world_.send_trigger(p.hi->object(), *p.lo, phase);
+        auto it = s.touching.find(p.key);
+        if (it == s.touching.end()) continue;
+        it->second.hi_told = true;
+        world_.send_trigger(p.hi->object(), *p.lo, phase);
     }
 
     for (const FoundPair& p : found) {
