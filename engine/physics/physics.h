@@ -96,6 +96,7 @@ private:
     void report(const std::vector<FoundPair>& found);
     void resolve(const std::vector<FoundPair>& found);
     void send_exit(const TouchingPair& pair);
+    void send_collision(Collider& receiver, Rigidbody* body, const Collision& collision);
     std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
     Rigidbody* body_of(const Collider& collider) const;
 
