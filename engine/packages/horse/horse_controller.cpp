@@ -43,6 +43,9 @@ static void seat_person(SceneObject& person, bool seated) {
     if (auto* input = person.get_component<CharacterInput>()) input->set_enabled(!seated);
 }
 
+// A rider animator from scene data or a clone has no rider behind it.
+void HorseController::on_wake() { rider_animator.reset(); }
+
 void HorseController::mount() {
     if (ridden()) return;
     SceneObject& person = find_player();
