@@ -138,6 +138,11 @@ TEST(CharacterMovement, StandsStillWithoutInputOrWhileKinematic) {
     y.hero.get_component<Rigidbody>()->is_kinematic = false;
     y.walk(0, 1, 0.5f);
     EXPECT_NEAR(y.feet().z, 2, 0.05);
+
+    y.movement->set_enabled(false);  // mid-walk
+    y.walk(0, 1, 0.5f);
+    EXPECT_NEAR(y.feet().z, 2, 0.05) << "the body does not slide on";
+    EXPECT_NEAR(y.feet().y, 0, 1e-3);
 }
 
 TEST(CharacterMovement, JumpsOnlyFromTheGround) {

@@ -47,7 +47,10 @@ void CharacterMovement::on_wake() {
     body_ = body ? body : &object().add_component<Rigidbody>();
 }
 
+// A disabled controller no longer sets the velocity, so it stops the walk
+// rather than leave the body sliding on.
 void CharacterMovement::on_disable() {
+    if (Rigidbody* body = body_.try_get(); body && !body->is_kinematic) body->velocity = {0, body->velocity.y, 0};
     jump_requested_ = false;
     jumping_ = false;
     grounded_ = false;

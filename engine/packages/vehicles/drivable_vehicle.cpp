@@ -88,11 +88,11 @@ void DrivableVehicle::on_physics_step() {
 }
 
 // Throttle forward speeds up to max_speed, backward brakes and then reverses;
-// no throttle rolls to a stop. Steering turns in proportion to the speed up
+// no throttle rolls to a stop at a quarter of the braking rate. Steering turns in proportion to the speed up
 // to a third of max_speed, and the other way round when reversing.
 void DrivableVehicle::steer(float throttle, float steering, float dt) {
     float wanted = throttle >= 0 ? throttle * max_speed : throttle * reverse_speed;
-    bool braking = (speed_ > 0 && wanted < speed_ && throttle < 0) || (speed_ < 0 && wanted > speed_ && throttle > 0);
+    bool braking = speed_ * throttle < 0;
     float rate = braking ? brake : (throttle == 0 ? brake * 0.25f : acceleration);
     speed_ = move_towards(speed_, wanted, rate * dt);
 
