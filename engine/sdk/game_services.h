@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,7 @@ public:
     // Reads the record from the data folder; a damaged file is logged and kept
     // aside, and the record starts empty.
     explicit GameServices(World& world);
+    ~GameServices() override;  // writes what the last frame changed
 
     // Makes this platform the active social platform.
     void activate();
@@ -62,12 +64,16 @@ public:
 
 private:
     void answer(Behaviour& receiver, const std::string& what, Done done, bool success);
+    bool refuse_signed_out(Behaviour& receiver, const std::string& what, Done& done);
+    void write();
 
     World& world_;
     SdkDispatcher& dispatcher_;
+    std::filesystem::path file_;
     ServicesRecord record_;
     std::string last_write_error_;
     bool dirty_ = false;
+    bool writes_blocked_ = false;  // a damaged file could not be kept aside
     bool active_ = false;
     bool signed_in_ = false;
     bool sign_in_succeeds_ = true;

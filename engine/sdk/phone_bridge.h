@@ -43,9 +43,11 @@ public:
     std::string class_name() const;
     PhoneValue call(std::string_view method, std::vector<PhoneValue> arguments = {}) const;
 
+    // For the bridge's own classes.
+    const std::shared_ptr<PhoneInstance>& instance() const { return instance_; }
+
 private:
     friend class PhoneBridge;
-    friend class PhoneValue;
     PhoneObject(World* world, std::shared_ptr<PhoneInstance> instance)
         : world_(world), instance_(std::move(instance)) {}
 
@@ -100,7 +102,8 @@ struct StartedIntent {
 class PhoneBridge : public Service {
 public:
     static PhoneBridge& instance(World& world) { return world.service<PhoneBridge>(); }
-    explicit PhoneBridge(World& world);
+    explicit PhoneBridge(World& world) : world_(world) {}
+    World& world() const { return world_; }
 
     // Whether the game runs inside the engine's editor (false unless set).
     bool in_editor() const { return in_editor_; }
@@ -108,14 +111,12 @@ public:
 
     const std::vector<StartedIntent>& started_intents() const { return started_; }
 
-private:
-    friend struct PhoneClassInfo;
-    friend class PhoneObject;
-    friend class PhoneClass;
-
-    void record_started(StartedIntent intent);
+    // The host activity's side, on this desktop: records and logs the intent.
+    void start_activity(StartedIntent intent);
+    PhoneObject current_activity();
     PhoneObject wrap(std::shared_ptr<PhoneInstance> instance) { return {&world_, std::move(instance)}; }
 
+private:
     World& world_;
     std::shared_ptr<PhoneInstance> activity_;
     std::vector<StartedIntent> started_;

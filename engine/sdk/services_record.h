@@ -35,6 +35,9 @@ ServicesRecord read_services_record(const std::filesystem::path& file);
 std::string encode_services_record(const ServicesRecord& record);
 ServicesRecord decode_services_record(const std::string& text, const std::string& source);
 
+// "50%", "33.33%"
+std::string format_progress(double progress);
+
 // The record as a player would read it, one line per achievement and board.
 std::string format_services_record(const ServicesRecord& record);
 
