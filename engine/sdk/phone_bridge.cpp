@@ -44,7 +44,7 @@ PhoneObject PhoneValue::object() const { return is_object() ? std::get<PhoneObje
 
 std::string PhoneValue::describe() const {
     if (is_string()) return "\"" + std::get<std::string>(data_) + "\"";
-    if (is_object()) return "a " + std::get<PhoneObject>(data_).class_name();
+    if (is_object()) return "an object of " + std::get<PhoneObject>(data_).class_name();
     return "null";
 }
 
