@@ -66,6 +66,8 @@ PhoneObject::PhoneObject(World& world, std::string_view class_name) : world_(&wo
 
 std::string PhoneObject::class_name() const { return instance_ ? instance_->cls->name : std::string(); }
 
+PhoneValue PhoneObject::call(std::string_view method) const { return call(method, {}); }
+
 PhoneValue PhoneObject::call(std::string_view method, std::vector<PhoneValue> arguments) const {
     if (!instance_) {
         log_error(world_, "call of '" + std::string(method) + "' on a null object ignored");

@@ -41,7 +41,8 @@ public:
 
     bool is_null() const { return instance_ == nullptr; }
     std::string class_name() const;
-    PhoneValue call(std::string_view method, std::vector<PhoneValue> arguments = {}) const;
+    PhoneValue call(std::string_view method, std::vector<PhoneValue> arguments) const;
+    PhoneValue call(std::string_view method) const;
 
     // For the bridge's own classes.
     const std::shared_ptr<PhoneInstance>& instance() const { return instance_; }

@@ -72,7 +72,7 @@ void SecondaryAds::initialize(const std::string& game_id, bool test_mode) {
     if (game_id.empty()) {
         world_.log().error("ads: secondary network not initialised: no game identifier");
         notify("ads: secondary network error", [](SecondaryAdListener& l) {
-            l.on_error("initialisation failed: no game identifier");
+            l.error("initialisation failed: no game identifier");
         });
         return;
     }
@@ -117,7 +117,7 @@ void SecondaryAds::show(std::string_view placement) {
     p->countdown = config_.watch_frames;
     p->viewer = config_.viewer;
     std::string name = p->name;
-    notify("ads: secondary " + placement_label(name) + " started", [name](SecondaryAdListener& l) { l.on_start(name); });
+    notify("ads: secondary " + placement_label(name) + " started", [name](SecondaryAdListener& l) { l.start(name); });
 }
 
 void SecondaryAds::set_placements(std::vector<std::string> placements) {
@@ -182,12 +182,12 @@ void SecondaryAds::finish_loading(Placement& p) {
         p.state = State::no_fill;
         world_.log().info("ads: secondary " + placement_label(name) + " failed to load: no fill");
         notify("ads: secondary network error",
-               [name](SecondaryAdListener& l) { l.on_error("no fill for " + placement_label(name)); });
+               [name](SecondaryAdListener& l) { l.error("no fill for " + placement_label(name)); });
         return;
     }
     p.state = State::ready;
     world_.log().info("ads: secondary " + placement_label(name) + " ready");
-    notify("ads: secondary " + placement_label(name) + " ready", [name](SecondaryAdListener& l) { l.on_ready(name); });
+    notify("ads: secondary " + placement_label(name) + " ready", [name](SecondaryAdListener& l) { l.ready(name); });
 }
 
 void SecondaryAds::finish_showing(Placement& p) {
@@ -197,9 +197,9 @@ void SecondaryAds::finish_showing(Placement& p) {
                       show_result_name(result) + ")");
     if (result == ShowResult::failed)
         notify("ads: secondary network error",
-               [name](SecondaryAdListener& l) { l.on_error(placement_label(name) + " failed to play"); });
+               [name](SecondaryAdListener& l) { l.error(placement_label(name) + " failed to play"); });
     notify("ads: secondary " + placement_label(name) + " finished",
-           [name, result](SecondaryAdListener& l) { l.on_finish(name, result); });
+           [name, result](SecondaryAdListener& l) { l.finish(name, result); });
     start_loading(p);
 }
 

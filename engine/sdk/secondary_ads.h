@@ -28,13 +28,14 @@ class SdkDispatcher;
 enum class ShowResult { failed, skipped, finished };
 const char* show_result_name(ShowResult result);
 
+// Named apart from the hooks of Behaviour, so that a component can listen.
 class SecondaryAdListener {
 public:
     virtual ~SecondaryAdListener() = default;
-    virtual void on_ready(const std::string& placement) = 0;
-    virtual void on_error(const std::string& message) = 0;
-    virtual void on_start(const std::string& placement) = 0;
-    virtual void on_finish(const std::string& placement, ShowResult result) = 0;
+    virtual void ready(const std::string& placement) = 0;
+    virtual void error(const std::string& message) = 0;
+    virtual void start(const std::string& placement) = 0;
+    virtual void finish(const std::string& placement, ShowResult result) = 0;
 };
 
 class SecondaryAds : public Service {

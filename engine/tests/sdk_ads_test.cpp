@@ -22,10 +22,10 @@ struct AdClient : Behaviour, SecondaryAdListener {
         video.rewarded().add(*this, [this](Reward) { note("rewarded"); });
         video.closed().add(*this, [this] { note("closed"); });
     }
-    void on_ready(const std::string& p) override { note("ready " + p); }
-    void on_error(const std::string& m) override { note("error " + m); }
-    void on_start(const std::string& p) override { note("start " + p); }
-    void on_finish(const std::string& p, ShowResult r) override {
+    void ready(const std::string& p) override { note("ready " + p); }
+    void error(const std::string& m) override { note("error " + m); }
+    void start(const std::string& p) override { note("start " + p); }
+    void finish(const std::string& p, ShowResult r) override {
         note("finish " + p + " " + show_result_name(r));
     }
 };
