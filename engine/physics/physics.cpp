@@ -187,6 +187,12 @@ void Physics::sync() {
 void Physics::physics_step(float dt) {
     integrate(dt);
     sync();
+    // Scripts may reshape a moving collider without moving it.
+    for (std::uint32_t slot : state_->movers) {
+        State::Entry& e = state_->entries[slot];
+        e.shape = e.collider->world_shape();
+        e.bounds = e.shape.bounds();
+    }
     std::vector<FoundPair> found = find_pairs();
     report(found);
     resolve(found);
