@@ -77,7 +77,7 @@ const std::filesystem::path& World::data_dir() {
 
 SettingsStore& World::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsStore>(data_dir() / "settings.store",
+        settings_ = std::make_unique<SettingsStore>(data_dir() / settings_file_name,
                                                     [this](const std::string& msg) { log_.error(msg); });
     return *settings_;
 }
