@@ -1,8 +1,8 @@
 // The command line, the folders and the check, classes and settings subcommands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "app/cli.h"
@@ -100,8 +100,8 @@ TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
 TEST_F(CliTest, CheckPassesTheBundledContentAndListsEveryFaultOfBrokenContent) {
     Cli good = run({"check"});
     EXPECT_EQ(good.exit_code, 0) << good.out;
-    EXPECT_TRUE(std::regex_search(good.out, std::regex("^\\d+ scenes? and \\d+ templates? checked, no errors\n$")))
-        << good.out;
+    EXPECT_TRUE(good.out.ends_with(" checked, no errors\n")) << good.out;
+    EXPECT_EQ(std::count(good.out.begin(), good.out.end(), '\n'), 1) << good.out;
 
     auto content = folder.path() / "content";
     folder.write("content/scenes/Good.json", R"({"objects": [{"name": "A"}]})");

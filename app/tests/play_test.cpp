@@ -1,8 +1,6 @@
 // `quarnel play` end to end, through the built program and the bundled content.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "app/tests/run_quarnel.h"
 
 namespace {
@@ -26,7 +24,9 @@ TEST_F(PlayTest, TheSampleSceneRunsOutOfTheBox) {
     EXPECT_TRUE(holds(run.out, "[1] scene loaded: Sample\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "[51] beacon pulse 1\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "frames 60, game time 1.200 s\n")) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("\nworld hash [0-9a-f]{16}\n$"))) << run.out;
+    const std::string last = run.out.substr(run.out.rfind("\nworld hash ") + 1);
+    EXPECT_EQ(last.size(), std::string("world hash ").size() + 17) << run.out;
+    EXPECT_EQ(last.find_first_not_of("0123456789abcdef", 11), 27u) << last;
 }
 
 TEST_F(PlayTest, EveryScenarioPasses) {
