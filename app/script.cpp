@@ -1,8 +1,10 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/scene_file.h"

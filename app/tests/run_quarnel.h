@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/temp_folder.h"
+#include "engine/tests/temp_folder.h"
 
 struct ProgramRun {
     int exit_code = -1;

@@ -4,7 +4,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
-#include "engine/tests/content_folder.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ struct ResourcesTest : ::testing::Test {
             "children": [{"name": "Bulb", "id": "bulb", "position": [0, 2, 0],
                           "components": [{"class": "ResourcesTestLink", "id": "bulb_link"}]}]})");
     }
-    ContentFolder content;
+    TempFolder content;
     World world{WorldConfig{.content_dir = content.path(), .data_dir = {}, .seed = 1}};
 };
 

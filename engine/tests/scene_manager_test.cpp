@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/tests/content_folder.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -43,7 +43,7 @@ struct SceneManagerTest : ::testing::Test {
         content.write("scenes/Garden.json", scene_with("Tree", "tree"));
         content.write("scenes/Areas/Gym.json", scene_with("Bench", "bench"));
     }
-    ContentFolder content;
+    TempFolder content;
     World world{WorldConfig{.content_dir = content.path(), .data_dir = {}, .seed = 1}};
     SceneManager& scenes = world.scenes();
 

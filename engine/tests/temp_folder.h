@@ -1,4 +1,4 @@
-// A fresh temporary folder, removed with the fixture.
+// A fresh temporary folder for a test, removed with it.
 #pragma once
 
 #include <cstdlib>
@@ -13,7 +13,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-app-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
     }
