@@ -7,12 +7,12 @@ namespace quarnel {
 
 static const engine::Registration<LampSwitch> registration("LampSwitch", [](auto& c) {
     c.field("lamp", &LampSwitch::lamp);
-    c.field("clicks", &LampSwitch::clicks);
-    c.op("click", &LampSwitch::click);
+    c.field("toggles", &LampSwitch::toggles);
+    c.op("toggle", &LampSwitch::toggle);
 });
 
-void LampSwitch::click() {
-    ++clicks;
+void LampSwitch::toggle() {
+    ++toggles;
     bool on = !lamp->active_self();
     lamp->set_active(on);
     log().info(std::string("lamp ") + (on ? "on" : "off"));

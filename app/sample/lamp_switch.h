@@ -1,5 +1,5 @@
-// LampSwitch: the sample scene's clickable thing. Each click turns its lamp
-// object on or off.
+// LampSwitch: the sample scene's switch. Each toggle, usually bound to a
+// button, turns its lamp object on or off.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -10,9 +10,9 @@ namespace quarnel {
 class LampSwitch : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> lamp;
-    int clicks = 0;
+    int toggles = 0;
 
-    void click();
+    void toggle();
 };
 
 }  // namespace quarnel

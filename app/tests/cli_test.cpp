@@ -107,7 +107,7 @@ TEST_F(CliTest, CheckPassesTheBundledContentAndListsEveryFaultOfBrokenContent) {
     folder.write("content/scenes/Good.json", R"({"objects": [{"name": "A"}]})");
     folder.write("content/scenes/Broken.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}");
     folder.write("content/scenes/Areas/Street.json", R"({"objects": [{"name": "Street", "children": [
-        {"name": "Lamp", "components": [{"class": "NoSuchClass"}, {"class": "LampSwitch", "clicks": "x"}]}]}]})");
+        {"name": "Lamp", "components": [{"class": "NoSuchClass"}, {"class": "LampSwitch", "toggles": "x"}]}]}]})");
     folder.write("content/templates/Lamp.json", R"({"name": "Lamp"})");
     folder.write("content/templates/Pair.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
     folder.write("content/templates/notes.txt", "not a template");
@@ -115,7 +115,7 @@ TEST_F(CliTest, CheckPassesTheBundledContentAndListsEveryFaultOfBrokenContent) {
     EXPECT_EQ(bad.exit_code, 1);
     const std::string scenes = (content / "scenes").string(), templates = (content / "templates").string();
     const std::string expected = scenes + "/Areas/Street.json: Street/Lamp: unknown class 'NoSuchClass'\n" + scenes +
-                                 "/Areas/Street.json: Street/Lamp: LampSwitch: field 'clicks' (int): expected a whole "
+                                 "/Areas/Street.json: Street/Lamp: LampSwitch: field 'toggles' (int): expected a whole "
                                  "number, found \"x\"\n" +
                                  scenes + "/Broken.json: line 2, column 16: syntax error";
     EXPECT_EQ(bad.out.substr(0, expected.size()), expected) << bad.out;
@@ -134,7 +134,9 @@ TEST_F(CliTest, ClassesShowFieldsWithTypesAndOperations) {
               "  field  beats     int\n"
               "  op     reset()\n");
     Cli all = run({"classes"});
-    EXPECT_TRUE(holds(all.out, one.out + "\nLampSwitch\n  field  lamp    object\n")) << all.out;
+    EXPECT_TRUE(holds(all.out, "\n\n" + one.out + "\n")) << all.out;
+    EXPECT_TRUE(holds(all.out, "\n\nLampSwitch\n  field  lamp     object\n  field  toggles  int\n  op     toggle()\n"))
+        << all.out;
 }
 
 TEST_F(CliTest, SettingsShowSortedEntriesAndResetEmptiesTheStore) {

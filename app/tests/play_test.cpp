@@ -46,7 +46,7 @@ TEST_F(PlayTest, AFailedExpectationIsPrintedWithItsLineAndTheRunGoesOn) {
     auto script = folder.write("failing.script",
                                "frames 1\n"
                                "expect Beacon Heartbeat beats 7\n"
-                               "press Porch\n"
+                               "press Panel/LampButton\n"
                                "expect active Porch/Light\n"
                                "expect Nowhere Heartbeat beats 0\n"
                                "frames 1\n");

@@ -12,7 +12,7 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "frames -1\n"
         "frames 2 3\n"
         "seconds soon\n"
-        "set Porch LampSwitch clicks hello\n"
+        "set Porch LampSwitch toggles hello\n"
         "expect Porch LampSwitch\n"
         "key hold escape\n"
         "press \"Main Menu\n"
@@ -20,7 +20,7 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "move Beacon 1 2\n"
         "expect log\n"
         "pointer move 1 two\n"
-        "call Porch LampSwitch click [1, 2\n";
+        "call Porch LampSwitch toggle [1, 2\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},

@@ -7,6 +7,7 @@
 #include "app/sample/lamp_switch.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "engine/ui/button.h"
 
 using namespace quarnel;
 
@@ -33,12 +34,14 @@ struct ScriptRunnerTest : ::testing::Test {
     engine::SceneObject& light = world.create_object("Light");
     engine::SceneObject& shed = world.create_object("Shed");
     LampSwitch& lamp_switch = porch.add_component<LampSwitch>();
+    engine::Button& button = porch.add_component<engine::Button>();
     InputProbe& probe = porch.add_component<InputProbe>();
     std::ostringstream transcript;
     ScriptRunner runner{world, 0.02, transcript};
 
     ScriptRunnerTest() {
         light.set_parent(&porch);
+        button.add_listener([this] { lamp_switch.toggle(); });
         shed.add_component<Heartbeat>();
         shed.set_active(false);
     }
@@ -69,9 +72,9 @@ TEST_F(ScriptRunnerTest, CommandsReachObjectsByPathAndReferencesByPath) {
         "press Porch\n"
         "expect inactive Porch/Light\n"
         "move Porch/Light 1 2 3\n"
-        "call Porch LampSwitch click\n"
+        "call Porch LampSwitch toggle\n"
         "expect active Untitled:Porch/Light\n"
-        "expect Porch LampSwitch clicks 2\n"
+        "expect Porch LampSwitch toggles 2\n"
         "expect Porch LampSwitch lamp \"Porch/Light\"\n");
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
     EXPECT_EQ(runner.expectations(), 4);
@@ -88,19 +91,19 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         {"call Porch Heartbeat reset", "'Porch' has no Heartbeat"},
         {"call Porch NoSuchClass reset", "no class named 'NoSuchClass'"},
         {"call Porch LampSwitch explode", "LampSwitch has no operation 'explode'"},
-        {"call Porch LampSwitch click 3", "click takes no argument"},
-        {"set Porch LampSwitch clicks \"many\"", "clicks (int): expected a whole number, found \"many\""},
+        {"call Porch LampSwitch toggle 3", "toggle takes no argument"},
+        {"set Porch LampSwitch toggles \"many\"", "toggles (int): expected a whole number, found \"many\""},
         {"set Porch LampSwitch lamp \"Nowhere\"", "lamp (object): no object with id 'Nowhere'"},
         {"set Porch LampSwitch colour 1", "LampSwitch has no field 'colour'"},
         {"load Nowhere", "no scene named 'Nowhere'"},
         {"load ../Secret", "scene name '../Secret' is refused"},
-        {"expect Porch LampSwitch clicks 5", "found 1"},
+        {"expect Porch LampSwitch toggles 5", "found 1"},
         {"expect active Shed", "found inactive"},
         {"expect inactive Porch", "found active"},
         {"expect log lamp on", "no log line holds it"},
         {"expect no-log MissingReference", "found [0] error: MissingReference: LampSwitch.lamp"},
     };
-    run("call Porch LampSwitch click\n");  // counts the click, then fails on the empty lamp and logs it
+    run("call Porch LampSwitch toggle\n");  // counts the toggle, then fails on the empty lamp and logs it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         transcript.str("");
@@ -110,4 +113,7 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         const std::string expected = "FAILED line 1: " + std::string(c.line) + ": " + c.reason;
         EXPECT_NE(transcript.str().find(expected), std::string::npos) << transcript.str();
     }
+    button.set_enabled(false);
+    run("press Porch");
+    EXPECT_NE(transcript.str().find("FAILED line 1: press Porch: its Button is disabled"), std::string::npos);
 }
