@@ -1,6 +1,7 @@
 // The progress HUD of a gameplay scene, built in code: Save with its reward
 // sound, the three counters with their animators, the no-reward panel and the
-// progress marker.
+// progress marker. The counters' animation set is in the test data, so the
+// world's content folder must be QUARNEL_TEST_DATA.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -11,6 +12,12 @@
 
 struct ProgressHud {
     static constexpr float marker_start_x = 100;
+
+    static engine::WorldConfig config() {
+        engine::WorldConfig config;
+        config.content_dir = QUARNEL_TEST_DATA;
+        return config;
+    }
 
     explicit ProgressHud(engine::World& world) : world(world) {}
 
@@ -39,10 +46,15 @@ struct ProgressHud {
         return save;
     }
 
+    engine::AudioSource& reward_sound() const { return *holder.get_component<engine::AudioSource>(); }
+    static bool played(const engine::Text* counter) {
+        return counter->object().get_component<engine::Animator>()->get_bool("play");
+    }
+
 private:
     engine::Text* counter(const char* name) {
         engine::SceneObject& o = world.create_object(name);
-        o.add_component<engine::Animator>();
+        o.add_component<engine::Animator>().set_controller("counter");
         return &o.add_component<engine::Text>();
     }
 };

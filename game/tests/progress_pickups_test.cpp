@@ -20,7 +20,7 @@ enum Phase { enter, stay, exit };
 // A pickup or zone and what can touch it. Physics reports touches through
 // World::send_trigger, so the tests send them the same way.
 struct Pickups : ::testing::Test {
-    World world;
+    World world{ProgressHud::config()};
     ProgressHud hud{world};
     Save& save = hud.make_save();
     BoxCollider& player = touching("Player", "Target");
@@ -137,6 +137,8 @@ TEST_F(Pickups, GemAndBonusAddOneGemEach) {
 
     world.create_object("Bonus").add_component<Money_gem_plus>().Plus_gem();
     EXPECT_EQ(save.gem, 2);
+    EXPECT_EQ(hud.reward_sound().play_count(), 2);
+    EXPECT_TRUE(ProgressHud::played(hud.gem_text));
 }
 
 TEST_F(Pickups, RewardPanelShowsWhileThePlayerStandsInTheZone) {

@@ -35,7 +35,7 @@ const Key all_keys[] = {
 constexpr float marker_start_x = ProgressHud::marker_start_x;
 
 struct ProgressScene : ::testing::Test {
-    World world;
+    World world{ProgressHud::config()};
     ProgressHud hud{world};
     Text* money_text = hud.money_text;
     Text* gem_text = hud.gem_text;
@@ -233,16 +233,36 @@ TEST_F(ProgressScene, NoRewardPanelHidesOneSecondOfGameClockAfterEachCall) {
     EXPECT_FALSE(panel.active_self());  // the second call's hide
 }
 
-TEST_F(ProgressScene, RewardsChangeOnlyWhatTheySay) {
+TEST_F(ProgressScene, RewardsPlayTheirCountersAndSound) {
+    const struct {
+        const char* name;
+        void (Save::*operation)();
+        std::int32_t money_added;
+        bool money_played, gem_played, sound;
+    } cases[] = {
+        {"RewardSucces", &Save::RewardSucces, 10000, true, false, true},
+        {"plus_money_gem", &Save::plus_money_gem, 0, true, true, false},
+        {"plus_gem", &Save::plus_gem, 0, false, true, true},
+    };
     Save& save = make_save();
-    save.money = 5;
-    save.gem = 2;
-    save.RewardSucces();
-    save.plus_money_gem();
-    save.plus_gem();
-    EXPECT_EQ(save.money, 10005);
-    EXPECT_EQ(save.gem, 2);
-    // With no advertising controller the ad buttons do nothing.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save.money = 5;
+        save.gem = 2;
+        const int sounds_before = hud.reward_sound().play_count();
+        (save.*c.operation)();
+        EXPECT_EQ(save.money, 5 + c.money_added);
+        EXPECT_EQ(save.gem, 2);
+        EXPECT_EQ(ProgressHud::played(money_text), c.money_played);
+        EXPECT_EQ(ProgressHud::played(gem_text), c.gem_played);
+        EXPECT_EQ(hud.reward_sound().play_count() - sounds_before, c.sound ? 1 : 0);
+        for (Text* counter : {money_text, gem_text}) counter->object().get_component<Animator>()->reset_trigger("play");
+    }
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST_F(ProgressScene, AdButtonsDoNothingWithoutAnAdvertisingController) {
+    Save& save = make_save();
     save.RewardVideo();
     save.Ad_Primary();
     save.Ad_Secondary();
