@@ -233,4 +233,19 @@ TEST_F(Counter, TrigWidensThePlayersColliderAndTrigOffRestoresIt) {
     EXPECT_EQ(player.center, (Vec3{1, 2, 0}));
 }
 
+TEST_F(Counter, WidenedColliderReachesACheckpointAheadThroughPhysics) {
+    Point& counter = counter_on(player);
+    player.size = {0.7f, 2, 0.7f};  // a static collider: no rigid body on the player
+    SceneObject& ahead = checkpoint_a.object();
+    ahead.transform().set_position({0, 0, 7});
+    checkpoint_a.is_trigger = true;
+    checkpoint_a.shape_changed();
+    ahead.add_component<Rigidbody>().is_kinematic = true;
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(counter.point, 0);
+    counter.Trig();
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(counter.point, 1);
+}
+
 }  // namespace
