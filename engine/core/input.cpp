@@ -1,5 +1,6 @@
 #include "engine/core/input.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace engine {
@@ -20,6 +21,8 @@ void Input::feed_pointer_button(int button, bool down) {
     if (button >= 0 && button < 3) pending_buttons_[button] = down ? 1 : 0;
 }
 
+void Input::feed_touch(int finger, Vec2 position, bool down) { pending_touches_[finger] = {position, down}; }
+
 bool Input::key(std::string_view name) const { return held_.count(fold(name)) > 0; }
 bool Input::key_down(std::string_view name) const { return went_down_.count(fold(name)) > 0; }
 bool Input::key_up(std::string_view name) const { return went_up_.count(fold(name)) > 0; }
@@ -34,7 +37,29 @@ bool Input::pointer_button(int b) const { return valid(b) && buttons_[b]; }
 bool Input::pointer_button_down(int b) const { return valid(b) && buttons_down_[b]; }
 bool Input::pointer_button_up(int b) const { return valid(b) && buttons_up_[b]; }
 
+void Input::latch_touches() {
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ended; });
+    for (Touch& t : touches_) {
+        t.delta = {};
+        t.phase = TouchPhase::stationary;
+    }
+    for (auto& [finger, fed] : pending_touches_) {
+        auto [position, down] = fed;
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == finger; });
+        if (it == touches_.end()) {
+            if (down) touches_.push_back({finger, position, {}, TouchPhase::began});
+            continue;
+        }
+        it->delta = position - it->position;
+        it->position = position;
+        if (!down) it->phase = TouchPhase::ended;
+        else if (it->delta.x != 0 || it->delta.y != 0) it->phase = TouchPhase::moved;
+    }
+    pending_touches_.clear();
+}
+
 void Input::latch() {
+    latch_touches();
     went_down_.clear();
     went_up_.clear();
     for (auto& [name, down] : pending_keys_) {

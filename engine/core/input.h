@@ -1,16 +1,31 @@
 // Input, fed by whoever drives the world (a script, the window) and latched at
 // the start of each frame: keys and buttons that went down or up during the
-// frame, axes and the pointer.
+// frame, axes, the pointer and touches. The pointer and touches are in screen
+// pixels from the lower-left corner.
+//
+// It also holds the device switches that input code sets: the gyroscope, the
+// mouse cursor's visibility and head-tracking recentres (counted).
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/key_code.h"
 #include "engine/core/math.h"
 
 namespace engine {
+
+enum class TouchPhase { began, moved, stationary, ended };
+
+struct Touch {
+    int finger = 0;
+    Vec2 position;
+    Vec2 delta;  // since the previous frame
+    TouchPhase phase = TouchPhase::began;
+};
 
 class Input {
 public:
@@ -19,6 +34,8 @@ public:
     void feed_axis(std::string_view name, float value);
     void feed_pointer_position(Vec2 position);
     void feed_pointer_button(int button, bool down);
+    // A finger down (or moved) at a position, or lifted.
+    void feed_touch(int finger, Vec2 position, bool down = true);
 
     // Reading. Key names are lower case ("escape", "f9", "u"); the lookup folds case.
     bool key(std::string_view name) const;
@@ -29,11 +46,28 @@ public:
     bool pointer_button(int button = 0) const;
     bool pointer_button_down(int button = 0) const;
     bool pointer_button_up(int button = 0) const;
+    bool key(KeyCode key) const { return this->key(key_name(key)); }
+    bool key_down(KeyCode key) const { return key_down(key_name(key)); }
+    bool key_up(KeyCode key) const { return key_up(key_name(key)); }
+
+    // Fingers on the screen this frame, in the order they touched; a lifted
+    // one is reported once, as ended.
+    std::size_t touch_count() const { return touches_.size(); }
+    const Touch& touch(std::size_t index) const { return touches_.at(index); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    bool gyroscope_enabled() const { return gyroscope_enabled_; }
+    void set_gyroscope_enabled(bool enabled) { gyroscope_enabled_ = enabled; }
+    bool cursor_visible() const { return cursor_visible_; }
+    void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+    void recentre_head_tracking() { ++head_tracking_recentres_; }
+    int head_tracking_recentres() const { return head_tracking_recentres_; }
 
     void latch();
 
 private:
     static std::string fold(std::string_view name);
+    void latch_touches();
 
     std::set<std::string> held_, went_down_, went_up_;
     std::map<std::string, bool> pending_keys_;
@@ -42,6 +76,11 @@ private:
     bool buttons_[3] = {}, buttons_down_[3] = {}, buttons_up_[3] = {};
     int pending_buttons_[3] = {-1, -1, -1};
     bool pointer_moved_ = false;
+    std::vector<Touch> touches_;
+    std::map<int, std::pair<Vec2, bool>> pending_touches_;  // finger: position, down
+    bool gyroscope_enabled_ = false;
+    bool cursor_visible_ = true;
+    int head_tracking_recentres_ = 0;
 };
 
 }  // namespace engine

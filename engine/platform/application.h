@@ -1,0 +1,53 @@
+// Application: quitting, opening web links and where the game runs.
+//
+// Only http and https links open; anything else is refused with a log line.
+// A link is handed to the desktop's opener (xdg-open, started directly, never
+// through a shell) only when launching is allowed and a display is present;
+// otherwise, headless and in tests, it is only logged as "open link: URL".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+class Application : public Service {
+public:
+    explicit Application(World& world) : world_(world) {}
+    ~Application() override;
+
+    // Asks the program that runs the world to stop after this frame.
+    void quit();
+    bool quit_requested() const { return quit_requested_; }
+
+    // True when the link was accepted (opened or logged).
+    bool open_link(std::string_view url);
+    const std::vector<std::string>& opened_links() const { return opened_links_; }
+    void set_launch_links(bool launch) { launch_links_ = launch; }
+
+    // Whether the game runs inside an editor; false in the game itself.
+    bool in_editor() const { return in_editor_; }
+    void set_in_editor(bool in_editor) { in_editor_ = in_editor; }
+
+    void after_gui() override;  // reaps finished link openers
+
+private:
+    void launch(const std::string& url);
+
+    World& world_;
+    bool quit_requested_ = false;
+    bool launch_links_ = false;
+    bool in_editor_ = false;
+    std::vector<std::string> opened_links_;
+    std::vector<pid_t> openers_;
+};
+
+// Whether `url` is an http or https link with a host and no spaces or
+// control characters.
+bool is_web_link(std::string_view url);
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Screen: the size of the game's screen (or window), the full-screen flag, the
+// display's own resolution and capture of a screenshot to a PNG file.
+//
+// Headless there is nothing drawn to capture, so a capture is a top view of
+// the loaded scenes (see top_view.h) at the screen's size.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(Resolution, Resolution) = default;
+};
+
+class Screen : public Service {
+public:
+    explicit Screen(World& world) : world_(world) {}
+
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+    // Width over height.
+    float aspect() const;
+    bool full_screen() const { return full_screen_; }
+    void set_full_screen(bool full_screen) { full_screen_ = full_screen; }
+    float dpi() const { return dpi_; }
+    void set_dpi(float dpi) { dpi_ = dpi; }
+
+    // The display's own resolution, which a full screen takes.
+    Resolution current_resolution() const { return display_; }
+    void set_display_resolution(Resolution display) { display_ = display; }
+
+    // Sizes of zero or less are refused with a log line.
+    void set_resolution(int width, int height, bool full_screen);
+
+    // Writes a PNG of the screen's size; false (and a log line) when it fails.
+    bool capture(const std::filesystem::path& file);
+
+private:
+    World& world_;
+    Resolution size_{1920, 1080};
+    Resolution display_{1920, 1080};
+    bool full_screen_ = false;
+    float dpi_ = 96;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Button: runs its click listeners (added in code) and then its operation
+// bindings (from scene data) when clicked. Each listener and binding is
+// guarded on its own: one that fails is logged and the rest still run.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/ui/operation_binding.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+class Button : public Behaviour, public PointerHandler {
+public:
+    bool interactable = true;
+    std::vector<OperationBinding> on_click;
+
+    void add_listener(std::function<void()> listener);
+    void remove_all_listeners();
+
+    // Runs the listeners, then the bindings.
+    void click();
+    // A click as the player makes it: only when interactable, enabled and on
+    // an active object; otherwise logged and ignored. Scripts use this.
+    void press();
+
+    void on_pointer_click(const PointerEvent&) override;
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine

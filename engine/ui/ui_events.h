@@ -1,0 +1,41 @@
+// UiEvents: each frame, right after input is latched, hit-tests the pointer
+// against the rectangles of the UI's raycast targets (images and texts that
+// are enabled on active objects under an enabled canvas) and sends the
+// pointer events. Among the hits the one drawn last is on top: a later sibling
+// over an earlier one, a child over its parent, a canvas of higher sort order
+// over a lower one.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+class UiEvents : public Service {
+public:
+    explicit UiEvents(World& world) : world_(world) {}
+
+    void latch_input() override;
+
+    // The object of the topmost raycast target at a screen point, if any.
+    SceneObject* raycast(Vec2 screen_point) const;
+    // The objects the pointer is over now, the hit one first.
+    std::vector<SceneObject*> hovered() const;
+    // The object that took the current press, if any.
+    SceneObject* pressed() const { return pressed_.try_get(); }
+
+private:
+    void update_hover(SceneObject* hit, const PointerEvent& event);
+    void update_press(SceneObject* hit, const PointerEvent& event);
+
+    World& world_;
+    std::vector<Ref<SceneObject>> hovered_;
+    Ref<SceneObject> pressed_;
+    Vec2 press_position_;
+    Vec2 last_position_;
+};
+
+}  // namespace engine
