@@ -3,6 +3,8 @@
 // completion flag in Save, and whether it holds the checkpoint counter's panels.
 #pragma once
 
+#include <cstdint>
+
 class Save;
 
 struct MissionRow {
@@ -10,6 +12,6 @@ struct MissionRow {
     const char* start_object;  // "Mission1"
     const char* sign;          // "Sign1"
     const char* reward;        // "GetReward1"
-    int Save::*flag;           // &Save::mis1
+    std::int32_t Save::*flag;  // &Save::mis1
     bool counter_panels;       // CheckpointPanel and CheckpointText
 };
