@@ -26,8 +26,10 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+    // `check`, when given, rejects bad values of scene data by throwing DataError.
     template <class C, class M>
-    ClassBuilder& field(const std::string& name, M C::*member) {
+    ClassBuilder& field(const std::string& name, M C::*member,
+                        std::type_identity_t<void (*)(const M&)> check = nullptr) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the class or a base");
         using Codec = FieldCodec<M>;
         FieldInfo& f = info_.fields.emplace_back();
@@ -35,9 +37,11 @@ public:
         f.label = info_.name + "." + name;
         f.type_name = Codec::type_name();
         const std::string* label = &f.label;  // deque elements never move
-        f.set = [member, label](Behaviour& b, const Value& v, Resolver& r) {
+        f.set = [member, label, check](Behaviour& b, const Value& v, Resolver& r) {
             M& slot = static_cast<T&>(b).*member;
-            slot = Codec::decode(v, r);
+            M value = Codec::decode(v, r);
+            if (check) check(value);
+            slot = std::move(value);
             if constexpr (requires(M& m) { Codec::bind(m, ""); }) Codec::bind(slot, label->c_str());
         };
         f.get = [member](const Behaviour& b) { return Codec::encode(static_cast<const T&>(b).*member); };

@@ -78,6 +78,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_pose) {
                                     parent_scale.y != 0 ? lossy.y / parent_scale.y : lossy.y,
                                     parent_scale.z != 0 ? lossy.z / parent_scale.z : lossy.z});
     }
+    transform_.touched();  // a new parent moves it, or changes what carries it
     bool now_active = active_self_ && (parent ? parent->active_in_hierarchy_ : true);
     if (was_active && !now_active) world_.deactivate_tree(*this);
     if (!was_active && now_active) world_.activate_tree(*this);

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -32,12 +33,16 @@ Vec3 Transform::lossy_scale() const {
 void Transform::set_position(Vec3 p) {
     const Transform* par = parent();
     local_position_ = par ? par->inverse_transform_point(p) : p;
+    touched();
 }
 
 void Transform::set_rotation(Quat q) {
     const Transform* par = parent();
     local_rotation_ = (par ? par->rotation().inverse() * q : q).normalized();
+    touched();
 }
+
+void Transform::report_moved() { owner_.world().note_moved(owner_); }
 
 Vec3 Transform::transform_point(Vec3 local) const {
     return position() + rotation() * scale(lossy_scale(), local);
@@ -54,7 +59,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 euler_degrees, Space space) {
     Quat r = Quat::euler(euler_degrees);
     if (space == Space::self)
-        local_rotation_ = (local_rotation_ * r).normalized();
+        set_local_rotation(local_rotation_ * r);
     else
         set_rotation(r * rotation());
 }

@@ -23,10 +23,10 @@ public:
     Quat local_rotation() const { return local_rotation_; }
     Vec3 local_scale() const { return local_scale_; }
     Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
-    void set_local_position(Vec3 p) { local_position_ = p; }
-    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
-    void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); }
+    void set_local_position(Vec3 p) { local_position_ = p; touched(); }
+    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); touched(); }
+    void set_local_scale(Vec3 s) { local_scale_ = s; touched(); }
+    void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); touched(); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -51,10 +51,18 @@ public:
     Vec3 inverse_transform_direction(Vec3 world) const { return rotation().inverse() * world; }
 
 private:
+    friend class World;
+    friend class SceneObject;
+
+    // Reports the object to World::take_moved_objects, once until it is taken.
+    void touched() { if (!moved_) report_moved(); }
+    void report_moved();
+
     SceneObject& owner_;
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_ = Vec3::one();
+    bool moved_ = false;
 };
 
 }  // namespace engine

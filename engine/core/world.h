@@ -123,11 +123,17 @@ public:
 
     std::size_t live_count(HookPass pass) const;
 
+    // Objects whose transform was set, or whose parent changed, since the last
+    // call, each once; the first call starts the tracking. Caches of world
+    // poses (the static colliders of physics) refresh from it.
+    std::vector<AnchorPtr> take_moved_objects();
+
 private:
     friend class Behaviour;
     friend class SceneObject;
     friend class SceneManager;
     friend class Scene;
+    friend class Transform;
 
     struct Pending;
 
@@ -148,6 +154,7 @@ private:
     void teardown(Behaviour& b);
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
+    void note_moved(SceneObject& object);
 
     WorldConfig config_;
     Clock clock_;
@@ -169,6 +176,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Behaviour>> component_graveyard_;
     double physics_accumulator_ = 0;
+    std::vector<AnchorPtr> moved_;
+    bool track_moves_ = false;
     bool owns_data_dir_ = false;
 };
 

@@ -1,0 +1,94 @@
+// The physics service, world.service<engine::Physics>(). Each physics step it
+// moves the non-kinematic rigid bodies, then reports trigger and collision
+// events, then pushes moving bodies out of what they hit.
+//
+// Which pairs report:
+//  - trigger: at least one of the two colliders is a trigger and at least one
+//    has a rigid body (on its object or an ancestor). Both objects get the
+//    event, each with the other collider: enter on the first step they
+//    overlap, stay on each later step, exit on the first step they do not, or
+//    at once when either collider stops taking part (disabled, its object
+//    deactivated or destroyed).
+//  - collision enter: neither collider is a trigger and at least one has a
+//    non-kinematic rigid body; once when they come within contact_offset of
+//    each other. Each collider's object gets it, and the object of its rigid
+//    body too when that is another one.
+//  Two colliders of the same rigid body never pair. Colliders of inactive
+//  objects and disabled colliders take no part.
+//  In one step, ended trigger pairs report exit first, then the others enter
+//  or stay in a fixed order, then collisions enter.
+//
+// Colliders without a rigid body are static: their bounds are kept in a
+// uniform grid and refreshed only when the world reports their object (or an
+// ancestor) moved. Moving colliders are paired among themselves by sweep and
+// prune and against the grid, so a step costs in proportion to what moves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/layers.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+struct RayHit {
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+    Collider* collider = nullptr;
+
+    SceneObject& object() const;   // the collider's object
+    Rigidbody* rigidbody() const;  // the collider's rigid body, or null
+};
+
+enum class TriggerQuery { global_setting, ignore, hit };
+
+class Physics : public Service {
+public:
+    explicit Physics(World& world);
+    ~Physics() override;
+
+    Vec3 gravity{0, -9.81f, 0};
+    // Whether ray casts hit trigger colliders unless a cast says otherwise.
+    bool queries_hit_triggers = true;
+    // Colliders this close count as touching for collision enter.
+    float contact_offset = 0.01f;
+
+    // The nearest hit, if any. A zero direction, a negative or NaN distance
+    // meet nothing. The direction need not be unit length.
+    std::optional<RayHit> ray_cast(Vec3 origin, Vec3 direction, float max_distance = INFINITY,
+                                   LayerMask mask = default_ray_mask,
+                                   TriggerQuery triggers = TriggerQuery::global_setting);
+    std::optional<RayHit> ray_cast(const Ray& ray, float max_distance = INFINITY, LayerMask mask = default_ray_mask,
+                                   TriggerQuery triggers = TriggerQuery::global_setting);
+    // Every hit, nearest first.
+    std::vector<RayHit> ray_cast_all(const Ray& ray, float max_distance = INFINITY,
+                                     LayerMask mask = default_ray_mask,
+                                     TriggerQuery triggers = TriggerQuery::global_setting);
+
+    void physics_step(float step_seconds) override;
+
+    // Colliders taking part now, and how many of them are static.
+    std::size_t collider_count() const;
+    std::size_t static_count() const;
+
+    // Called by colliders and rigid bodies as they start and stop taking part.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void body_changed(Rigidbody& body);
+
+    struct State;
+
+private:
+    World& world_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
