@@ -1,5 +1,6 @@
 #include "game/missions/checkpoint.h"
 
+#include "engine/core/log.h"
 #include "engine/core/registration.h"
 #include "engine/physics/collider.h"
 
