@@ -37,6 +37,7 @@
 namespace engine {
 
 enum class ParameterType { boolean, integer, real, trigger };
+const char* parameter_type_name(ParameterType type);  // "bool", "int", "float", "trigger"
 
 struct AnimatorParameter {
     std::string name;

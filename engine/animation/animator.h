@@ -13,6 +13,7 @@
 // the default and writes one log line; so does writing one.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ struct AnimatorStateInfo {
     std::string name;  // empty when the animator has no animation set
     std::string tag;
     float normalized_time = 0;  // counts repetitions: 2.5 is half-way through the third
-    float length = 0;           // seconds of one repetition at the state's speed
+    float length = 0;           // seconds of one repetition at speed 1
     bool loop = false;
 
     bool is_tag(std::string_view t) const { return !name.empty() && tag == t; }
@@ -73,29 +74,35 @@ public:
     void on_destroy() override;
 
 private:
-    struct StateSlot {
-        std::vector<Ref<Behaviour>> behaviours;
-    };
+    using StateBehaviours = std::vector<Ref<Behaviour>>;
 
     void load(const std::string& name);
-    void build_state_behaviours();
-    void drop_state_behaviours();
-    void enter(int state);
-    void exit_current();
-    void advance(float seconds);
-    void fire_events(const AnimationState& state, double from, double to);
-    bool take_transition();
+    void build_state_behaviours(const std::vector<Behaviour*>& retiring);
+    Behaviour* take_over(const ClassInfo& info, const std::vector<Behaviour*>& taken) const;
+    std::vector<Behaviour*> all_state_behaviours() const;
+    bool enter(int state);
+    bool exit_current();
+    bool run_state_hooks(bool entering);
+    bool advance(float seconds);
+    bool fire_events(const AnimationState& state, double from, double to);
+    bool call_event(const AnimationState& state, const AnimationEvent& event);
+    void take_transition();
     bool conditions_hold(const AnimationTransition& t) const;
-    void consume_triggers(const AnimationTransition& t);
-    AnimatorParameter* parameter(std::string_view name, ParameterType type, const char* verb);
-    const AnimatorParameter* parameter(std::string_view name, ParameterType type, const char* verb) const;
+    static bool has_trigger(const AnimationSet& set, const AnimationTransition& t);
+    // The parameter, or null after one log line; `or_trigger` lets a bool read see triggers.
+    const AnimatorParameter* find(std::string_view name, ParameterType type, bool or_trigger = false) const;
+    AnimatorParameter* find(std::string_view name, ParameterType type);
 
     std::shared_ptr<const AnimationSet> set_;
     std::string loaded_;  // the name `set_` was loaded for
     std::vector<AnimatorParameter> values_;
-    std::vector<StateSlot> slots_;
+    std::vector<StateBehaviours> state_behaviours_;  // one list per state
     int state_ = -1;
-    double state_seconds_ = 0;  // seconds into the current state, speed applied
+    bool entered_ = false;      // the current state's enter hooks ran
+    double state_seconds_ = 0;  // into the current state, speed applied
+    // Bumped by every state change and load, so a loop calling out (hooks,
+    // events) can tell that its state or set was replaced under it.
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ public:
             if (check) check(value);
             slot = std::move(value);
             if constexpr (requires(M& m) { Codec::bind(m, ""); }) Codec::bind(slot, label->c_str());
+            else (void)label;  // only reference fields name themselves
         };
         f.get = [member](const Behaviour& b) { return Codec::encode(static_cast<const T&>(b).*member); };
         f.copy = [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
@@ -89,6 +90,44 @@ public:
                 return {};
             } else {
                 return FieldCodec<std::decay_t<R>>::encode((static_cast<T&>(b).*fn)(a));
+            }
+        };
+        return *this;
+    }
+
+    // An operation written as a function of the component: for const members
+    // and members whose parameters have no field codec (string views).
+    template <class R>
+    ClassBuilder& op(const std::string& name, R (*fn)(T&)) {
+        OperationInfo& o = add_op(name);
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver*) -> Value {
+            if (arg && !arg->is_null()) throw DataError("operation '" + name + "' takes no argument");
+            if constexpr (std::is_void_v<R>) {
+                fn(static_cast<T&>(b));
+                return {};
+            } else {
+                return FieldCodec<std::decay_t<R>>::encode(fn(static_cast<T&>(b)));
+            }
+        };
+        return *this;
+    }
+
+    template <class R, class A>
+    ClassBuilder& op(const std::string& name, R (*fn)(T&, A)) {
+        using Arg = std::decay_t<A>;
+        OperationInfo& o = add_op(name);
+        o.argument_type = FieldCodec<Arg>::type_name();
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver* resolver) -> Value {
+            if (!arg) throw DataError("operation '" + name + "' needs an argument");
+            NullResolver none;
+            Arg a = FieldCodec<Arg>::decode(*arg, resolver ? *resolver : none);
+            if constexpr (std::is_void_v<R>) {
+                fn(static_cast<T&>(b), a);
+                return {};
+            } else {
+                return FieldCodec<std::decay_t<R>>::encode(fn(static_cast<T&>(b), a));
             }
         };
         return *this;
