@@ -6,9 +6,11 @@
 // canvas units. The pivot (normalised within this rectangle) is the point the
 // object's Transform places: the Transform's local position is the pivot's
 // place relative to the parent's pivot, and its local scale scales the
-// rectangle about the pivot. Moving the Transform moves the rectangle (its
-// offsets follow); changing the offsets moves the Transform. Rotation is not
-// part of UI layout.
+// rectangle about the pivot. The fields place the object when it wakes;
+// afterwards moving the Transform moves the rectangle (its offsets follow),
+// and changing the fields moves the Transform, the fields winning when both
+// changed. Layout is worked out when it is read. Rotation is not part of UI
+// layout.
 //
 // A canvas's own RectLayout is the canvas rectangle. The parent rectangle of
 // an object is that of its nearest ancestor with a RectLayout or a Canvas.
@@ -52,15 +54,25 @@ public:
         Vec2 origin;  // the pivot, in screen pixels
         Vec2 scale;   // screen pixels per own unit, on each axis
         Rect rect;    // in own units, relative to the pivot
+        Rect screen_rect() const;
     };
     Frame frame();
 
 private:
+    struct Snapshot {
+        Vec2 anchor_min, anchor_max, offset_min, offset_max, pivot;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+    Snapshot snapshot() const;
+    // This rectangle in the parent's units, relative to the parent's pivot.
+    Rect area_in(const Rect& parent) const;
+    Vec2 pivot_in(const Rect& area) const;
     // Folds a move of the Transform into the offsets, then writes the pivot's
     // place back to the Transform.
     void sync(const Frame& parent);
 
     Vec2 written_position_;
+    Snapshot written_fields_;
     bool has_written_ = false;
 };
 

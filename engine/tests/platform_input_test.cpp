@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/platform/device.h"
+
+using namespace engine;
+
+TEST(TouchTest, PhasesFollowTheFingerFromDownToLifted) {
+    Input input;
+    input.feed_touch(3, {10, 20});
+    input.latch();
+    ASSERT_EQ(input.touch_count(), 1u);
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::began);
+    EXPECT_EQ(input.touch(0).finger, 3);
+
+    input.latch();
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::stationary);
+
+    input.feed_touch(3, {15, 20});
+    input.feed_touch(4, {100, 100});
+    input.latch();
+    ASSERT_EQ(input.touch_count(), 2u);
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::moved);
+    EXPECT_EQ(input.touch(0).delta, (Vec2{5, 0}));
+    EXPECT_EQ(input.touch(1).phase, TouchPhase::began);
+
+    input.feed_touch(3, {15, 20}, false);
+    input.latch();
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::ended);
+    input.latch();
+    ASSERT_EQ(input.touch_count(), 1u);
+    EXPECT_EQ(input.touch(0).finger, 4);
+}
+
+TEST(KeyCodeTest, CodesReadTheNamedKeys) {
+    Input input;
+    input.feed_key("F9", true);
+    input.latch();
+    EXPECT_TRUE(input.key_down(KeyCode::f9));
+    EXPECT_FALSE(input.key_down(KeyCode::f5));
+    EXPECT_EQ(key_name(KeyCode::escape), "escape");
+    EXPECT_EQ(key_name(KeyCode::u), "u");
+}
+
+TEST(DeviceTest, MemoryIsReadFromTheSystemUnlessSet) {
+    World world;
+    Device& device = world.service<Device>();
+    EXPECT_GT(device.memory_mb(), 0);
+    device.set_memory_mb(3500);
+    EXPECT_EQ(device.memory_mb(), 3500);
+}

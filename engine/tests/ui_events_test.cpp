@@ -1,0 +1,149 @@
+#include <string>
+#include <vector>
+
+#include "engine/tests/ui_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_events.h"
+
+using namespace engine;
+using engine::testing::UiWorld;
+
+namespace {
+
+struct Watcher : Behaviour, PointerHandler {
+    std::vector<std::string>* seen = nullptr;
+    void note(const char* what) { seen->push_back(object().name() + "." + what); }
+    void on_pointer_enter(const PointerEvent&) override { note("enter"); }
+    void on_pointer_exit(const PointerEvent&) override { note("exit"); }
+    void on_pointer_down(const PointerEvent&) override { note("down"); }
+    void on_pointer_drag(const PointerEvent&) override { note("drag"); }
+    void on_pointer_up(const PointerEvent&) override { note("up"); }
+    void on_pointer_click(const PointerEvent&) override { note("click"); }
+};
+
+}  // namespace
+
+struct UiEventsTest : UiWorld {
+    std::vector<std::string> seen;
+    Watcher& watch(SceneObject& o) {
+        auto& w = o.add_component<Watcher>();
+        w.seen = &seen;
+        return w;
+    }
+    SceneObject* hit(Vec2 p) { return world.service<UiEvents>().raycast(p); }
+};
+
+TEST_F(UiEventsTest, TopmostTargetWinsBySiblingOrder) {
+    SceneObject& back = square("Back", canvas_object, 0, 0, 100);
+    SceneObject& front = square("Front", canvas_object, 50, 50, 100);
+    SceneObject& inside = square("Inside", back, 10, 10, 20);  // a child is drawn over its parent
+
+    EXPECT_EQ(hit({75, 75}), &front);
+    EXPECT_EQ(hit({40, 40}), &back);
+    EXPECT_EQ(hit({15, 15}), &inside);
+    EXPECT_EQ(hit({300, 300}), nullptr);
+
+    front.set_as_first_sibling();
+    EXPECT_EQ(hit({75, 75}), &back);
+    back.get_component<Image>()->raycast_target = false;
+    EXPECT_EQ(hit({75, 75}), &front);
+    front.set_active(false);
+    EXPECT_EQ(hit({75, 75}), nullptr);
+}
+
+TEST_F(UiEventsTest, HigherCanvasSortOrderIsOnTop) {
+    SceneObject& overlay_object = world.create_object("Overlay");
+    overlay_object.add_component<Canvas>().sort_order = 1;
+    SceneObject& over = square("Over", overlay_object, 0, 0, 100);
+    square("Under", canvas_object, 0, 0, 100);  // later in the scene, lower canvas
+    EXPECT_EQ(hit({50, 50}), &over);
+}
+
+TEST_F(UiEventsTest, EnterAndExitComeOnceEachAlongTheHoveredChain) {
+    SceneObject& panel = square("Panel", canvas_object, 0, 0, 200);
+    SceneObject& item = square("Item", panel, 0, 0, 50);
+    watch(panel);
+    watch(item);
+
+    point_at({20, 20});
+    frame();
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Panel.enter", "Item.enter"}));
+
+    seen.clear();
+    point_at({150, 150});  // off the item, still over the panel
+    frame();
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Item.exit"}));
+
+    seen.clear();
+    point_at({500, 500});
+    frame();
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Panel.exit"}));
+}
+
+TEST_F(UiEventsTest, ClickNeedsTheReleaseOverThePressedObject) {
+    SceneObject& a = square("A", canvas_object, 0, 0, 100);
+    SceneObject& b = square("B", canvas_object, 200, 0, 100);
+    watch(a);
+    watch(b);
+    point_at({50, 50});
+    frame();
+    seen.clear();
+
+    press(true);
+    frame();
+    point_at({60, 50});
+    frame();
+    press(false);
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.down", "A.drag", "A.up", "A.click"}));
+
+    seen.clear();
+    press(true);
+    frame();
+    point_at({250, 50});  // the drag and the release still go to A; no click
+    frame();
+    press(false);
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.down", "A.exit", "B.enter", "A.drag", "A.up"}));
+}
+
+TEST_F(UiEventsTest, PointerClicksAButtonOnlyWhileItIsInteractable) {
+    SceneObject& o = square("Go", canvas_object, 0, 0, 100);
+    auto& button = o.add_component<Button>();
+    int clicks = 0;
+    button.add_listener([&] { ++clicks; });
+    auto click_at_centre = [&] {
+        point_at({50, 50});
+        press(true);
+        frame();
+        press(false);
+        frame();
+    };
+    click_at_centre();
+    EXPECT_EQ(clicks, 1);
+    button.interactable = false;
+    click_at_centre();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEventsTest, DraggingASliderSetsItsValueAcrossItsRectangle) {
+    SceneObject& o = square("Volume", canvas_object, 100, 0, 200);
+    auto& slider = o.add_component<Slider>();
+    slider.min_value = 0;
+    slider.max_value = 10;
+    std::vector<float> changes;
+    slider.add_listener([&](float v) { changes.push_back(v); });
+    point_at({150, 50});
+    press(true);
+    frame();
+    point_at({400, 50});  // beyond the right edge: the maximum
+    frame();
+    press(false);
+    frame();
+    EXPECT_EQ(changes, (std::vector<float>{2.5f, 10}));
+}

@@ -1,0 +1,91 @@
+#include "engine/tests/ui_fixture.h"
+
+using namespace engine;
+using engine::testing::UiWorld;
+
+namespace {
+
+struct LayoutCase {
+    const char* what;
+    Vec2 anchor_min, anchor_max, offset_min, offset_max;
+    Rect expected;
+};
+
+}  // namespace
+
+using RectLayoutTest = UiWorld;
+
+TEST_F(RectLayoutTest, AnchorsAndOffsetsPlaceTheRectangleOnTheScreen) {
+    const LayoutCase cases[] = {
+        {"centred, fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50}, {350, 250, 100, 100}},
+        {"stretched over the canvas", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 800, 600}},
+        {"stretched with margins", {0, 0}, {1, 1}, {10, 20}, {-30, -40}, {10, 20, 760, 540}},
+        {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {200, 100}, {0, 0, 200, 100}},
+        {"upper-right corner", {1, 1}, {1, 1}, {-200, -100}, {0, 0}, {600, 500, 200, 100}},
+        {"bottom strip", {0, 0}, {1, 0}, {0, 0}, {0, 120}, {0, 0, 800, 120}},
+    };
+    for (const auto& c : cases) {
+        RectLayout& l = element(c.what, canvas_object, c.anchor_min, c.anchor_max, c.offset_min, c.offset_max);
+        EXPECT_EQ(l.screen_rect(), c.expected) << c.what;
+    }
+}
+
+TEST_F(RectLayoutTest, ChildIsLaidOutInItsParentAndScaledByTheCanvas) {
+    canvas.reference_resolution = {1600, 1200};  // half a pixel per canvas unit on 800 x 600
+    EXPECT_FLOAT_EQ(canvas.scale_factor(), 0.5f);
+    EXPECT_EQ(canvas.size(), (Vec2{1600, 1200}));
+    RectLayout& panel = element("Panel", canvas_object, {0, 0}, {1, 1}, {100, 100}, {-100, -100});
+    RectLayout& child = element("Child", panel.object(), {1, 0}, {1, 0}, {-200, 0}, {0, 200});
+    EXPECT_EQ(panel.screen_rect(), (Rect{50, 50, 700, 500}));
+    EXPECT_EQ(child.screen_rect(), (Rect{650, 50, 100, 100}));
+    EXPECT_EQ(panel.rect(), (Rect{-700, -500, 1400, 1000}));
+}
+
+TEST_F(RectLayoutTest, SizeDeltaAndAnchoredPositionKeepThePivot) {
+    RectLayout& l = element("Box", canvas_object, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
+    l.pivot = {0, 1};  // upper-left corner
+    l.set_size_delta({300, 20});
+    EXPECT_EQ(l.size_delta(), (Vec2{300, 20}));
+    EXPECT_EQ(l.offset_min, (Vec2{-50, 30}));
+    EXPECT_EQ(l.offset_max, (Vec2{250, 50}));
+    EXPECT_EQ(l.anchored_position(), (Vec2{-50, 50}));
+    l.set_anchored_position({0, 0});
+    EXPECT_EQ(l.screen_rect(), (Rect{400, 280, 300, 20}));
+}
+
+TEST_F(RectLayoutTest, TransformAndOffsetsFollowEachOther) {
+    RectLayout& l = element("Box", canvas_object, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
+    l.rect();
+    EXPECT_EQ(l.transform().local_position(), (Vec3{0, 0, 0}));
+
+    l.transform().set_local_position({30, -20, 5});  // moving the Transform moves the rectangle
+    EXPECT_EQ(l.screen_rect(), (Rect{380, 230, 100, 100}));
+    EXPECT_EQ(l.offset_min, (Vec2{-20, -70}));
+
+    l.offset_min = {0, 0};  // and the fields move the Transform, keeping its depth
+    l.offset_max = {10, 10};
+    l.rect();
+    EXPECT_EQ(l.transform().local_position(), (Vec3{5, 5, 5}));
+
+    // When both changed (a reparent that keeps the world pose, then new
+    // offsets), the fields win.
+    l.transform().set_local_position({999, 999, 5});
+    l.offset_min = {-1, -1};
+    l.offset_max = {1, 1};
+    EXPECT_EQ(l.screen_rect(), (Rect{399, 299, 2, 2}));
+}
+
+TEST_F(RectLayoutTest, LocalScaleScalesAboutThePivot) {
+    RectLayout& l = element("Box", canvas_object, {0, 0}, {0, 0}, {100, 100}, {200, 200});
+    l.pivot = {0, 0};
+    l.transform().set_local_scale({2, 0.5f, 1});
+    EXPECT_EQ(l.screen_rect(), (Rect{100, 100, 200, 50}));
+}
+
+TEST_F(RectLayoutTest, FollowsTheScreenWhenItChangesSize) {
+    RectLayout& l = element("Bar", canvas_object, {0, 1}, {1, 1}, {0, -50}, {0, 0});
+    EXPECT_EQ(l.screen_rect(), (Rect{0, 550, 800, 50}));
+    world.service<Screen>().set_resolution(1024, 768, true);
+    EXPECT_EQ(l.screen_rect(), (Rect{0, 718, 1024, 50}));
+    EXPECT_EQ(l.offset_min, (Vec2{0, -50}));  // a new place is not a move
+}

@@ -1,0 +1,117 @@
+#include "engine/ui/ui_events.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+
+namespace engine {
+
+namespace {
+
+bool is_target(const Behaviour& b) {
+    auto* graphic = dynamic_cast<const Graphic*>(&b);
+    return graphic && graphic->raycast_target && graphic->active_and_enabled();
+}
+
+// Depth first in drawing order, so the last hit is the one on top. A canvas
+// inside the tree is left to its own turn.
+void hit_in(SceneObject& object, Vec2 point, bool is_root, SceneObject*& hit) {
+    if (!object.active_in_hierarchy()) return;
+    if (!is_root && object.get_component<Canvas>()) return;
+    for (const auto& c : object.components())
+        if (is_target(*c) && layout_frame(object).screen_rect().contains(point)) {
+            hit = &object;
+            break;
+        }
+    for (std::size_t i = 0; i < object.child_count(); ++i) hit_in(*object.child(i), point, false, hit);
+}
+
+bool has_handler(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (c->active_and_enabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
+    return false;
+}
+
+template <class F>
+void send(SceneObject& object, const char* hook, F&& deliver) {
+    World& world = object.world();
+    // By index: a handler may add components.
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        Behaviour* b = object.components()[i].get();
+        if (!b->active_and_enabled()) continue;
+        if (auto* handler = dynamic_cast<PointerHandler*>(b)) world.guarded(*b, hook, [&] { deliver(*handler); });
+    }
+}
+
+bool contains(const std::vector<SceneObject*>& list, const SceneObject* o) {
+    return std::find(list.begin(), list.end(), o) != list.end();
+}
+
+}  // namespace
+
+SceneObject* UiEvents::raycast(Vec2 point) const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : world_.find_components<Canvas>())
+        if (c->active_and_enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    SceneObject* hit = nullptr;
+    for (Canvas* c : canvases) hit_in(c->object(), point, true, hit);
+    return hit;
+}
+
+std::vector<SceneObject*> UiEvents::hovered() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : hovered_)
+        if (SceneObject* p = o.try_get()) out.push_back(p);
+    return out;
+}
+
+void UiEvents::latch_input() {
+    const Input& input = world_.input();
+    Vec2 position = input.pointer_position();
+    if (input.pointer_button_down(0)) press_position_ = position;
+    PointerEvent event{position, position - last_position_, press_position_, 0};
+    last_position_ = position;
+    SceneObject* hit = raycast(position);
+    update_hover(hit, event);
+    update_press(hit, event);
+}
+
+void UiEvents::update_hover(SceneObject* hit, const PointerEvent& event) {
+    std::vector<SceneObject*> now;
+    for (SceneObject* o = hit; o; o = o->parent()) now.push_back(o);
+    std::vector<SceneObject*> before = hovered();
+    for (SceneObject* o : before)
+        if (!contains(now, o)) send(*o, "on_pointer_exit", [&](PointerHandler& h) { h.on_pointer_exit(event); });
+    hovered_.assign(now.begin(), now.end());
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+        if (!contains(before, *it))
+            send(**it, "on_pointer_enter", [&](PointerHandler& h) { h.on_pointer_enter(event); });
+}
+
+void UiEvents::update_press(SceneObject* hit, const PointerEvent& event) {
+    const Input& input = world_.input();
+    if (input.pointer_button_down(0)) {
+        SceneObject* target = hit;
+        while (target && !has_handler(*target)) target = target->parent();
+        pressed_ = target;
+        if (target) send(*target, "on_pointer_down", [&](PointerHandler& h) { h.on_pointer_down(event); });
+        return;
+    }
+    SceneObject* pressed = pressed_.try_get();
+    if (!pressed) return;
+    bool moved = event.delta.x != 0 || event.delta.y != 0;
+    if (input.pointer_button(0) && moved)
+        send(*pressed, "on_pointer_drag", [&](PointerHandler& h) { h.on_pointer_drag(event); });
+    if (input.pointer_button_up(0)) {
+        pressed_.reset();
+        send(*pressed, "on_pointer_up", [&](PointerHandler& h) { h.on_pointer_up(event); });
+        if (hit && hit->is_descendant_of(*pressed))
+            send(*pressed, "on_pointer_click", [&](PointerHandler& h) { h.on_pointer_click(event); });
+    }
+}
+
+}  // namespace engine
