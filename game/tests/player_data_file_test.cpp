@@ -301,7 +301,7 @@ TEST_F(PlayerDataFileOnDisk, LoadNamesTheFileItCannotUse) {
     fs::remove(save);
     fs::create_directory(save);
     EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
-              save.string() + ": cannot read: Is a directory");
+              "cannot read " + save.string() + ": Is a directory");
 }
 
 TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
@@ -311,8 +311,7 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     const fs::path temporary = folder / "playerInfo.dat.tmp";
     fs::create_directory(temporary); // stands in for any failure to write the new file
     EXPECT_EQ(error_of([&] { save_player_data_file(save, second); }),
-              save.string() + ": cannot create the temporary file " + temporary.string() +
-                  ": Is a directory");
+              "cannot create " + temporary.string() + ": Is a directory");
     EXPECT_EQ(read_bytes(save), before);
     fs::remove(temporary);
 
@@ -324,15 +323,14 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     const fs::path occupied = folder / "occupied";
     fs::create_directories(occupied / "inside");
     EXPECT_EQ(error_of([&] { save_player_data_file(occupied, first); }),
-              occupied.string() + ": cannot move the new save into place from " +
-                  occupied.string() + ".tmp: Is a directory");
+              "cannot rename " + occupied.string() + ".tmp over " + occupied.string() +
+                  ": Is a directory");
     EXPECT_TRUE(fs::exists(occupied / "inside"));
     EXPECT_FALSE(fs::exists(occupied.string() + ".tmp"));
 
     const fs::path elsewhere = folder / "missing" / "playerInfo.dat";
     EXPECT_EQ(error_of([&] { save_player_data_file(elsewhere, first); }),
-              elsewhere.string() + ": cannot create the temporary file " + elsewhere.string() +
-                  ".tmp: No such file or directory");
+              "cannot create " + elsewhere.string() + ".tmp: No such file or directory");
 }
 
 } // namespace

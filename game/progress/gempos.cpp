@@ -1,0 +1,29 @@
+#include "game/progress/gempos.h"
+
+#include "engine/core/registration.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/progress/save.h"
+
+void Gempos::on_start() {
+    engine::Random& random = world().random();
+    const float x = random.range(x1, x2);
+    const float z = random.range(z1, z2);
+    transform().set_position({x, transform().position().y, z});
+}
+
+void Gempos::on_trigger_enter(engine::Collider& other) {
+    if (!other.object().compare_tag("Target")) return;
+    if (Save* save = Save::save.try_get()) {
+        save->gem += 1;
+        save->plus_gem();
+    }
+    world().destroy(object());
+}
+
+static const engine::Registration<Gempos> registration("Gempos", [](auto& c) {
+    c.field("x1", &Gempos::x1);
+    c.field("x2", &Gempos::x2);
+    c.field("z1", &Gempos::z1);
+    c.field("z2", &Gempos::z2);
+});

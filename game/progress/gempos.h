@@ -1,0 +1,14 @@
+// Gempos: a gem pickup on a trigger volume that places itself at random in a
+// world rectangle each time its scene loads.
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+class Gempos : public engine::Behaviour {
+public:
+    float x1 = 0, x2 = 0;  // x range, both ends included
+    float z1 = 0, z2 = 0;  // z range, both ends included
+
+    void on_start() override;
+    void on_trigger_enter(engine::Collider& other) override;
+};

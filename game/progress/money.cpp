@@ -1,0 +1,27 @@
+#include "game/progress/money.h"
+
+#include "engine/core/registration.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "game/progress/save.h"
+
+namespace {
+constexpr std::int32_t pickup_value = 1000;
+constexpr float collected_after_seconds = 0.1f;  // long enough to see it rise
+}  // namespace
+
+void money::on_trigger_enter(engine::Collider& other) {
+    if (!other.object().compare_tag("Target")) return;
+    if (Save* save = Save::save.try_get()) save->money += pickup_value;
+    world().destroy(object(), collected_after_seconds);
+}
+
+void money::on_trigger_stay(engine::Collider& other) {
+    if (!other.object().compare_tag("Target")) return;
+    transform().translate(engine::Vec3::up() * (speed * frame_time()));
+}
+
+static const engine::Registration<money> registration("money", [](auto& c) {
+    c.field("Text", &money::Text);
+});
