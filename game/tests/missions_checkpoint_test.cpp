@@ -18,8 +18,14 @@ namespace {
 
 constexpr float frame = 0.02f;
 
+WorldConfig test_content() {
+    WorldConfig config;
+    config.content_dir = QUARNEL_TEST_DATA;
+    return config;
+}
+
 struct RouteScene : ::testing::Test {
-    World world{WorldConfig{.content_dir = QUARNEL_TEST_DATA}};
+    World world{test_content()};
 
     void SetUp() override { load(); }
 
@@ -46,7 +52,7 @@ struct RouteScene : ::testing::Test {
     Vec3 direction_to(const char* path) const {
         return (at(path).transform().position() - at("Arrow").transform().position()).normalized();
     }
-    std::size_t lines_equal_to(std::string_view text) const {
+    std::size_t lines_equal_to(std::string_view text) {
         std::size_t n = 0;
         for (const LogLine& line : world.log().lines()) n += line.text == text;
         return n;
