@@ -27,11 +27,11 @@ static const Registration<Animator> registration("Animator", [](auto& c) {
 
 void Animator::set_controller(const std::string& name) {
     controller = name;
-    load(name);
+    if (name != loaded_) load(name);
 }
 
 void Animator::on_wake() {
-    if (controller != loaded_ || (!set_ && !controller.empty())) load(controller);
+    if (controller != loaded_) load(controller);
 }
 
 void Animator::load(const std::string& name) {

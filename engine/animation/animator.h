@@ -41,12 +41,13 @@ public:
     // Fields the scene sets.
     std::string controller;  // the animation set's name; empty: none
     bool apply_root_motion = true;
-    // Humanoid bones: bone name ("LeftHand") to a path of child names below
-    // this object ("Hips/Spine/Arm_L/Hand_L").
+    // Humanoid bones: bone name ("LeftHand", "RightHand") to a path of child
+    // names below this object ("Hips/Spine/Arm_L/Hand_L").
     std::map<std::string, std::string> bones;
 
     // Replaces the animation set: the current state exits, parameters take the
-    // new set's defaults and the new start state enters. Empty removes it.
+    // new set's defaults and the new start state enters. Empty removes it; the
+    // set already running is left as it is.
     void set_controller(const std::string& name);
     bool has_controller() const { return set_ != nullptr; }
     const AnimationSet* animation_set() const { return set_.get(); }

@@ -252,6 +252,8 @@ TEST_F(AnimatorTest, ReplacingTheSetExitsTheStateAndTakesTheNewDefaults) {
     world.step(0.02f);
     g_seen.clear();
 
+    anim.set_controller("counter");  // already running: nothing happens
+    EXPECT_TRUE(g_seen.empty());
     anim.set_controller("swim");
     EXPECT_EQ(g_seen, (std::vector<std::string>{"TestStateProbe exit Idle", "TestStateProbeB exit Idle"}));
     EXPECT_EQ(anim.get_int("fit"), 7);

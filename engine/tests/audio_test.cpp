@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/listener.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/tests/temp_content.h"
 
 using namespace engine;
 
@@ -93,4 +95,24 @@ TEST(AudioListener, VolumeScalesWhatIsHeardAndPlaysAreCounted) {
     EXPECT_EQ(listener.play_count("reward"), 2);
     EXPECT_EQ(listener.play_count("coin"), 1);
     EXPECT_EQ(listener.total_plays(), 3);
+}
+
+TEST(AudioSource, SceneDataAndScriptsReachItsFieldsAndOperations) {
+    TempContent content;
+    content.write("scenes/street.json", R"({ "objects": [ { "name": "Audio_player", "components": [
+        { "class": "AudioSource", "clip": "street", "volume": 0.3, "loop": true, "clip_seconds": 2 } ] } ] })");
+    World world{WorldConfig{content.root(), {}, 1}};
+    world.scenes().load("street");
+    world.step(0.02f);
+    SceneObject* bed = world.find("Audio_player");
+    ASSERT_NE(bed, nullptr);
+    AudioSource* s = bed->get_component<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->heard_volume(), 0.3f);
+    world.run_frames(200, 0.02f);
+    EXPECT_EQ(world.invoke(*s, "is_playing"), Value(true));
+    world.invoke(*s, "stop");
+    world.invoke(*s, "play");
+    EXPECT_EQ(world.invoke(*s, "play_count"), Value(2));
+    EXPECT_EQ(world.service<AudioListener>().play_count("street"), 2);
 }

@@ -26,3 +26,17 @@ TEST(ParticleSystem, PlaysForItsDurationOnTheGameClock) {
     EXPECT_FALSE(ps.is_playing());
     EXPECT_EQ(ps.play_count(), 2);
 }
+
+TEST(ParticleSystem, ScriptsReachItsOperations) {
+    World world;
+    SceneObject& o = world.create_object("Spark");
+    o.set_active(false);
+    ParticleSystem& ps = o.add_component<ParticleSystem>();
+    ps.play_on_wake = false;
+    o.set_active(true);
+    world.invoke(ps, "play");
+    EXPECT_EQ(world.invoke(ps, "is_playing"), Value(true));
+    EXPECT_EQ(world.invoke(ps, "play_count"), Value(1));
+    world.invoke(ps, "stop");
+    EXPECT_EQ(world.invoke(ps, "is_playing"), Value(false));
+}
