@@ -32,7 +32,7 @@ struct ProgressHud {
     // Wakes it with its references set, as a scene load would.
     Save& make_save(bool with_counters = true) {
         holder.set_active(false);
-        holder.add_component<engine::AudioSource>();
+        holder.add_component<engine::AudioSource>().play_on_wake = false;
         Save& save = holder.add_component<Save>();
         if (with_counters) {
             save.money_text = money_text;
