@@ -43,7 +43,8 @@ void Input::latch_touches() {
         t.delta = {};
         t.phase = TouchPhase::stationary;
     }
-    for (auto& [finger, fed] : pending_touches_) {
+    for (const auto& [id, fed] : pending_touches_) {
+        int finger = id;
         auto [position, down] = fed;
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == finger; });
         if (it == touches_.end()) {

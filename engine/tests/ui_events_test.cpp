@@ -53,12 +53,14 @@ TEST_F(UiEventsTest, TopmostTargetWinsBySiblingOrder) {
     EXPECT_EQ(hit({75, 75}), nullptr);
 }
 
-TEST_F(UiEventsTest, HigherCanvasSortOrderIsOnTop) {
+TEST_F(UiEventsTest, HigherCanvasSortOrderIsOnTopWhileEnabled) {
     SceneObject& overlay_object = world.create_object("Overlay");
     overlay_object.add_component<Canvas>().sort_order = 1;
     SceneObject& over = square("Over", overlay_object, 0, 0, 100);
-    square("Under", canvas_object, 0, 0, 100);  // later in the scene, lower canvas
+    SceneObject& under = square("Under", canvas_object, 0, 0, 100);  // later in the scene, lower canvas
     EXPECT_EQ(hit({50, 50}), &over);
+    overlay_object.get_component<Canvas>()->set_enabled(false);
+    EXPECT_EQ(hit({50, 50}), &under);
 }
 
 TEST_F(UiEventsTest, EnterAndExitComeOnceEachAlongTheHoveredChain) {

@@ -1,6 +1,8 @@
 // Button: runs its click listeners (added in code) and then its operation
 // bindings (from scene data) when clicked. Each listener and binding is
-// guarded on its own: one that fails is logged and the rest still run.
+// guarded on its own: one that fails is logged and the rest still run. The
+// pointer reaches it through a raycast target (an image or a text) on its
+// object or below it.
 #pragma once
 
 #include <functional>

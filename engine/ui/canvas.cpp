@@ -14,8 +14,10 @@ static const Registration<Canvas> registration("Canvas", [](auto& c) {
     c.field("sort_order", &Canvas::sort_order);
 });
 
-// Pointer events need the service running once any canvas exists.
-void Canvas::on_wake() { world().service<UiEvents>(); }
+void Canvas::on_enable() { world().service<UiEvents>().add_canvas(*this); }
+void Canvas::on_disable() {
+    if (UiEvents* events = world().find_service<UiEvents>()) events->remove_canvas(*this);
+}
 
 float Canvas::scale_factor() const {
     if (reference_resolution.x <= 0 || reference_resolution.y <= 0) return 1;

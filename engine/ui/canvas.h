@@ -15,7 +15,8 @@ public:
     float match_width_or_height = 0;  // 0 matches the width, 1 the height
     int sort_order = 0;               // canvases of higher order are drawn on top
 
-    void on_wake() override;
+    void on_enable() override;
+    void on_disable() override;
 
     // Pixels per canvas unit.
     float scale_factor() const;

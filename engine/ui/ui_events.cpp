@@ -51,10 +51,19 @@ bool contains(const std::vector<SceneObject*>& list, const SceneObject* o) {
 
 }  // namespace
 
+void UiEvents::add_canvas(Canvas& canvas) {
+    remove_canvas(canvas);
+    canvases_.emplace_back(canvas);
+}
+
+void UiEvents::remove_canvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.try_get() == &canvas; });
+}
+
 SceneObject* UiEvents::raycast(Vec2 point) const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : world_.find_components<Canvas>())
-        if (c->active_and_enabled()) canvases.push_back(c);
+    for (const auto& c : canvases_)
+        if (Canvas* canvas = c.try_get(); canvas && canvas->active_and_enabled()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
     SceneObject* hit = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ public:
     explicit UiEvents(World& world) : world_(world) {}
 
     void latch_input() override;
+
+    // Canvases take part while they are enabled on an active object.
+    void add_canvas(Canvas& canvas);
+    void remove_canvas(Canvas& canvas);
 
     // The object of the topmost raycast target at a screen point, if any.
     SceneObject* raycast(Vec2 screen_point) const;
@@ -32,6 +37,7 @@ private:
     void update_press(SceneObject* hit, const PointerEvent& event);
 
     World& world_;
+    std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
     std::vector<Ref<SceneObject>> hovered_;
     Ref<SceneObject> pressed_;
     Vec2 press_position_;
