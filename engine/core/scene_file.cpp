@@ -51,6 +51,9 @@ std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text, std::st
         std::string what = e.what();
         if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
         throw DataError(source + ": " + line_and_column(text, e.byte ? e.byte - 1 : 0) + ": " + what);
+    } catch (const json::out_of_range& e) {  // a number beyond any double, such as 1e999
+        std::string what = e.what();
+        throw DataError(source + ": " + what.substr(what.find(']') + 2));
     }
     if (!data->root.is_object()) throw DataError(source + ": expected a JSON object at the top");
     data->single_object = !data->root.contains("objects");

@@ -34,6 +34,11 @@ public:
     int layer() const;
     // This collider alone; an origin inside the shape does not hit it.
     std::optional<RayHit> ray_cast(const Ray& ray, float max_distance) const;
+    // Physics reads the shape of a static collider when it starts taking part
+    // and when its object moves; call this after changing its fields.
+    void shape_changed();
+    // Orders colliders for the physics service; 0 while not taking part.
+    std::uint32_t physics_id() const { return physics_id_; }
 
     void on_enable() override;
     void on_disable() override;
@@ -44,6 +49,7 @@ protected:
 private:
     friend class Physics;
     std::uint32_t physics_id_ = 0;  // 0 while not taking part
+    std::uint32_t physics_slot_ = 0;
 };
 
 class BoxCollider : public Collider {

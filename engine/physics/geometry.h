@@ -30,5 +30,8 @@ struct Bounds {
 // The entry distance of `ray` into `bounds` within [0, max_distance], or a
 // negative value when it misses; a ray that starts inside enters at 0.
 float ray_enters_bounds(const Ray& ray, const Bounds& bounds, float max_distance);
+// The part [enter, leave] of the ray within [0, max_distance] that lies in
+// `bounds`; false when there is none.
+bool ray_span(const Ray& ray, const Bounds& bounds, float max_distance, float& enter, float& leave);
 
 }  // namespace engine

@@ -83,10 +83,21 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void body_changed(Rigidbody& body);
-
-    struct State;
+    void refresh(Collider& collider);  // its fields changed
 
 private:
+    struct State;
+    struct FoundPair;
+
+    void sync();
+    void integrate(float dt);
+    std::vector<FoundPair> find_pairs();
+    void report(const std::vector<FoundPair>& found);
+    void resolve(const std::vector<FoundPair>& found);
+    void send_exit(Collider* lo, Collider* hi);
+    std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
+    Rigidbody* body_of(const Collider& collider) const;
+
     World& world_;
     std::unique_ptr<State> state_;
 };

@@ -1,0 +1,424 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/static_grid.h"
+
+namespace engine {
+
+namespace {
+
+enum class PairKind : std::uint8_t { trigger, collision };
+
+std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
+    return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
+}
+
+// A pair that has entered and not yet ended.
+struct TouchingPair {
+    PairKind kind = PairKind::trigger;
+    Collider* lo = nullptr;
+    Collider* hi = nullptr;
+};
+
+bool takes_part(const Collider& c, std::uint32_t id) { return c.physics_id() == id; }
+
+}  // namespace
+
+// A pair of colliders as found in one step; `lo` has the smaller id. The
+// contact normal points from `hi` towards `lo`.
+struct Physics::FoundPair {
+    std::uint64_t key = 0;
+    PairKind kind = PairKind::trigger;
+    Collider* lo = nullptr;
+    Collider* hi = nullptr;
+    ShapeContact contact;
+};
+
+struct Physics::State {
+    struct Entry {
+        Collider* collider = nullptr;  // null: a free slot
+        Rigidbody* body = nullptr;
+        WorldShape shape;
+        Bounds bounds;
+        bool is_static = true;
+    };
+
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> free_slots;
+    std::vector<std::uint32_t> movers;  // slots of colliders with a rigid body
+    StaticGrid grid;
+    std::vector<Rigidbody*> bodies;      // live ones, in the order they came
+    std::vector<AnchorPtr> to_refresh;   // objects whose subtree gained or lost a body
+    std::map<std::uint64_t, TouchingPair> touching;
+    std::uint32_t next_id = 1;
+    std::size_t count = 0;
+};
+
+Physics::Physics(World& world) : world_(world), state_(std::make_unique<State>()) {
+    world_.take_moved_objects();  // starts the tracking; what exists now is read as it is added
+}
+
+Physics::~Physics() {
+    for (auto& e : state_->entries)
+        if (e.collider) e.collider->physics_id_ = 0;
+}
+
+Rigidbody* Physics::body_of(const Collider& collider) const {
+    return state_->entries[collider.physics_slot_].body;
+}
+
+std::size_t Physics::collider_count() const { return state_->count; }
+std::size_t Physics::static_count() const { return state_->grid.size(); }
+
+// ---- membership ----
+
+void Physics::add(Collider& collider) {
+    if (collider.physics_id_) return;
+    State& s = *state_;
+    std::uint32_t slot;
+    if (!s.free_slots.empty()) {
+        slot = s.free_slots.back();
+        s.free_slots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(s.entries.size());
+        s.entries.emplace_back();
+    }
+    s.entries[slot] = {};
+    s.entries[slot].collider = &collider;
+    collider.physics_id_ = s.next_id++;
+    collider.physics_slot_ = slot;
+    ++s.count;
+    refresh(collider);
+}
+
+void Physics::refresh(Collider& collider) {
+    if (!collider.physics_id_) return;
+    State& s = *state_;
+    std::uint32_t slot = collider.physics_slot_;
+    State::Entry& e = s.entries[slot];
+    e.body = collider.attached_rigidbody();
+    e.shape = collider.world_shape();
+    e.bounds = e.shape.bounds();
+    bool now_static = e.body == nullptr;
+    if (now_static) {
+        if (!e.is_static) std::erase(s.movers, slot);
+        s.grid.update(slot, e.bounds);
+    } else if (e.is_static || std::find(s.movers.begin(), s.movers.end(), slot) == s.movers.end()) {
+        s.grid.erase(slot);
+        s.movers.push_back(slot);
+    }
+    e.is_static = now_static;
+}
+
+void Physics::remove(Collider& collider) {
+    const std::uint32_t id = collider.physics_id_;
+    if (!id) return;
+    State& s = *state_;
+    std::uint32_t slot = collider.physics_slot_;
+    s.grid.erase(slot);
+    std::erase(s.movers, slot);
+    s.entries[slot] = {};
+    s.free_slots.push_back(slot);
+    collider.physics_id_ = 0;
+    --s.count;
+
+    // The pairs end now; the trigger pairs say so to whoever is still active.
+    std::vector<TouchingPair> ended;
+    for (auto it = s.touching.begin(); it != s.touching.end();) {
+        if (it->second.lo == &collider || it->second.hi == &collider) {
+            if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
+            it = s.touching.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+}
+
+// Inactive objects hear nothing; a disabled collider's object still does.
+void Physics::send_exit(Collider* lo, Collider* hi) {
+    if (lo->object().active_in_hierarchy()) world_.send_trigger(lo->object(), *hi, 2);
+    if (hi->object().active_in_hierarchy()) world_.send_trigger(hi->object(), *lo, 2);
+}
+
+void Physics::body_changed(Rigidbody& body) {
+    State& s = *state_;
+    std::erase(s.bodies, &body);
+    if (body.active_and_enabled()) {
+        s.bodies.push_back(&body);
+    } else {
+        // The body may be freed before the next refresh.
+        for (std::uint32_t slot : s.movers)
+            if (s.entries[slot].body == &body) s.entries[slot].body = nullptr;
+    }
+    s.to_refresh.push_back(body.object().anchor());
+}
+
+// Re-reads the colliders of every object that moved or changed hands since
+// the last time, and of their descendants.
+void Physics::sync() {
+    State& s = *state_;
+    std::vector<AnchorPtr> objects = world_.take_moved_objects();
+    objects.insert(objects.end(), s.to_refresh.begin(), s.to_refresh.end());
+    s.to_refresh.clear();
+    auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
+        if (!o.active_in_hierarchy()) return;
+        for (const auto& component : o.components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_id_) refresh(*c);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const AnchorPtr& anchor : objects)
+        if (anchor->object) refresh_tree(refresh_tree, *anchor->object);
+}
+
+// ---- the step ----
+
+void Physics::physics_step(float dt) {
+    integrate(dt);
+    sync();
+    std::vector<FoundPair> found = find_pairs();
+    report(found);
+    resolve(found);
+}
+
+void Physics::integrate(float dt) {
+    for (Rigidbody* body : state_->bodies) {
+        Vec3 force = body->force_;
+        body->force_ = {};
+        if (body->is_kinematic) continue;
+        Vec3 v = body->velocity;
+        if (body->use_gravity) v += gravity * dt;
+        v += force * (dt / std::max(body->mass, 1e-7f));
+        v *= 1.0f / (1.0f + std::max(body->drag, 0.0f) * dt);
+        Vec3 w = body->angular_velocity * (1.0f / (1.0f + std::max(body->angular_drag, 0.0f) * dt));
+        if (!is_finite(v) || !is_finite(w)) {
+            world_.log().error("Rigidbody on '" + body->object().path() + "': velocity is not finite; stopped");
+            v = {};
+            w = {};
+        }
+        body->velocity = v;
+        body->angular_velocity = w;
+        Transform& t = body->transform();
+        if (v.length_squared() > 0) t.set_position(t.position() + v * dt);
+        if (float speed = w.length(); speed > 0) t.set_rotation(Quat::angle_axis(speed * dt, w / speed) * t.rotation());
+    }
+}
+
+std::vector<Physics::FoundPair> Physics::find_pairs() {
+    State& s = *state_;
+    std::vector<FoundPair> found;
+    auto consider = [&](std::uint32_t slot_a, std::uint32_t slot_b) {
+        const State::Entry& a = s.entries[slot_a];
+        const State::Entry& b = s.entries[slot_b];
+        if (a.body && a.body == b.body) return;
+        PairKind kind;
+        if (a.collider->is_trigger || b.collider->is_trigger) {
+            kind = PairKind::trigger;
+        } else if ((a.body && !a.body->is_kinematic) || (b.body && !b.body->is_kinematic)) {
+            kind = PairKind::collision;
+        } else {
+            return;
+        }
+        bool a_first = a.collider->physics_id_ < b.collider->physics_id_;
+        const State::Entry& lo = a_first ? a : b;
+        const State::Entry& hi = a_first ? b : a;
+        bool collision = kind == PairKind::collision;
+        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision);
+        if (!c || (!collision && c->depth <= 0)) return;
+        found.push_back({pair_key(lo.collider->physics_id_, hi.collider->physics_id_), kind, lo.collider,
+                         hi.collider, std::move(*c)});
+    };
+
+    // Movers against each other: sweep along x.
+    std::vector<std::uint32_t> movers = s.movers;
+    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
+    });
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        Bounds reach = s.entries[movers[i]].bounds.expanded(contact_offset);
+        for (std::size_t j = i + 1; j < movers.size(); ++j) {
+            const Bounds& other = s.entries[movers[j]].bounds;
+            if (other.min.x > reach.max.x) break;
+            if (reach.overlaps(other)) consider(movers[i], movers[j]);
+        }
+    }
+    // Movers against the static grid.
+    for (std::uint32_t m : movers) {
+        Bounds reach = s.entries[m].bounds.expanded(contact_offset);
+        s.grid.query(reach, [&](std::uint32_t st) {
+            if (reach.overlaps(s.entries[st].bounds)) consider(m, st);
+        });
+    }
+    std::sort(found.begin(), found.end(), [](const FoundPair& a, const FoundPair& b) { return a.key < b.key; });
+    return found;
+}
+
+namespace {
+
+Vec3 velocity_of(const Rigidbody* body) { return body ? body->velocity : Vec3{}; }
+
+Collision collision_for(Collider& receiver, Collider& other, Rigidbody* receiver_body, Rigidbody* other_body,
+                        const ShapeContact& c, Vec3 normal_to_receiver) {
+    Collision out;
+    out.collider = &other;
+    out.rigidbody = other_body;
+    out.relative_velocity = velocity_of(receiver_body) - velocity_of(other_body);
+    for (Vec3 p : c.points) out.contacts.push_back({p, normal_to_receiver, -c.depth, &receiver, &other});
+    return out;
+}
+
+}  // namespace
+
+// Exits of ended trigger pairs first, then enters and stays, then collision
+// enters. Handlers may change anything: every delivery checks again that the
+// pair still stands.
+void Physics::report(const std::vector<FoundPair>& found) {
+    State& s = *state_;
+    std::vector<TouchingPair> ended;
+    for (auto it = s.touching.begin(); it != s.touching.end();) {
+        auto f = std::lower_bound(found.begin(), found.end(), it->first,
+                                  [](const FoundPair& p, std::uint64_t key) { return p.key < key; });
+        bool still = f != found.end() && f->key == it->first && f->kind == it->second.kind;
+        if (still) {
+            ++it;
+            continue;
+        }
+        if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
+        it = s.touching.erase(it);
+    }
+    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+
+    auto still_touching = [&](const FoundPair& p) { return s.touching.count(p.key) != 0; };
+    for (const FoundPair& p : found) {
+        if (p.kind != PairKind::trigger) continue;
+        if (!takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
+            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
+            continue;
+        int phase = 1;
+        if (!still_touching(p)) {
+            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi};
+            phase = 0;
+        }
+        world_.send_trigger(p.lo->object(), *p.hi, phase);
+        if (still_touching(p)) world_.send_trigger(p.hi->object(), *p.lo, phase);
+    }
+
+    for (const FoundPair& p : found) {
+        if (p.kind != PairKind::collision || still_touching(p)) continue;
+        if (!takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
+            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
+            continue;
+        s.touching[p.key] = {PairKind::collision, p.lo, p.hi};
+        Rigidbody* lo_body = body_of(*p.lo);
+        Rigidbody* hi_body = body_of(*p.hi);
+        Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);
+        Collision for_hi = collision_for(*p.hi, *p.lo, hi_body, lo_body, p.contact, -p.contact.normal);
+        struct Delivery {
+            SceneObject* receiver;
+            const Collision* collision;
+        };
+        // Pointers to the objects now, before any handler can reparent them.
+        Delivery deliveries[4] = {{&p.lo->object(), &for_lo}, {nullptr, &for_lo}, {&p.hi->object(), &for_hi},
+                                  {nullptr, &for_hi}};
+        if (lo_body && &lo_body->object() != &p.lo->object()) deliveries[1].receiver = &lo_body->object();
+        if (hi_body && &hi_body->object() != &p.hi->object()) deliveries[3].receiver = &hi_body->object();
+        AnchorPtr anchors[4];
+        for (int i = 0; i < 4; ++i)
+            if (deliveries[i].receiver) anchors[i] = deliveries[i].receiver->anchor();
+        for (int i = 0; i < 4; ++i)
+            if (anchors[i] && anchors[i]->object && anchors[i]->object->active_in_hierarchy())
+                world_.send_collision(*anchors[i]->object, *deliveries[i].collision);
+    }
+}
+
+// Pushes each non-kinematic body out of the static and kinematic colliders it
+// overlaps and takes away its velocity into them. Two moving bodies pass
+// through each other.
+void Physics::resolve(const std::vector<FoundPair>& found) {
+    struct Push {
+        Collider* moving;
+        Collider* blocker;
+        Rigidbody* body;
+    };
+    std::vector<Push> pushes;
+    auto movable = [](const Rigidbody* b) { return b && !b->is_kinematic; };
+    for (const FoundPair& p : found) {
+        if (p.kind != PairKind::collision || !takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
+            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
+            continue;
+        Rigidbody* lo_body = body_of(*p.lo);
+        Rigidbody* hi_body = body_of(*p.hi);
+        if (movable(lo_body) && !movable(hi_body)) pushes.push_back({p.lo, p.hi, lo_body});
+        if (movable(hi_body) && !movable(lo_body)) pushes.push_back({p.hi, p.lo, hi_body});
+    }
+    for (int pass = 0; pass < 4 && !pushes.empty(); ++pass) {
+        bool moved = false;
+        for (const Push& push : pushes) {
+            auto c = contact(push.moving->world_shape(), push.blocker->world_shape(), 0, false);
+            if (!c || c->depth <= 0) continue;
+            Transform& t = push.body->transform();
+            t.set_position(t.position() + c->normal * c->depth);
+            float into = dot(push.body->velocity, c->normal);
+            if (into < 0) push.body->velocity -= c->normal * into;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+}
+
+// ---- ray casts ----
+
+std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
+                                        TriggerQuery triggers) {
+    return ray_cast(Ray{origin, direction}, max_distance, mask, triggers);
+}
+
+std::optional<RayHit> Physics::ray_cast(const Ray& ray, float max_distance, LayerMask mask, TriggerQuery triggers) {
+    std::vector<RayHit> hits = cast(ray, max_distance, mask, triggers, false);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask,
+                                          TriggerQuery triggers) {
+    return cast(ray, max_distance, mask, triggers, true);
+}
+
+std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all) {
+    std::vector<RayHit> hits;
+    float length = ray.direction.length();
+    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return hits;
+    ray.direction = ray.direction / length;
+    sync();
+    State& s = *state_;
+    const bool hit_triggers =
+        triggers == TriggerQuery::global_setting ? queries_hit_triggers : triggers == TriggerQuery::hit;
+    auto nearer = [](const RayHit& a, const RayHit& b) {
+        return a.distance < b.distance ||
+               (a.distance == b.distance && a.collider->physics_id() < b.collider->physics_id());
+    };
+    auto test = [&](std::uint32_t slot) {
+        const State::Entry& e = s.entries[slot];
+        const Collider& c = *e.collider;
+        if (!mask.contains(c.layer()) || (c.is_trigger && !hit_triggers)) return;
+        float reach = all || hits.empty() ? max_distance : hits.front().distance;
+        if (ray_enters_bounds(ray, e.bounds, reach) < 0) return;
+        auto h = engine::ray_cast(e.shape, ray, reach);
+        if (!h) return;
+        RayHit hit{ray.at(h->distance), h->normal, h->distance, e.collider};
+        if (all) hits.push_back(hit);
+        else if (hits.empty()) hits.push_back(hit);
+        else if (nearer(hit, hits.front())) hits.front() = hit;
+    };
+    for (std::uint32_t slot : s.movers) test(slot);
+    s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
+    if (all) std::sort(hits.begin(), hits.end(), nearer);
+    return hits;
+}
+
+}  // namespace engine
