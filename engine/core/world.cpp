@@ -96,7 +96,7 @@ void World::step(float frame_seconds) {
 
     scenes_->process();                                            // 1
     input_.latch();                                                // 2
-    for (auto& [type, s] : services_) s->latch_input();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->latch_input();
     run_starts();                                                  // 3
     physics_accumulator_ += clock_.frame_delta_;
     int steps = 0;
@@ -106,7 +106,7 @@ void World::step(float frame_seconds) {
         clock_.in_physics_ = true;
         clock_.delta_ = Clock::physics_step;
         run_pass(pass_physics);
-        for (auto& [type, s] : services_) s->physics_step(Clock::physics_step);
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->physics_step(Clock::physics_step);
         clock_.in_physics_ = false;
     }
     if (steps == 16) physics_accumulator_ = 0;  // a long stall does not replay
@@ -116,7 +116,7 @@ void World::step(float frame_seconds) {
     resume_due();                                                  // 5
     run_pass(pass_after_frame);                                    // 6
     run_pass(pass_gui);                                            // 7
-    for (auto& [type, s] : services_) s->after_gui();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->after_gui();
     resume_end_of_frame();
     flush_destroyed();                                             // 8
 }

@@ -46,7 +46,8 @@ struct WorldConfig {
 };
 
 // A part of the engine with its own per-frame work, created on first use by
-// World::service<S>() and run in creation order.
+// World::service<S>() and run in creation order. A service may be created
+// while the services run (a callback reaching a new one): it joins that pass.
 class Service {
 public:
     virtual ~Service() = default;

@@ -1,0 +1,106 @@
+#include "engine/sdk/services_record.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+#include "engine/core/safe_file.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int format_version = 1;
+using Json = nlohmann::json;
+
+const Json& member(const Json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) throw DataError(where + ": '" + key + "' is missing");
+    return *it;
+}
+
+template <class T>
+T number(const Json& object, const char* key, const std::string& where) {
+    const Json& v = member(object, key, where);
+    bool fits = std::is_integral_v<T> ? v.is_number_integer() : v.is_number();
+    if (!fits) throw DataError(where + ": '" + key + "' should be a " + (std::is_integral_v<T> ? "whole number" : "number"));
+    return v.get<T>();
+}
+
+}  // namespace
+
+std::string format_progress(double progress) {
+    std::ostringstream out;
+    out << std::setprecision(4) << progress << "%";
+    return out.str();
+}
+
+std::filesystem::path services_record_file(const std::filesystem::path& data_dir) {
+    return data_dir / "game_services.json";
+}
+
+ServicesRecord read_services_record(const std::filesystem::path& file) {
+    FileContents contents = read_file(file);
+    if (contents.missing) return {};
+    if (!contents.error.empty()) throw DataError(file.string() + ": " + contents.error);
+    return decode_services_record(contents.bytes, file.string());
+}
+
+std::string encode_services_record(const ServicesRecord& record) {
+    Json achievements = Json::object();
+    for (const auto& [id, a] : record.achievements)
+        achievements[id] = {{"progress", a.progress}, {"unlocked", a.unlocked}};
+    Json leaderboards = Json::object();
+    for (const auto& [id, b] : record.leaderboards)
+        leaderboards[id] = {{"latest", b.latest}, {"best", b.best}, {"posts", b.posts}};
+    Json out = {{"format", format_version}, {"achievements", achievements}, {"leaderboards", leaderboards}};
+    return out.dump(2) + "\n";
+}
+
+ServicesRecord decode_services_record(const std::string& text, const std::string& source) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw DataError(source + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
+    }
+    if (!root.is_object()) throw DataError(source + ": expected an object");
+    if (number<int>(root, "format", source) != format_version)
+        throw DataError(source + ": format " + root["format"].dump() + " is not " + std::to_string(format_version));
+
+    ServicesRecord record;
+    const Json& achievements = member(root, "achievements", source);
+    const Json& leaderboards = member(root, "leaderboards", source);
+    if (!achievements.is_object() || !leaderboards.is_object())
+        throw DataError(source + ": 'achievements' and 'leaderboards' should be objects");
+    for (const auto& [id, a] : achievements.items()) {
+        std::string where = source + ": achievement '" + id + "'";
+        if (!a.is_object()) throw DataError(where + " should be an object");
+        const Json& unlocked = member(a, "unlocked", where);
+        if (!unlocked.is_boolean()) throw DataError(where + ": 'unlocked' should be true or false");
+        record.achievements[id] = {number<double>(a, "progress", where), unlocked.get<bool>()};
+    }
+    for (const auto& [id, b] : leaderboards.items()) {
+        std::string where = source + ": leaderboard '" + id + "'";
+        if (!b.is_object()) throw DataError(where + " should be an object");
+        record.leaderboards[id] = {number<std::int64_t>(b, "latest", where), number<std::int64_t>(b, "best", where),
+                                   number<int>(b, "posts", where)};
+    }
+    return record;
+}
+
+std::string format_services_record(const ServicesRecord& record) {
+    std::ostringstream out;
+    out << "Achievements:" << (record.achievements.empty() ? " none\n" : "\n");
+    for (const auto& [id, a] : record.achievements)
+        out << "  " << id << ": " << (a.unlocked ? "unlocked" : format_progress(a.progress) + " done") << "\n";
+    out << "Leaderboards:" << (record.leaderboards.empty() ? " none\n" : "\n");
+    for (const auto& [id, b] : record.leaderboards)
+        out << "  " << id << ": best " << b.best << ", latest " << b.latest << " (" << b.posts
+            << (b.posts == 1 ? " score posted)\n" : " scores posted)\n");
+    return out.str();
+}
+
+}  // namespace engine

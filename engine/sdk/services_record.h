@@ -1,0 +1,44 @@
+// What the game-services platform was told: achievement progress and
+// leaderboard scores, kept in one JSON file of the data folder so that it
+// survives a restart.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+struct AchievementRecord {
+    double progress = 0;  // the highest reported, in percent
+    bool unlocked = false;
+};
+
+struct LeaderboardRecord {
+    std::int64_t latest = 0;
+    std::int64_t best = 0;  // higher is better
+    int posts = 0;
+};
+
+struct ServicesRecord {
+    std::map<std::string, AchievementRecord> achievements;
+    std::map<std::string, LeaderboardRecord> leaderboards;
+};
+
+// "<data folder>/game_services.json"
+std::filesystem::path services_record_file(const std::filesystem::path& data_dir);
+
+// A missing file is an empty record; a damaged one throws DataError naming the
+// file and what is wrong.
+ServicesRecord read_services_record(const std::filesystem::path& file);
+std::string encode_services_record(const ServicesRecord& record);
+ServicesRecord decode_services_record(const std::string& text, const std::string& source);
+
+// "50%", "33.33%"
+std::string format_progress(double progress);
+
+// The record as a player would read it, one line per achievement and board.
+std::string format_services_record(const ServicesRecord& record);
+
+}  // namespace engine
