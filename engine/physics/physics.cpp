@@ -18,16 +18,16 @@ std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
     return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
 }
 
-// A pair that has entered and not yet ended.
-struct TouchingPair {
+}  // namespace
+
+// A pair that has entered and not yet ended. `hi_told` stays false while a
+// handler of `lo` runs before `hi` has heard of the enter.
+struct Physics::TouchingPair {
     PairKind kind = PairKind::trigger;
     Collider* lo = nullptr;
     Collider* hi = nullptr;
+    bool hi_told = true;
 };
-
-bool takes_part(const Collider& c, std::uint32_t id) { return c.physics_id() == id; }
-
-}  // namespace
 
 // A pair of colliders as found in one step; `lo` has the smaller id. The
 // contact normal points from `hi` towards `lo`.
@@ -37,6 +37,12 @@ struct Physics::FoundPair {
     Collider* lo = nullptr;
     Collider* hi = nullptr;
     ShapeContact contact;
+
+    // Both colliders still take part, as the same ones (a handler may have
+    // switched one off, or off and on again).
+    bool stands() const { return lo_stands() && hi_stands(); }
+    bool lo_stands() const { return lo->physics_id() == static_cast<std::uint32_t>(key >> 32); }
+    bool hi_stands() const { return hi->physics_id() == static_cast<std::uint32_t>(key); }
 };
 
 struct Physics::State {
@@ -108,7 +114,7 @@ void Physics::refresh(Collider& collider) {
     if (now_static) {
         if (!e.is_static) std::erase(s.movers, slot);
         s.grid.update(slot, e.bounds);
-    } else if (e.is_static || std::find(s.movers.begin(), s.movers.end(), slot) == s.movers.end()) {
+    } else if (e.is_static) {  // a new entry counts as static until here, in neither list
         s.grid.erase(slot);
         s.movers.push_back(slot);
     }
@@ -120,8 +126,8 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
-    s.grid.erase(slot);
-    std::erase(s.movers, slot);
+    if (s.entries[slot].is_static) s.grid.erase(slot);
+    else std::erase(s.movers, slot);
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
@@ -137,13 +143,13 @@ void Physics::remove(Collider& collider) {
             ++it;
         }
     }
-    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+    for (const TouchingPair& p : ended) send_exit(p);
 }
 
 // Inactive objects hear nothing; a disabled collider's object still does.
-void Physics::send_exit(Collider* lo, Collider* hi) {
-    if (lo->object().active_in_hierarchy()) world_.send_trigger(lo->object(), *hi, 2);
-    if (hi->object().active_in_hierarchy()) world_.send_trigger(hi->object(), *lo, 2);
+void Physics::send_exit(const TouchingPair& p) {
+    if (p.lo->object().active_in_hierarchy()) world_.send_trigger(p.lo->object(), *p.hi, 2);
+    if (p.hi_told && p.hi->object().active_in_hierarchy()) world_.send_trigger(p.hi->object(), *p.lo, 2);
 }
 
 void Physics::body_changed(Rigidbody& body) {
@@ -291,49 +297,43 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
         it = s.touching.erase(it);
     }
-    for (const TouchingPair& p : ended) send_exit(p.lo, p.hi);
+    for (const TouchingPair& p : ended) send_exit(p);
 
     auto still_touching = [&](const FoundPair& p) { return s.touching.count(p.key) != 0; };
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::trigger) continue;
-        if (!takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
-            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
-            continue;
+        if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi};
+            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi, false};
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
-        if (still_touching(p)) world_.send_trigger(p.hi->object(), *p.lo, phase);
+        auto it = s.touching.find(p.key);
+        if (it == s.touching.end()) continue;
+        it->second.hi_told = true;
+        world_.send_trigger(p.hi->object(), *p.lo, phase);
     }
 
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
-        if (!takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
-            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
-            continue;
+        if (!p.stands()) continue;
         s.touching[p.key] = {PairKind::collision, p.lo, p.hi};
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);
         Collision for_hi = collision_for(*p.hi, *p.lo, hi_body, lo_body, p.contact, -p.contact.normal);
-        struct Delivery {
-            SceneObject* receiver;
-            const Collision* collision;
-        };
-        // Pointers to the objects now, before any handler can reparent them.
-        Delivery deliveries[4] = {{&p.lo->object(), &for_lo}, {nullptr, &for_lo}, {&p.hi->object(), &for_hi},
-                                  {nullptr, &for_hi}};
-        if (lo_body && &lo_body->object() != &p.lo->object()) deliveries[1].receiver = &lo_body->object();
-        if (hi_body && &hi_body->object() != &p.hi->object()) deliveries[3].receiver = &hi_body->object();
-        AnchorPtr anchors[4];
-        for (int i = 0; i < 4; ++i)
-            if (deliveries[i].receiver) anchors[i] = deliveries[i].receiver->anchor();
-        for (int i = 0; i < 4; ++i)
-            if (anchors[i] && anchors[i]->object && anchors[i]->object->active_in_hierarchy())
-                world_.send_collision(*anchors[i]->object, *deliveries[i].collision);
+        send_collision(*p.lo, lo_body, for_lo);
+        if (p.hi_stands()) send_collision(*p.hi, hi_body, for_hi);
     }
+}
+
+// To the collider's object, and to its body's object when that is another.
+void Physics::send_collision(Collider& receiver, Rigidbody* body, const Collision& collision) {
+    SceneObject& own = receiver.object();
+    if (own.active_in_hierarchy()) world_.send_collision(own, collision);
+    if (body && &body->object() != &own && body->object().active_in_hierarchy())
+        world_.send_collision(body->object(), collision);
 }
 
 // Pushes each non-kinematic body out of the static and kinematic colliders it
@@ -348,9 +348,7 @@ void Physics::resolve(const std::vector<FoundPair>& found) {
     std::vector<Push> pushes;
     auto movable = [](const Rigidbody* b) { return b && !b->is_kinematic; };
     for (const FoundPair& p : found) {
-        if (p.kind != PairKind::collision || !takes_part(*p.lo, static_cast<std::uint32_t>(p.key >> 32)) ||
-            !takes_part(*p.hi, static_cast<std::uint32_t>(p.key)))
-            continue;
+        if (p.kind != PairKind::collision || !p.stands()) continue;
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         if (movable(lo_body) && !movable(hi_body)) pushes.push_back({p.lo, p.hi, lo_body});

@@ -88,13 +88,15 @@ public:
 private:
     struct State;
     struct FoundPair;
+    struct TouchingPair;
 
     void sync();
     void integrate(float dt);
     std::vector<FoundPair> find_pairs();
     void report(const std::vector<FoundPair>& found);
     void resolve(const std::vector<FoundPair>& found);
-    void send_exit(Collider* lo, Collider* hi);
+    void send_exit(const TouchingPair& pair);
+    void send_collision(Collider& receiver, Rigidbody* body, const Collision& collision);
     std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
     Rigidbody* body_of(const Collider& collider) const;
 

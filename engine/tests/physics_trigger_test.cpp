@@ -86,6 +86,19 @@ TEST(PhysicsTrigger, DestroyedAtTheEndOfTheFrameInsideTheVolume) {
     EXPECT_TRUE(s.log.empty());
 }
 
+TEST(PhysicsTrigger, HandlerThatEndsThePairBeforeTheOtherSideHears) {
+    // The volume reports first (its collider is older) and switches the mover's off.
+    struct SwitchOff : Behaviour {
+        void on_trigger_enter(Collider& other) override { other.set_enabled(false); }
+    };
+    Crossing s;
+    s.volume.add_component<SwitchOff>();
+    s.world.run_frames(8, 0.02f);
+    EXPECT_EQ(take(s.log), (Events{"Volume.enter(Mover)", "Volume.exit(Mover)"}));
+    s.world.run_frames(3, 0.02f);
+    EXPECT_TRUE(s.log.empty());
+}
+
 TEST(PhysicsTrigger, ReactivatedInsideEntersAgain) {
     Crossing s;
     s.enter();

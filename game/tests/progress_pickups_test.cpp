@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "game/progress/audio_on.h"
 #include "game/progress/get_reward.h"
 #include "game/progress/gempos.h"
 #include "game/progress/money.h"
@@ -154,6 +155,20 @@ TEST_F(Pickups, RewardPanelShowsWhileThePlayerStandsInTheZone) {
     EXPECT_TRUE(panel.active_self());
     touch(zone, player, exit);
     EXPECT_FALSE(panel.active_self());
+}
+
+TEST_F(Pickups, SoundVolumePlaysForAnythingThatEnters) {
+    SceneObject& volume = world.create_object("Bell");
+    volume.set_active(false);
+    AudioSource& sound = volume.add_component<AudioSource>();
+    sound.play_on_wake = false;
+    AudioON& bell = volume.add_component<AudioON>();
+    volume.set_active(true);
+    touch(bell, stranger, enter);
+    touch(bell, player, enter);
+    touch(bell, player, stay);
+    touch(bell, player, exit);
+    EXPECT_EQ(sound.play_count(), 2);
 }
 
 struct Counter : Pickups {
