@@ -5,7 +5,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
-#include "engine/render/screen_size.h"
+#include "engine/platform/screen.h"
 
 namespace engine {
 
@@ -68,7 +68,10 @@ void Camera::set_aspect(float aspect) {
 
 void Camera::reset_aspect() { aspect_.reset(); }
 
-Vec2 Camera::pixel_size() const { return camera_screen_size(world()); }
+Vec2 Camera::pixel_size() const {
+    const Screen& screen = world().service<Screen>();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
 
 Ray Camera::screen_point_to_ray(Vec2 pixel) const {
     Frame f = frame_of(*this);

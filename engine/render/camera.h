@@ -27,7 +27,7 @@ public:
     float aspect() const;
     void set_aspect(float aspect);
     void reset_aspect();
-    Vec2 pixel_size() const;
+    Vec2 pixel_size() const;  // the screen's
 
     Ray screen_point_to_ray(Vec2 pixel) const;
     Vec3 world_to_screen_point(Vec3 world_point) const;

@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen_size.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/top_view.h"
 
 using namespace engine;
 
@@ -92,8 +94,11 @@ TEST(PhysicsVisibility, MainCameraAspectAndScreenPoints) {
     EXPECT_EQ(Camera::main(v.world), nullptr);
     v.eye.set_active(true);
 
-    EXPECT_EQ(v.camera.pixel_size(), default_screen_size);
+    EXPECT_EQ(v.camera.pixel_size(), (Vec2{1920, 1080}));
     EXPECT_FLOAT_EQ(v.camera.aspect(), 1920.0f / 1080.0f);
+    v.world.service<Screen>().set_resolution(2160, 1080, true);
+    EXPECT_FLOAT_EQ(v.camera.aspect(), 2);
+    v.world.service<Screen>().set_resolution(1920, 1080, false);
     v.camera.set_aspect(2);
     EXPECT_FLOAT_EQ(v.camera.aspect(), 2);
     v.camera.set_aspect(-1);  // ignored
@@ -118,4 +123,18 @@ TEST(PhysicsVisibility, MainCameraAspectAndScreenPoints) {
     EXPECT_NEAR(distance(v.camera.screen_to_world_point(screen), ground), 0, 1e-3f);
     Ray through = v.camera.screen_point_to_ray({screen.x, screen.y});
     EXPECT_NEAR(distance(through.at(distance(through.origin, ground)), ground), 0, 1e-3f);
+}
+
+TEST(PhysicsVisibility, TopViewDrawsRenderersElseColliders) {
+    auto centre_pixel = [](World& world) {
+        Picture p = draw_top_view(world, 20, 20);
+        const std::uint8_t* px = &p.rgb[(10 * 20 + 10) * 3];
+        return std::vector<int>{px[0], px[1], px[2]};
+    };
+    World world;
+    SceneObject& plate = world.create_object("Plate");
+    plate.add_component<BoxCollider>().is_trigger = true;
+    EXPECT_EQ(centre_pixel(world), (std::vector<int>{89, 191, 115}));  // a trigger's green
+    plate.add_component<Renderer>().color = {1, 0, 0, 1};
+    EXPECT_EQ(centre_pixel(world), (std::vector<int>{255, 0, 0}));
 }
