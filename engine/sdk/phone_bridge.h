@@ -106,10 +106,6 @@ public:
     explicit PhoneBridge(World& world) : world_(world) {}
     World& world() const { return world_; }
 
-    // Whether the game runs inside the engine's editor (false unless set).
-    bool in_editor() const { return in_editor_; }
-    void set_in_editor(bool in_editor) { in_editor_ = in_editor; }
-
     const std::vector<StartedIntent>& started_intents() const { return started_; }
 
     // The host activity's side, on this desktop: records and logs the intent.
@@ -121,7 +117,6 @@ private:
     World& world_;
     std::shared_ptr<PhoneInstance> activity_;
     std::vector<StartedIntent> started_;
-    bool in_editor_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void SecondaryAds::notify(const std::string& what, F call) {
 
 void SecondaryAds::initialize(const std::string& game_id, bool test_mode) {
     if (initialized_) {
-        world_.log().warning("ads: secondary network already initialised (game " + game_id_ + ")");
+        world_.log().info("ads: secondary network already initialised (game " + game_id_ + ")");
         return;
     }
     if (game_id.empty()) {

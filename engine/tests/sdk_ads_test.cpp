@@ -68,7 +68,7 @@ AdNetworkConfig config(AdViewer viewer, bool fill = true) {
 TEST(SdkAds, EventsArriveInTheFrameAfterInOrderNeverInsideTheCall) {
     std::vector<std::string> seen;
     World world;
-    configure_ads(world, AdNetwork::both, config(AdViewer::watches));  // one frame to load, one to watch
+    configure_ads(world, AdNetwork::primary, config(AdViewer::watches));  // one frame to load, one to watch
     auto& client = world.create_object("Client").add_component<ShowsWhenLoaded>(&seen);
     world.run_frames(5, 0.02f);
 

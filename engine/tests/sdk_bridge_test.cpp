@@ -70,11 +70,3 @@ TEST(SdkBridge, UnknownNamesAndBadCallsLogAndGiveNull) {
         EXPECT_TRUE(PhoneBridge::instance(world).started_intents().empty());
     }
 }
-
-TEST(SdkBridge, InTheEditorFlagIsOffUnlessSet) {
-    World world;
-    PhoneBridge& bridge = PhoneBridge::instance(world);
-    EXPECT_FALSE(bridge.in_editor());
-    bridge.set_in_editor(true);
-    EXPECT_TRUE(PhoneBridge::instance(world).in_editor());
-}

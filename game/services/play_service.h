@@ -1,7 +1,5 @@
-// PlayService: achievements and the leaderboard on the game-services platform.
-//
-// PLACEHOLDER: only what Save needs to build. The services developer replaces
-// this file with the real class; GetAchiev's empty body is not the behaviour.
+// PlayService: achievements for finished missions and the gem leaderboard on
+// the game-services platform. Lives with its scene.
 #pragma once
 
 #include <string>
@@ -13,11 +11,22 @@ class PlayService : public engine::Behaviour {
 public:
     static inline engine::Ref<PlayService> inst{"PlayService.inst"};
 
-    std::string achievement_1;
-    std::string achievement_2;
-    std::string achievement_3;
-    std::string achievement_4;
-    std::string achievement_5;
+    // Identifiers on the game-services platform (scene data).
+    std::string achievement_1;  // more than 2 missions finished
+    std::string achievement_2;  // more than 5
+    std::string achievement_3;  // more than 8
+    std::string achievement_4;  // more than 11
+    std::string achievement_5;  // all 15
+    std::string leaderboard_top_players;  // gem counts
 
-    void GetAchiev(const std::string& /*id*/) {}  // PLACEHOLDER body
+    void on_start() override;
+
+    void GetAchiev(const std::string& id);
+    void Report_Achiev();
+    void Report_Gem();
+    void Show_leaderboard();
+    void Show_achievements();
+
+private:
+    void signed_in(bool success);
 };

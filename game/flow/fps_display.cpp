@@ -1,0 +1,27 @@
+#include "game/flow/fps_display.h"
+
+#include <cstdio>
+
+#include "engine/core/registration.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/gui.h"
+
+void FPSdisplay::on_frame() { smoothedFrameTime += (frame_time() - smoothedFrameTime) * 0.1f; }
+
+std::string FPSdisplay::readout() const {
+    const float ms = smoothedFrameTime * 1000.0f;
+    const float fps = 1.0f / smoothedFrameTime;  // infinite before the first frame: shown as "inf"
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", ms, fps);
+    return text;
+}
+
+void FPSdisplay::on_gui() {
+    const auto& screen = world().service<engine::Screen>();
+    const int w = screen.width();
+    const int h = screen.height();
+    const engine::GuiStyle style{h * 5 / 100, engine::Color{0, 0, 0.5f, 1}, engine::TextAnchor::lower_center};
+    engine::gui(world()).label({0, 0, static_cast<float>(w), static_cast<float>(h)}, readout(), style);
+}
+
+static const engine::Registration<FPSdisplay> registration("FPSdisplay", [](auto&) {});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+// An on-screen readout of the smoothed frame time and the frame rate.
+class FPSdisplay : public engine::Behaviour {
+public:
+    void on_frame() override;
+    void on_gui() override;
+
+    // "20.0 ms (50 fps)".
+    std::string readout() const;
+
+private:
+    float smoothedFrameTime = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+// F9 captures the screen into the first free "screenshot<N>.png" of the
+// working folder, so a run never overwrites an earlier picture.
+class TakeScreenshot : public engine::Behaviour {
+public:
+    void on_frame() override;
+
+private:
+    std::string next_free_name();
+
+    int screenshotCount = 0;
+};

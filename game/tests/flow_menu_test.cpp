@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "engine/sdk/phone_bridge.h"
+#include "game/flow/menu_script.h"
+#include "game/tests/flow_fixture.h"
+
+namespace {
+
+constexpr const char* listing = "https://store.example/quarnel";
+
+struct MainMenu : ::testing::Test {
+    engine::World world{test_content()};
+    engine::Scene& menu_scene = world.scenes().create_scene("ToMenu");
+    MenuScript& menu = world.create_object("Menu").add_component<MenuScript>();
+
+    MainMenu() {
+        menu.promo1 = "https://store.example/one";
+        menu.promo2 = "https://store.example/two";
+        menu.promo3 = "https://store.example/three";
+        menu.promo4 = "https://store.example/four";
+        menu.promo5 = "https://store.example/five";
+        menu.promo6 = "http://store.example/six";
+        menu.developerPage = "https://store.example/developer?id=7";
+        menu.storeListing = listing;
+        menu.privacyPolicy = "https://quarnel.example/privacy";
+        world.step(test_frame);
+    }
+
+    engine::Application& app() { return world.service<engine::Application>(); }
+    const std::vector<engine::StartedIntent>& shared() {
+        return engine::PhoneBridge::instance(world).started_intents();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainMenu, EachLinkButtonOpensItsConfiguredLink) {
+    const std::pair<void (MenuScript::*)(), std::string MenuScript::*> buttons[] = {
+        {&MenuScript::OpenPromo1, &MenuScript::promo1}, {&MenuScript::OpenPromo2, &MenuScript::promo2},
+        {&MenuScript::OpenPromo3, &MenuScript::promo3}, {&MenuScript::OpenPromo4, &MenuScript::promo4},
+        {&MenuScript::OpenPromo5, &MenuScript::promo5}, {&MenuScript::OpenPromo6, &MenuScript::promo6},
+        {&MenuScript::MoreGames, &MenuScript::developerPage}, {&MenuScript::Rate, &MenuScript::storeListing},
+        {&MenuScript::PP, &MenuScript::privacyPolicy},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [button, link] : buttons) {
+        (menu.*button)();
+        expected.push_back(menu.*link);
+    }
+    EXPECT_EQ(app().opened_links(), expected);
+}
+
+TEST_F(MainMenu, LinksOtherThanWebPagesAreRefused) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b; rm -rf ~", ""}) {
+        menu.privacyPolicy = link;
+        menu.PP();
+    }
+    EXPECT_TRUE(app().opened_links().empty());
+    EXPECT_EQ(error_lines(world.log()), 4u);
+}
+
+TEST_F(MainMenu, PlayGoesHomeAndExitQuits) {
+    menu.Play();
+    world.step(test_frame);
+    EXPECT_EQ(world.scenes().active_scene_name(), "ToHome");
+    EXPECT_FALSE(app().quit_requested());
+    world.create_object("Menu").add_component<MenuScript>().Exit();
+    EXPECT_TRUE(app().quit_requested());
+}
+
+TEST_F(MainMenu, ShareSendsTheStoreLinkAsTextAtTheEndOfTheFrame) {
+    menu.ShareTo();
+    EXPECT_TRUE(shared().empty());
+    world.step(test_frame);
+    ASSERT_EQ(shared().size(), 1u);
+    const engine::StartedIntent& intent = shared()[0];
+    EXPECT_EQ(intent.action, "android.intent.action.SEND");
+    EXPECT_EQ(intent.type, "text/plain");
+    const std::vector<std::pair<std::string, std::string>> extras = {
+        {"android.intent.extra.TEXT", listing}, {"android.intent.extra.SUBJECT", "Quarnel 5"}};
+    EXPECT_EQ(intent.extras, extras);
+    EXPECT_EQ(error_lines(world.log()), 0u);
+}
+
+TEST_F(MainMenu, TwoTapsShareTwice) {
+    menu.ShareTo();
+    menu.ShareTo();
+    world.step(test_frame);
+    EXPECT_EQ(shared().size(), 2u);
+}
+
+TEST_F(MainMenu, InTheEditorShareWaitsAFrameAndSendsNothing) {
+    app().set_in_editor(true);
+    menu.ShareTo();
+    world.run_frames(3, test_frame);
+    EXPECT_TRUE(shared().empty());
+    EXPECT_EQ(error_lines(world.log()), 0u);
+}
