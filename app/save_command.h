@@ -3,18 +3,15 @@
 #pragma once
 
 #include <filesystem>
-#include <iosfwd>
+#include <ostream>
 
 #include "game/progress/player_data.h"
 
-namespace CLI {
-class App;
-}
+namespace quarnel {
 
-// Both return the exit code: 0, or 1 after writing the reader's or writer's
-// error to `err`.
-int save_show(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
-int save_write(const std::filesystem::path& file, const PlayerData& record, std::ostream& err);
+// Both return the exit code, 0 or 1; the reader's or writer's error goes to
+// `err`. `show_save` prints x, y, z, r and l (quoted, or "absent").
+int show_save(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+int write_save(const std::filesystem::path& file, const PlayerData& record, std::ostream& err);
 
-// Adds the "save" subcommand and its two subcommands to the program.
-void add_save_command(CLI::App& app);
+}  // namespace quarnel

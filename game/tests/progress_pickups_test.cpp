@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/progress/audio_on.h"
 #include "game/progress/get_reward.h"
@@ -60,6 +61,22 @@ TEST_F(Pickups, MoneyPaysOncePerEntryRisesWhileTouchedAndGoesAfterATenth) {
     EXPECT_TRUE(object);
     frame();
     EXPECT_FALSE(object);
+}
+
+TEST_F(Pickups, MoneyCollectedThroughPhysicsRisesAboutOnePointThree) {
+    // A tall player, so the pickup stays touched while it rises.
+    player.size = {1, 10, 1};
+    player.object().add_component<Rigidbody>().is_kinematic = true;
+    money& pickup = this->pickup<money>();
+    const Ref<SceneObject> object = pickup.object();
+    float height = 0;
+    for (int frame = 0; frame < 20 && object; ++frame) {
+        height = object->transform().position().y;
+        this->frame();
+    }
+    EXPECT_FALSE(object);
+    EXPECT_EQ(save.money, 1000);
+    EXPECT_NEAR(height, 1.3f, 1e-3f);
 }
 
 TEST_F(Pickups, MoneyPaysAgainForASecondEntryBeforeItGoes) {
@@ -214,6 +231,21 @@ TEST_F(Counter, TrigWidensThePlayersColliderAndTrigOffRestoresIt) {
     counter.TrigOff();
     EXPECT_EQ(player.size, (Vec3{0.7f, 3, 0.7f}));
     EXPECT_EQ(player.center, (Vec3{1, 2, 0}));
+}
+
+TEST_F(Counter, WidenedColliderReachesACheckpointAheadThroughPhysics) {
+    Point& counter = counter_on(player);
+    player.size = {0.7f, 2, 0.7f};  // a static collider: no rigid body on the player
+    SceneObject& ahead = checkpoint_a.object();
+    ahead.transform().set_position({0, 0, 7});
+    checkpoint_a.is_trigger = true;
+    checkpoint_a.shape_changed();
+    ahead.add_component<Rigidbody>().is_kinematic = true;
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(counter.point, 0);
+    counter.Trig();
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(counter.point, 1);
 }
 
 }  // namespace

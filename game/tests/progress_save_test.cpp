@@ -12,6 +12,7 @@
 #include "game/progress/mission_achievements.h"
 #include "game/progress/money_format.h"
 #include "game/progress/save.h"
+#include "game/services/play_service.h"
 #include "game/tests/progress_hud.h"
 
 using namespace engine;
@@ -149,6 +150,41 @@ TEST(MissionAchievements, EachThresholdMustBePassedAfterThoseBeforeIt) {
     } cases[] = {{INT_MIN, 0}, {0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3},
                  {11, 3},      {12, 4}, {14, 4}, {15, 5}, {INT_MAX, 5}};
     for (const auto& c : cases) EXPECT_EQ(mission_achievements_earned(c.finished), c.earned) << c.finished;
+}
+
+// Reports go through the game-services platform, whose answers arrive a
+// frame later; each answered report logs "Achiev gotten" and the id.
+TEST_F(ProgressScene, EveryFrameReportsTheEarnedAchievementsButNotWhileWiping) {
+    Save& save = make_save();
+    PlayService& play = world.create_object("PlayService").add_component<PlayService>();
+    const char* ids[] = {"ach1", "ach2", "ach3", "ach4", "ach5"};
+    std::string* fields[] = {&play.achievement_1, &play.achievement_2, &play.achievement_3, &play.achievement_4,
+                             &play.achievement_5};
+    for (int i = 0; i < 5; ++i) *fields[i] = ids[i];
+    world.run_frames(3, 0.02f);  // signed in
+    auto answered = [&](int i) { return world.log().count(std::string("Achiev gotten") + ids[i]); };
+
+    const struct {
+        std::int32_t missions;
+        int earned;
+    } cases[] = {{2, 0}, {3, 1}, {14, 4}, {15, 5}};
+    for (const auto& c : cases) {
+        save.mission_int = c.missions;
+        world.run_frames(2, 0.02f);
+        int before[5];
+        for (int i = 0; i < 5; ++i) before[i] = answered(i);
+        world.step(0.02f);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(answered(i) - before[i], i < c.earned ? 1 : 0) << c.missions << " " << i;
+    }
+
+    save.reset_all = true;
+    world.step(0.02f);
+    int before = 0;
+    for (int i = 0; i < 5; ++i) before += answered(i);
+    world.step(0.02f);  // brings the answers to the wiping frame's reports
+    int after = 0;
+    for (int i = 0; i < 5; ++i) after += answered(i);
+    EXPECT_EQ(after, before);
 }
 
 // A numpunct of the wide kind, as format_money asks the locale for.

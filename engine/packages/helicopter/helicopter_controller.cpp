@@ -1,0 +1,45 @@
+#include "engine/packages/helicopter/helicopter_controller.h"
+
+#include "engine/core/registration.h"
+#include "engine/core/world.h"
+#include "engine/packages/joystick/virtual_input.h"
+#include "engine/packages/vehicles/vehicle_motion.h"
+
+namespace engine {
+
+static const Registration<HelicopterController> registration("HelicopterController", [](auto& c) {
+    c.field("touch_control", &HelicopterController::touch_control);
+    c.field("current_yaw", &HelicopterController::current_yaw);
+    c.field("lift_axis", &HelicopterController::lift_axis);
+    c.field("forward_axis", &HelicopterController::forward_axis);
+    c.field("turn_axis", &HelicopterController::turn_axis);
+    c.field("climb_speed", &HelicopterController::climb_speed);
+    c.field("forward_speed", &HelicopterController::forward_speed);
+    c.field("turn_speed", &HelicopterController::turn_speed);
+    c.field("max_tilt", &HelicopterController::max_tilt);
+    c.field("response", &HelicopterController::response);
+});
+
+void HelicopterController::on_enable() {
+    current_yaw = transform().euler_angles().y;
+    velocity_ = motion_velocity(object());
+}
+
+float HelicopterController::read_axis(const std::string& name) const {
+    float v = touch_control ? world().service<VirtualInput>().axis(name) : world().input().axis(name);
+    return clamp(v, -1, 1);
+}
+
+void HelicopterController::on_physics_step() {
+    float dt = frame_time();
+    float lift = read_axis(lift_axis), forward = read_axis(forward_axis), turn = read_axis(turn_axis);
+    current_yaw = wrap_angle(current_yaw + turn * turn_speed * dt);
+    transform().set_rotation(Quat::euler(forward * max_tilt, current_yaw, -turn * max_tilt * 0.5f));
+
+    Vec3 heading = Quat::euler(0, current_yaw, 0) * Vec3::forward();
+    Vec3 wanted = heading * (forward * forward_speed) + Vec3::up() * (lift * climb_speed);
+    velocity_ = velocity_ + (wanted - velocity_) * clamp01(response * dt);
+    fly(object(), velocity_, dt);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/packages/traffic/traffic_manager.h"
+
+#include "engine/core/registration.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+static const Registration<TrafficManager> registration("TrafficManager", [](auto& c) {
+    c.field("player", &TrafficManager::player);
+    c.field("player_tag", &TrafficManager::player_tag);
+    c.field("player_name", &TrafficManager::player_name);
+    c.field("vehicle_count", &TrafficManager::vehicle_count);
+    c.field("pedestrian_count", &TrafficManager::pedestrian_count);
+});
+
+Vec3 TrafficManager::player_position() const { return player->transform().position(); }
+
+void TrafficManager::on_wake() { instance = this; }
+
+// Also before the first frame, so the reference is there for every reader's
+// first frame.
+void TrafficManager::on_start() { find_player(); }
+void TrafficManager::on_frame() { find_player(); }
+
+void TrafficManager::find_player() {
+    if (player) return;
+    SceneObject* found = player_tag.empty() ? nullptr : world().find_with_tag(player_tag);
+    if (!found && !player_name.empty()) found = world().find(player_name);
+    player = found;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/packages/helicopter/helicopter_controller.h"
+#include "engine/packages/helicopter/rotor_spinner.h"
+#include "engine/packages/joystick/on_screen_joystick.h"
+
+using namespace engine;
+
+namespace {
+
+struct Helipad {
+    World world;
+    SceneObject& heli = world.create_object("Heli");
+    SceneObject& rotor = world.create_object("Rotor");
+    HelicopterController& flight = heli.add_component<HelicopterController>();
+    RotorSpinner& spinner = heli.add_component<RotorSpinner>();
+
+    Helipad() {
+        rotor.set_parent(&heli);
+        heli.transform().set_euler_angles({0, 90, 0});
+        flight.set_enabled(false);
+        spinner.set_enabled(false);
+        world.step(0.02f);
+    }
+};
+
+}  // namespace
+
+TEST(HelicopterController, TurnsItsYawFromTheAxesOnlyWhileEnabled) {
+    Helipad pad;
+    pad.world.input().feed_axis("Horizontal", 1);
+    pad.world.run_frames(25, 0.02f);
+    EXPECT_EQ(pad.flight.current_yaw, 0);
+    EXPECT_EQ(pad.heli.transform().position(), Vec3{});
+
+    pad.flight.set_enabled(true);
+    EXPECT_NEAR(pad.flight.current_yaw, 90, 1e-3) << "taken from the heading when enabled";
+    pad.world.run_frames(50, 0.02f);  // one second at 60 degrees a second
+    EXPECT_NEAR(pad.flight.current_yaw, 150, 1e-2);
+    EXPECT_NEAR(pad.heli.transform().euler_angles().y, 150, 1e-2);
+
+    pad.world.input().feed_axis("Horizontal", -1);
+    pad.world.run_frames(200, 0.02f);
+    EXPECT_NEAR(pad.flight.current_yaw, 270, 1e-2) << "kept within [0, 360)";
+
+    pad.flight.set_enabled(false);
+    pad.world.run_frames(25, 0.02f);
+    EXPECT_NEAR(pad.flight.current_yaw, 270, 1e-2);
+}
+
+TEST(HelicopterController, ClimbsAndFliesAlongItsHeading) {
+    Helipad pad;
+    pad.flight.set_enabled(true);
+    pad.world.input().feed_axis("Lift", 1);
+    pad.world.input().feed_axis("Vertical", 1);
+    pad.world.run_frames(150, 0.02f);
+    Vec3 p = pad.heli.transform().position();
+    EXPECT_GT(p.y, 10);
+    EXPECT_GT(p.x, 30) << "heading 90 is +x";
+    EXPECT_NEAR(p.z, 0, 1e-3);
+    EXPECT_GT(pad.heli.transform().euler_angles().x, 5) << "tilted forward in flight";
+}
+
+TEST(HelicopterController, TouchControlsCountOnlyWithTheTouchFlag) {
+    Helipad pad;
+    auto& stick = pad.world.create_object("Stick").add_component<OnScreenJoystick>();
+    pad.flight.set_enabled(true);
+    stick.set_axes({1, 0});
+
+    pad.flight.touch_control = false;  // the map is open
+    pad.world.run_frames(10, 0.02f);
+    EXPECT_NEAR(pad.flight.current_yaw, 90, 1e-3);
+
+    pad.flight.touch_control = true;
+    pad.world.run_frames(10, 0.02f);
+    EXPECT_NEAR(pad.flight.current_yaw, 102, 1e-2);
+}
+
+TEST(RotorSpinner, SpinsItsRotorWhileEnabled) {
+    Helipad pad;
+    pad.world.run_frames(5, 0.02f);
+    EXPECT_EQ(pad.rotor.transform().local_rotation(), Quat::identity());
+
+    pad.spinner.set_enabled(true);
+    pad.world.run_frames(5, 0.02f);  // a tenth of a second at 1200 degrees a second
+    EXPECT_NEAR(angle_between(pad.rotor.transform().local_rotation(), Quat::identity()), 120, 0.1);
+    EXPECT_NEAR(pad.rotor.transform().local_euler_angles().y, 120, 0.1);
+    EXPECT_EQ(pad.heli.transform().euler_angles().y, 90) << "the helicopter itself does not turn";
+}
