@@ -35,7 +35,9 @@ public:
     // This collider alone; an origin inside the shape does not hit it.
     std::optional<RayHit> ray_cast(const Ray& ray, float max_distance) const;
     // Physics reads the shape of a static collider when it starts taking part
-    // and when its object moves; call this after changing its fields.
+    // and when its object moves, and of a moving one also at every step; call
+    // this after changing the fields of a static one, or for a ray cast to see
+    // the change before the next step.
     void shape_changed();
     // Orders colliders for the physics service; 0 while not taking part.
     std::uint32_t physics_id() const { return physics_id_; }

@@ -52,6 +52,7 @@ struct Physics::State {
         WorldShape shape;
         Bounds bounds;
         bool is_static = true;
+        std::uint64_t shaped_at = 0;  // the sync that last read the shape
     };
 
     std::vector<Entry> entries;
@@ -63,6 +64,7 @@ struct Physics::State {
     std::map<std::uint64_t, TouchingPair> touching;
     std::uint32_t next_id = 1;
     std::size_t count = 0;
+    std::uint64_t syncs = 0;
 };
 
 Physics::Physics(World& world) : world_(world), state_(std::make_unique<State>()) {
@@ -110,6 +112,7 @@ void Physics::refresh(Collider& collider) {
     e.body = collider.attached_rigidbody();
     e.shape = collider.world_shape();
     e.bounds = e.shape.bounds();
+    e.shaped_at = s.syncs;
     bool now_static = e.body == nullptr;
     if (now_static) {
         if (!e.is_static) std::erase(s.movers, slot);
@@ -169,6 +172,7 @@ void Physics::body_changed(Rigidbody& body) {
 // the last time, and of their descendants.
 void Physics::sync() {
     State& s = *state_;
+    ++s.syncs;
     std::vector<AnchorPtr> objects = world_.take_moved_objects();
     objects.insert(objects.end(), s.to_refresh.begin(), s.to_refresh.end());
     s.to_refresh.clear();
@@ -187,6 +191,13 @@ void Physics::sync() {
 void Physics::physics_step(float dt) {
     integrate(dt);
     sync();
+    // Scripts may reshape a moving collider without moving it.
+    for (std::uint32_t slot : state_->movers) {
+        State::Entry& e = state_->entries[slot];
+        if (e.shaped_at == state_->syncs) continue;
+        e.shape = e.collider->world_shape();
+        e.bounds = e.shape.bounds();
+    }
     std::vector<FoundPair> found = find_pairs();
     report(found);
     resolve(found);

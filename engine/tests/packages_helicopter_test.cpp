@@ -4,6 +4,7 @@
 #include "engine/packages/helicopter/helicopter_controller.h"
 #include "engine/packages/helicopter/rotor_spinner.h"
 #include "engine/packages/joystick/on_screen_joystick.h"
+#include "engine/physics/rigidbody.h"
 
 using namespace engine;
 
@@ -60,6 +61,25 @@ TEST(HelicopterController, ClimbsAndFliesAlongItsHeading) {
     EXPECT_GT(p.x, 30) << "heading 90 is +x";
     EXPECT_NEAR(p.z, 0, 1e-3);
     EXPECT_GT(pad.heli.transform().euler_angles().x, 5) << "tilted forward in flight";
+}
+
+TEST(HelicopterController, HoversOnItsBodyWhileEnabledAndFallsWhenNot) {
+    Helipad pad;
+    pad.heli.transform().set_position({0, 50, 0});
+    auto& body = pad.heli.add_component<Rigidbody>();
+    body.mass = 10;
+    pad.world.run_frames(50, 0.02f);
+    EXPECT_NEAR(pad.heli.transform().position().y, 50 - 0.5f * 9.81f, 0.2) << "parked, it falls";
+
+    pad.heli.transform().set_position({0, 50, 0});
+    body.velocity = {};
+    pad.flight.set_enabled(true);
+    pad.world.run_frames(50, 0.02f);
+    EXPECT_NEAR(pad.heli.transform().position().y, 50, 1e-3);
+    pad.world.input().feed_axis("Lift", 1);
+    pad.world.run_frames(50, 0.02f);
+    EXPECT_GT(pad.heli.transform().position().y, 52);
+    EXPECT_GT(body.velocity.y, 4);
 }
 
 TEST(HelicopterController, TouchControlsCountOnlyWithTheTouchFlag) {

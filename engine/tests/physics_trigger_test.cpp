@@ -170,6 +170,23 @@ TEST(PhysicsTrigger, BodyOnAnAncestorCountsAndOwnPartsNeverPair) {
     EXPECT_EQ(zone.get_component<SphereCollider>()->attached_rigidbody(), heli.get_component<Rigidbody>());
 }
 
+TEST(PhysicsTrigger, ReshapingARestingBodyReaches) {
+    std::vector<std::string> log;
+    World world;
+    SceneObject& zone = make(world, "Zone", {0, 0, 4});
+    box(zone, {1, 1, 1}, true);
+    zone.add_component<EventLog>(&log);
+    SceneObject& player = make(world, "Player", {0, 0, 0});
+    BoxCollider& reach = box(player, {0.7f, 2, 0.7f});
+    body(player, false);
+    world.run_frames(3, 0.02f);
+    EXPECT_TRUE(log.empty());
+    reach.size = {2, 2, 10};
+    reach.center = {0, 0, 5};
+    world.step(0.02f);
+    EXPECT_EQ(take(log), (Events{"Zone.enter(Player)"}));
+}
+
 TEST(PhysicsTrigger, LosingTheOnlyBodyEndsThePair) {
     std::vector<std::string> log;
     World world;

@@ -1,8 +1,11 @@
 #include "engine/packages/character/character_movement.h"
 
+#include <algorithm>
+
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/character/character_input.h"
+#include "engine/packages/field_checks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
@@ -11,12 +14,13 @@
 namespace engine {
 
 static const Registration<CharacterMovement> registration("CharacterMovement", [](auto& c) {
-    c.field("move_speed", &CharacterMovement::move_speed);
-    c.field("move_speed_multiplier", &CharacterMovement::move_speed_multiplier);
-    c.field("turn_speed", &CharacterMovement::turn_speed);
-    c.field("jump_speed", &CharacterMovement::jump_speed);
-    c.field("step_height", &CharacterMovement::step_height);
-    c.field("ground_snap", &CharacterMovement::ground_snap);
+    c.field("move_speed", &CharacterMovement::move_speed, package_checks::not_negative);
+    c.field("move_speed_multiplier", &CharacterMovement::move_speed_multiplier, package_checks::not_negative);
+    c.field("turn_speed", &CharacterMovement::turn_speed, package_checks::not_negative);
+    c.field("jump_speed", &CharacterMovement::jump_speed, package_checks::not_negative);
+    c.field("step_height", &CharacterMovement::step_height, package_checks::not_negative);
+    c.field("ground_snap", &CharacterMovement::ground_snap, package_checks::not_negative);
+    c.field("step_reach", &CharacterMovement::step_reach, package_checks::not_negative);
     c.field("ground_mask", &CharacterMovement::ground_mask);
     c.op("move", &CharacterMovement::move);
     c.op("jump", &CharacterMovement::jump);
@@ -43,8 +47,12 @@ void CharacterMovement::on_wake() {
     body_ = body ? body : &object().add_component<Rigidbody>();
 }
 
+// A disabled controller no longer sets the velocity, so it stops the walk
+// rather than leave the body sliding on.
 void CharacterMovement::on_disable() {
+    if (Rigidbody* body = body_.try_get(); body && !body->is_kinematic) body->velocity = {0, body->velocity.y, 0};
     jump_requested_ = false;
+    jumping_ = false;
     grounded_ = false;
 }
 
@@ -57,36 +65,46 @@ Vec3 CharacterMovement::wanted_direction() const {
 void CharacterMovement::on_physics_step() {
     Rigidbody& body = *body_;
     if (body.is_kinematic) return;
-    stick_to_ground(body);
+    Vec3 direction = wanted_direction();
+    if (body.velocity.y <= 0) jumping_ = false;
+    grounded_ = !jumping_ && stick_to_ground(body, direction);
     if (grounded_ && jump_requested_) {
         body.velocity.y = jump_speed;
         grounded_ = false;
+        jumping_ = true;
     }
     jump_requested_ = false;
 
-    Vec3 direction = wanted_direction();
     Vec3 walk = direction * (move_speed * move_speed_multiplier);
     body.velocity = {walk.x, body.velocity.y, walk.z};
     body.angular_velocity = {};
     if (direction.length_squared() > 1e-6f) face(direction);
 }
 
-// Puts the feet on the ground found below and holds the body there; a body
-// rising from a jump is left to fly.
-void CharacterMovement::stick_to_ground(Rigidbody& body) {
-    grounded_ = false;
-    if (body.velocity.y > 0) return;
-    Physics& physics = world().service<Physics>();
+// The height of the ground within reach below `point`, ignoring the
+// character's own colliders.
+std::optional<float> CharacterMovement::ground_below(Vec3 point, const Rigidbody& body) const {
+    Ray ray{point + Vec3::up() * step_height, {0, -1, 0}};
+    auto& physics = world().service<Physics>();
+    for (const RayHit& hit : physics.ray_cast_all(ray, step_height + ground_snap, ground_mask, TriggerQuery::ignore))
+        if (hit.collider->attached_rigidbody() != &body) return hit.point.y;
+    return std::nullopt;
+}
+
+// Puts the feet on the ground below them, or on a step just ahead, and holds
+// the body there. Rising other than from a jump (pushed up an edge) still
+// counts as walking on.
+bool CharacterMovement::stick_to_ground(Rigidbody& body, Vec3 direction) {
     Vec3 feet = transform().position();
-    Ray ray{feet + Vec3::up() * step_height, {0, -1, 0}};
-    for (const RayHit& hit : physics.ray_cast_all(ray, step_height + ground_snap, ground_mask, TriggerQuery::ignore)) {
-        if (hit.collider->attached_rigidbody() == &body) continue;  // our own collider
-        transform().set_position({feet.x, hit.point.y, feet.z});
-        body.velocity.y = 0;
-        if (body.use_gravity) body.add_force(-physics.gravity * body.mass);
-        grounded_ = true;
-        return;
-    }
+    std::optional<float> ground = ground_below(feet, body);
+    if (direction.length_squared() > 1e-6f)
+        if (auto step = ground_below(feet + direction.normalized() * step_reach, body))
+            ground = std::max(ground.value_or(*step), *step);
+    if (!ground) return false;
+    transform().set_position({feet.x, *ground, feet.z});
+    body.velocity.y = 0;
+    if (body.use_gravity) body.add_force(-world().service<Physics>().gravity * body.mass);
+    return true;
 }
 
 void CharacterMovement::face(Vec3 direction) {

@@ -9,7 +9,9 @@
 // above the feet finds the ground: within step_height + ground_snap below
 // that origin the feet are put on it, the vertical velocity is cleared and
 // the body is held against gravity, so a character at rest has no velocity at
-// all. Off the ground gravity takes over.
+// all. A second ray step_reach ahead, while walking, lifts the feet onto a
+// step up to step_height high before the capsule runs into its edge. Off the
+// ground gravity takes over.
 //
 // While the body is kinematic (the character is seated somewhere) or the
 // controller is disabled, the character is left alone.
@@ -17,6 +19,8 @@
 // The wanted direction comes from an enabled CharacterInput on the same
 // object, else from the latest call of move().
 #pragma once
+
+#include <optional>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
@@ -35,6 +39,7 @@ public:
     float jump_speed = 5;             // upward speed of a jump
     float step_height = 0.3f;
     float ground_snap = 0.2f;
+    float step_reach = 0.35f;  // how far ahead a step up is looked for: a little over the capsule's radius
     LayerMask ground_mask = default_ray_mask;
 
     // A horizontal world direction of length at most 1; longer ones are cut to 1.
@@ -51,13 +56,15 @@ public:
 
 private:
     Vec3 wanted_direction() const;
-    void stick_to_ground(Rigidbody& body);
+    std::optional<float> ground_below(Vec3 point, const Rigidbody& body) const;
+    bool stick_to_ground(Rigidbody& body, Vec3 direction);
     void face(Vec3 direction);
 
     Ref<Rigidbody> body_{"CharacterMovement.rigidbody"};
     Vec3 scripted_direction_;
     bool grounded_ = false;
     bool jump_requested_ = false;
+    bool jumping_ = false;  // rising from a jump, not to be held to the ground
 };
 
 }  // namespace engine

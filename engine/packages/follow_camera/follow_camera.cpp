@@ -2,15 +2,16 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 
 namespace engine {
 
 static const Registration<FollowCamera> registration("FollowCamera", [](auto& c) {
     c.field("target", &FollowCamera::target);
     c.field("target_offset", &FollowCamera::target_offset);
-    c.field("distance", &FollowCamera::distance);
+    c.field("distance", &FollowCamera::distance, package_checks::not_negative);
     c.field("height", &FollowCamera::height);
-    c.field("smooth_time", &FollowCamera::smooth_time);
+    c.field("smooth_time", &FollowCamera::smooth_time, package_checks::not_negative);
 });
 
 // The target's heading alone, so a target that leans or tumbles does not

@@ -7,6 +7,7 @@
 // The wanted place is `distance` behind the pivot along the target's heading
 // and `height` above it; the camera reaches it with critically damped
 // smoothing of smooth_time seconds on the game clock, and starts there.
+// Without a target it stays where it is.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/vehicle_motion.h"
 
@@ -13,11 +14,11 @@ static const Registration<HelicopterController> registration("HelicopterControll
     c.field("lift_axis", &HelicopterController::lift_axis);
     c.field("forward_axis", &HelicopterController::forward_axis);
     c.field("turn_axis", &HelicopterController::turn_axis);
-    c.field("climb_speed", &HelicopterController::climb_speed);
-    c.field("forward_speed", &HelicopterController::forward_speed);
-    c.field("turn_speed", &HelicopterController::turn_speed);
-    c.field("max_tilt", &HelicopterController::max_tilt);
-    c.field("response", &HelicopterController::response);
+    c.field("climb_speed", &HelicopterController::climb_speed, package_checks::not_negative);
+    c.field("forward_speed", &HelicopterController::forward_speed, package_checks::not_negative);
+    c.field("turn_speed", &HelicopterController::turn_speed, package_checks::not_negative);
+    c.field("max_tilt", &HelicopterController::max_tilt, package_checks::not_negative);
+    c.field("response", &HelicopterController::response, package_checks::not_negative);
 });
 
 void HelicopterController::on_enable() {

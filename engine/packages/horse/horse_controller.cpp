@@ -4,6 +4,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/character/character_input.h"
+#include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/vehicle_motion.h"
 #include "engine/physics/rigidbody.h"
@@ -15,13 +16,13 @@ static const Registration<HorseController> registration("HorseController", [](au
     c.field("saddle", &HorseController::saddle);
     c.field("dismount_point", &HorseController::dismount_point);
     c.field("rider_animator", &HorseController::rider_animator);
-    c.field("idle_cycles", &HorseController::idle_cycles);
-    c.field("sleep_limit", &HorseController::sleep_limit);
+    c.field("idle_cycles", &HorseController::idle_cycles, package_checks::not_negative_count);
+    c.field("sleep_limit", &HorseController::sleep_limit, package_checks::not_negative_count);
     c.field("sleeping", &HorseController::sleeping);
     c.field("move_axis", &HorseController::move_axis);
     c.field("turn_axis", &HorseController::turn_axis);
-    c.field("speed", &HorseController::speed);
-    c.field("turn_speed", &HorseController::turn_speed);
+    c.field("speed", &HorseController::speed, package_checks::not_negative);
+    c.field("turn_speed", &HorseController::turn_speed, package_checks::not_negative);
     c.op("mount", &HorseController::mount);
     c.op("dismount", &HorseController::dismount);
     c.op("ridden", +[](HorseController& h) { return h.ridden(); });
@@ -41,6 +42,9 @@ static void seat_person(SceneObject& person, bool seated) {
     }
     if (auto* input = person.get_component<CharacterInput>()) input->set_enabled(!seated);
 }
+
+// A rider animator from scene data or a clone has no rider behind it.
+void HorseController::on_wake() { rider_animator.reset(); }
 
 void HorseController::mount() {
     if (ridden()) return;

@@ -44,6 +44,7 @@ public:
     bool ridden() const { return rider_.alive(); }
     SceneObject* rider() const { return rider_.try_get(); }
 
+    void on_wake() override;
     void on_physics_step() override;
 
 private:

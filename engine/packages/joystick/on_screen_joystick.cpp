@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/platform/screen.h"
 
@@ -13,8 +14,8 @@ static const Registration<OnScreenJoystick> registration("OnScreenJoystick", [](
     c.field("mode", &OnScreenJoystick::mode);
     c.field("area_min", &OnScreenJoystick::area_min);
     c.field("area_max", &OnScreenJoystick::area_max);
-    c.field("range", &OnScreenJoystick::range);
-    c.field("sensitivity", &OnScreenJoystick::sensitivity);
+    c.field("range", &OnScreenJoystick::range, package_checks::positive);
+    c.field("sensitivity", &OnScreenJoystick::sensitivity, package_checks::not_negative);
     c.op("set_axes", &OnScreenJoystick::set_axes);
     c.op("release", &OnScreenJoystick::release);
     c.op("value", +[](OnScreenJoystick& j) { return j.value(); });

@@ -4,6 +4,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 #include "engine/packages/vehicles/vehicle_motion.h"
 
 namespace engine {
@@ -20,10 +21,10 @@ VehicleStatus FieldCodec<VehicleStatus>::decode(const Value& v, Resolver&) {
 static const Registration<AiVehicle> registration("AiVehicle", [](auto& c) {
     c.field("status", &AiVehicle::status);
     c.field("waypoints", &AiVehicle::waypoints);
-    c.field("next", &AiVehicle::next);
-    c.field("speed", &AiVehicle::speed);
-    c.field("turn_speed", &AiVehicle::turn_speed);
-    c.field("arrive_distance", &AiVehicle::arrive_distance);
+    c.field("next", &AiVehicle::next, package_checks::not_negative_count);
+    c.field("speed", &AiVehicle::speed, package_checks::not_negative);
+    c.field("turn_speed", &AiVehicle::turn_speed, package_checks::not_negative);
+    c.field("arrive_distance", &AiVehicle::arrive_distance, package_checks::not_negative);
 });
 
 static float flat_distance(Vec3 a, Vec3 b) { return Vec3{a.x - b.x, 0, a.z - b.z}.length(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/traffic/ai_vehicle.h"
@@ -20,11 +21,11 @@ static const Registration<DrivableVehicle> registration("DrivableVehicle", [](au
     c.field("vehicle_camera", &DrivableVehicle::vehicle_camera);
     c.field("throttle_axis", &DrivableVehicle::throttle_axis);
     c.field("steering_axis", &DrivableVehicle::steering_axis);
-    c.field("max_speed", &DrivableVehicle::max_speed);
-    c.field("reverse_speed", &DrivableVehicle::reverse_speed);
-    c.field("acceleration", &DrivableVehicle::acceleration);
-    c.field("brake", &DrivableVehicle::brake);
-    c.field("steer_speed", &DrivableVehicle::steer_speed);
+    c.field("max_speed", &DrivableVehicle::max_speed, package_checks::not_negative);
+    c.field("reverse_speed", &DrivableVehicle::reverse_speed, package_checks::not_negative);
+    c.field("acceleration", &DrivableVehicle::acceleration, package_checks::not_negative);
+    c.field("brake", &DrivableVehicle::brake, package_checks::not_negative);
+    c.field("steer_speed", &DrivableVehicle::steer_speed, package_checks::not_negative);
     c.op("get_in", &DrivableVehicle::get_in);
     c.op("get_out", &DrivableVehicle::get_out);
     c.op("driven", +[](DrivableVehicle& v) { return v.driven(); });
@@ -87,11 +88,11 @@ void DrivableVehicle::on_physics_step() {
 }
 
 // Throttle forward speeds up to max_speed, backward brakes and then reverses;
-// no throttle rolls to a stop. Steering turns in proportion to the speed up
+// no throttle rolls to a stop at a quarter of the braking rate. Steering turns in proportion to the speed up
 // to a third of max_speed, and the other way round when reversing.
 void DrivableVehicle::steer(float throttle, float steering, float dt) {
     float wanted = throttle >= 0 ? throttle * max_speed : throttle * reverse_speed;
-    bool braking = (speed_ > 0 && wanted < speed_ && throttle < 0) || (speed_ < 0 && wanted > speed_ && throttle > 0);
+    bool braking = speed_ * throttle < 0;
     float rate = braking ? brake : (throttle == 0 ? brake * 0.25f : acceleration);
     speed_ = move_towards(speed_, wanted, rate * dt);
 
