@@ -26,6 +26,10 @@ WorldConfig test_content() {
 
 struct RouteScene : ::testing::Test {
     World world{test_content()};
+    // The scene is complete: playing it must not hit a missing reference.
+    void TearDown() override {
+        for (const LogLine& line : world.log().lines()) EXPECT_NE(line.level, LogLevel::error) << line.text;
+    }
 
     void SetUp() override { load(); }
 
@@ -119,7 +123,9 @@ TEST_F(RouteScene, FinishedMissionStaysHiddenAfterAReload) {
     walk_to("Zone1");
     press("Zone1", "StartMission");
     press("Zone1", "GetReward1");
-    world.step(frame);  // the progress reaches the store
+    // Out of the zone first: unloading ends the player's trigger contacts, and
+    // the zone would hear its exit after its panel was already gone.
+    walk_to(Vec3{0, 0, -50});  // the progress reaches the store
 
     load();
     EXPECT_EQ(Save::save->mis1, 1);

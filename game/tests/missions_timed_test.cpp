@@ -28,6 +28,10 @@ WorldConfig test_content() {
 
 struct TimedScene : ::testing::Test {
     World world{test_content()};
+    // The scene is complete: playing it must not hit a missing reference.
+    void TearDown() override {
+        for (const LogLine& line : world.log().lines()) EXPECT_NE(line.level, LogLevel::error) << line.text;
+    }
 
     void SetUp() override {
         world.scenes().load("missions_timed");
