@@ -32,10 +32,7 @@ void VirtualInput::remove_joystick(OnScreenJoystick& joystick) {
 }
 
 void VirtualInput::latch_input() {
-    // Copies: a joystick's reading never adds or removes joysticks, but a
-    // destroyed one may have left its slot.
-    auto joysticks = joysticks_;
-    for (const auto& j : joysticks)
+    for (const auto& j : joysticks_)
         if (OnScreenJoystick* joystick = j.try_get()) joystick->read(world_.input());
 }
 
