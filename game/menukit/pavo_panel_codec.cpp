@@ -48,10 +48,10 @@ Panel engine::FieldCodec<Panel>::decode(const Value& v, Resolver& resolver) {
         }
     });
     if (known != v.map().size())
-        for (const auto& [key, item] : v.map()) {
+        for (const auto& entry : v.map()) {
             bool found = false;
-            each_member([&](auto m) { found = found || key == m.key; });
-            if (!found) throw DataError("a Pavo_Panel has no key '" + key + "'");
+            each_member([&](auto m) { found = found || entry.first == m.key; });
+            if (!found) throw DataError("a Pavo_Panel has no key '" + entry.first + "'");
         }
     return panel;
 }
