@@ -73,7 +73,9 @@ void Pavo_Manager::build_navigation_bar() {
         icon_rect.offset_max = bar.icon_max + offset;
 
         engine::Ref<engine::Button> button = required(icon.get_component<engine::Button>(), "Button of a navigation icon");
-        button->add_listener([this, button] { ChangeMenuByBtn(button); });
+        // Through a reference: the icons may outlive this component.
+        engine::Ref<Pavo_Manager> self = this;
+        button->add_listener([self, button] { self->ChangeMenuByBtn(button); });
         engine::SceneObject& label = required(icon.find_child("Text"), "Text child of a navigation icon");
         required(label.get_component<engine::Text>(), "Text of a navigation icon").text = panel.vName;
         engine::SceneObject& picture = required(icon.find_child("Image"), "Image child of a navigation icon");
