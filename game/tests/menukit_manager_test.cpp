@@ -270,3 +270,50 @@ TEST(PavoManager, LeftBarIconsShareTheScreenHeightInWholePixels) {
         EXPECT_EQ(1080 - top, pages == 7 ? 2 : 0);  // what the whole-pixel division leaves empty
     }
 }
+
+TEST(PavoManager, PanelsWithoutAPageObjectTakeNoPlaceAndGetNoIcon) {
+    menukit_testing::MenuWorld m;
+    m.load();
+    m.manager().vPanelList[1].vPanel.reset();
+    m.frame();
+    EXPECT_EQ(m.layout("Canvas/Main/Page3").offset_min, (Vec2{page_width, 0}));
+    EXPECT_NE(m.world.find_path("Canvas/Navbar/GarageBtn"), nullptr);
+    EXPECT_EQ(m.world.find_path("Canvas/Navbar/ShopBtn"), nullptr);
+    m.swipe(centre, centre - Vec2{400, 0});
+    m.settle();
+    EXPECT_FALSE(m.shown("Canvas/Main/Page1"));
+    EXPECT_TRUE(m.shown("Canvas/Main/Page3"));
+    EXPECT_EQ(m.strip(), (Vec2{-page_width, 0}));
+}
+
+TEST(PavoManager, AMenuWithNoPageObjectSaysSoAndStaysStill) {
+    menukit_testing::MenuWorld m;
+    m.load();
+    for (auto& panel : m.manager().vPanelList) panel.vPanel.reset();
+    m.frame();
+    m.swipe(centre, centre - Vec2{400, 0});
+    EXPECT_NE(m.errors().find("Pavo_Manager on 'Canvas': no page has a page object"), std::string::npos);
+    EXPECT_EQ(m.world.find_path("Canvas/Navbar"), nullptr);
+    m.world.log().clear();
+}
+
+TEST(PavoManager, SceneDataOfAPageIsCheckedKeyByKey) {
+    struct Case {
+        const char* panel;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"vPage": "page"})", "(list of Pavo_Panel): item 0: a Pavo_Panel has no key 'vPage'"},
+        {R"({"vPanel": "page", "vName": 3})", "item 0: key 'vName'"},
+        {R"({"vPanel": "page", "vSubTableList": ["page"]})", "key 'vSubTableList': item 0"},
+        {R"("page")", "item 0"},
+    };
+    for (const Case& c : cases) {
+        menukit_testing::MenuWorld m;
+        std::string scene = R"({"objects": [{"name": "Canvas", "components": [{"class": "Pavo_Manager", "vPanelList": [)" +
+                            std::string(c.panel) + R"(]}], "children": [{"id": "page", "name": "Page"}]}]})";
+        auto errors = engine::SceneFile::parse(scene, "menu.json")->check(m.world);
+        ASSERT_EQ(errors.size(), 1u) << c.panel;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+}
