@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_layout.h"
-#include "engine/ui/text.h"
 #include "game/menukit/pavo_floating.h"
 #include "game/menukit/pavo_panel_codec.h"
 #include "game/menukit/pavo_table.h"
@@ -31,13 +30,9 @@ static const engine::Registration<Pavo_Manager> registration("Pavo_Manager", [](
 
 namespace {
 
-engine::RectLayout& layout_of(engine::SceneObject& object) {
-    return required(object.get_component<engine::RectLayout>(), "RectLayout of a menu object");
-}
-
 // Moves a stretched element without resizing it.
 void place(engine::SceneObject& object, engine::Vec2 offset) {
-    engine::RectLayout& layout = layout_of(object);
+    auto& layout = required_component<engine::RectLayout>(object, "RectLayout of a menu object");
     layout.offset_min = offset;
     layout.offset_max = offset;
 }
@@ -104,7 +99,7 @@ void Pavo_Manager::move_strip(engine::Vec2 position) { place(*vMainObj, position
 void Pavo_Manager::HandlingMenu(const std::string& vChoice) {
     bool all = vChoice == "All";
     for (int i = 0; i < panel_count(); ++i)
-        vPanelList[static_cast<std::size_t>(i)].vPanel->set_active(all || i == vCurrentNbr);
+        panel_at(i).vPanel->set_active(all || i == vCurrentNbr);
 }
 
 void Pavo_Manager::UpdatePavoTable(bool vChoice) {
@@ -122,32 +117,6 @@ void Pavo_Manager::UpdateFloatingMenus() {
     const auto& shown = current_panel().vFloatingMenu;
     for (auto& menu : vListFloatingMenu)
         menu->ShowHideFloating(std::find(shown.begin(), shown.end(), menu) != shown.end());
-}
-
-void Pavo_Manager::ChangeMenuByBtn(engine::Ref<engine::Button> vBtn) {
-    engine::SceneObject& label = required(vBtn->object().find_child("Text"), "Text child of a navigation icon");
-    const std::string& name = required(label.get_component<engine::Text>(), "Text of a navigation icon").text;
-    int target = 0;
-    for (int i = 0; i < panel_count(); ++i)
-        if (vPanelList[static_cast<std::size_t>(i)].vName == name) target = i;
-
-    if (target < vCurrentNbr) {
-        IsGoingTo = "Decrease";
-        vDirFrom = -1;
-    } else if (target > vCurrentNbr) {
-        IsGoingTo = "Increase";
-        vDirFrom = 1;
-    } else {
-        IsGoingTo = "Same";
-        vDirFrom = 0;
-    }
-    vElapseTime = 0;
-    vDirTo = 0;
-    UpdatePavoTable(false);
-    vCurrentNbr = target;
-    UpdatePavoTable(true);
-    UpdateFloatingMenus();
-    UpdateIconsBtn();
 }
 
 void Pavo_Manager::StopMoving() {

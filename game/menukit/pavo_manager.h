@@ -75,7 +75,8 @@ private:
     void stop_current_tables();
     bool horizontal() const { return vScrollType == Pavo_ScrollType::Horizontal; }
     int panel_count() const { return static_cast<int>(vPanelList.size()); }
-    Pavo_Panel& current_panel() { return vPanelList.at(static_cast<std::size_t>(vCurrentNbr)); }
+    Pavo_Panel& panel_at(int index) { return vPanelList.at(static_cast<std::size_t>(index)); }
+    Pavo_Panel& current_panel() { return panel_at(vCurrentNbr); }
 
     engine::Ref<engine::Canvas> vCanvas{"Pavo_Manager.vCanvas"};
     bool IsMovingMenu = false;

@@ -43,6 +43,18 @@ engine::SceneObject& clone_template(engine::World& world, const char* path, engi
     return world.clone(required(world.resources().find(path), path), &parent);
 }
 
+engine::Text& icon_label(const engine::SceneObject& icon) {
+    engine::SceneObject& child = required(icon.find_child("Text"), "Text child of a navigation icon");
+    return required_component<engine::Text>(child, "Text of a navigation icon");
+}
+
+void set_rect(engine::RectLayout& rect, engine::Vec2 anchor, engine::Vec2 offset_min, engine::Vec2 offset_max) {
+    rect.anchor_min = anchor;
+    rect.anchor_max = anchor;
+    rect.offset_min = offset_min;
+    rect.offset_max = offset_max;
+}
+
 }  // namespace
 
 void Pavo_Manager::build_navigation_bar() {
@@ -53,33 +65,26 @@ void Pavo_Manager::build_navigation_bar() {
     const engine::Screen& screen = world().service<engine::Screen>();
     BarLayout bar = bar_layout(NavDirection, screen.width(), screen.height(), {vScreenDimX, vScreenDimY},
                                vNavThicknessPerc, panel_count());
-    engine::RectLayout& bar_rect = required(vNavObj->get_component<engine::RectLayout>(), "RectLayout of the navigation bar");
-    bar_rect.anchor_min = bar.anchor;
-    bar_rect.anchor_max = bar.anchor;
-    bar_rect.offset_min = bar.bar_min;
-    bar_rect.offset_max = bar.bar_max;
+    auto& bar_rect = required_component<engine::RectLayout>(*vNavObj, "RectLayout of the navigation bar");
+    set_rect(bar_rect, bar.anchor, bar.bar_min, bar.bar_max);
     vNavObj->transform().set_local_scale(engine::Vec3::one());
 
     for (int i = 0; i < panel_count(); ++i) {
-        Pavo_Panel& panel = vPanelList[static_cast<std::size_t>(i)];
+        Pavo_Panel& panel = panel_at(i);
         engine::SceneObject& icon = clone_template(world(), "Ostrel/Pavo_NavIcons", *vNavObj);
         icon.set_name(panel.vName + "Btn");
-        engine::RectLayout& icon_rect = required(icon.get_component<engine::RectLayout>(), "RectLayout of a navigation icon");
-        icon_rect.anchor_min = bar_rect.anchor_min;
-        icon_rect.anchor_max = bar_rect.anchor_max;
-        icon.transform().set_local_scale(engine::Vec3::one());
         engine::Vec2 offset = bar.step * static_cast<float>(i);
-        icon_rect.offset_min = bar.icon_min + offset;
-        icon_rect.offset_max = bar.icon_max + offset;
+        set_rect(required_component<engine::RectLayout>(icon, "RectLayout of a navigation icon"), bar_rect.anchor_min,
+                 bar.icon_min + offset, bar.icon_max + offset);
+        icon.transform().set_local_scale(engine::Vec3::one());
 
-        engine::Ref<engine::Button> button = required(icon.get_component<engine::Button>(), "Button of a navigation icon");
+        engine::Ref<engine::Button> button = required_component<engine::Button>(icon, "Button of a navigation icon");
         // Through a reference: the icons may outlive this component.
         engine::Ref<Pavo_Manager> self = this;
         button->add_listener([self, button] { self->ChangeMenuByBtn(button); });
-        engine::SceneObject& label = required(icon.find_child("Text"), "Text child of a navigation icon");
-        required(label.get_component<engine::Text>(), "Text of a navigation icon").text = panel.vName;
+        icon_label(icon).text = panel.vName;
         engine::SceneObject& picture = required(icon.find_child("Image"), "Image child of a navigation icon");
-        required(picture.get_component<engine::Image>(), "Image of a navigation icon").sprite = panel.vPanelIcon;
+        required_component<engine::Image>(picture, "Image of a navigation icon").sprite = panel.vPanelIcon;
         panel.vIconObj = icon;
     }
 }
@@ -88,12 +93,39 @@ void Pavo_Manager::build_navigation_bar() {
 // keeps its picture.
 void Pavo_Manager::UpdateIconsBtn() {
     for (int i = 0; i < panel_count(); ++i) {
-        engine::SceneObject* icon = vPanelList[static_cast<std::size_t>(i)].vIconObj.try_get();
+        engine::SceneObject* icon = panel_at(i).vIconObj.try_get();
         if (!icon) continue;
         bool current = i == vCurrentNbr;
-        required(icon->get_component<engine::Image>(), "Image of a navigation icon").set_enabled(current);
-        engine::SceneObject& label = required(icon->find_child("Text"), "Text child of a navigation icon");
-        required(label.get_component<engine::Text>(), "Text of a navigation icon").set_enabled(current);
-        required(icon->get_component<engine::Animator>(), "Animator of a navigation icon").set_bool("Show", current);
+        required_component<engine::Image>(*icon, "Image of a navigation icon").set_enabled(current);
+        icon_label(*icon).set_enabled(current);
+        required_component<engine::Animator>(*icon, "Animator of a navigation icon").set_bool("Show", current);
     }
+}
+
+// The snap slides in from the page next to the target on the side of the old
+// page, however far apart they are. A label that names no page leads to the
+// first.
+void Pavo_Manager::ChangeMenuByBtn(engine::Ref<engine::Button> vBtn) {
+    const std::string& name = icon_label(vBtn->object()).text;
+    int target = 0;
+    for (int i = 0; i < panel_count(); ++i)
+        if (panel_at(i).vName == name) target = i;
+
+    if (target < vCurrentNbr) {
+        IsGoingTo = "Decrease";
+        vDirFrom = -1;
+    } else if (target > vCurrentNbr) {
+        IsGoingTo = "Increase";
+        vDirFrom = 1;
+    } else {
+        IsGoingTo = "Same";
+        vDirFrom = 0;
+    }
+    vElapseTime = 0;
+    vDirTo = 0;
+    UpdatePavoTable(false);
+    vCurrentNbr = target;
+    UpdatePavoTable(true);
+    UpdateFloatingMenus();
+    UpdateIconsBtn();
 }

@@ -55,7 +55,7 @@ void Pavo_Table::follow() {
     engine::Vec3 p = Pavo_Manager::GetMousePosition();
     const engine::Screen& screen = world().service<engine::Screen>();
     engine::Vec3 local = vMainObj->transform().local_position();
-    engine::Vec2 size = required(vMainObj->get_component<engine::RectLayout>(), "Pavo_Table RectLayout").size_delta();
+    engine::Vec2 size = required_component<engine::RectLayout>(*vMainObj, "RectLayout of a table").size_delta();
     engine::Vec3 target = vOriginalObjPos;
     float c = 0;
     if (vScrollType == Pavo_ScrollType::Horizontal) {
