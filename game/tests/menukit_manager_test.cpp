@@ -177,9 +177,18 @@ TEST(PavoManager, ATapEndsAsASnapBackToTheSamePage) {
     m.release();
     EXPECT_EQ(m.pages_shown(), "123");  // until the snap has run for vMenuSpeed
     EXPECT_EQ(m.strip(), (Vec2{-page_width, 0}));
+    m.world.time().set_time_scale(0);  // paused: the snap stands still
+    m.settle();
+    EXPECT_EQ(m.pages_shown(), "123");
+    m.world.time().set_time_scale(1);
     m.settle();
     EXPECT_EQ(m.pages_shown(), "2");
     EXPECT_EQ(m.strip(), (Vec2{-page_width, 0}));
+
+    m.manager().vMenuSpeed = 0;  // every snap ends in its first frame
+    m.press(centre);
+    m.release();
+    EXPECT_EQ(m.pages_shown(), "2");
 }
 
 TEST(PavoManager, ATapDuringASnapReusesTheLastDragAndTurnsAgain) {
