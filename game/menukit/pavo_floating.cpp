@@ -42,11 +42,11 @@ engine::Routine Pavo_Floating::ShowHide() {
     float alpha = 0;
     alpha += fade_step;
     co_await engine::wait_seconds(fade_wait_seconds);
-    while (true) {
-        ChangeAlpha(alpha);
-        if (alpha >= 1) break;
+    ChangeAlpha(alpha);
+    while (alpha < 1) {
         alpha += fade_step;
         co_await engine::wait_seconds(fade_wait_seconds);
+        ChangeAlpha(alpha);
     }
     ChangeAlpha(1);
 }
