@@ -15,6 +15,8 @@ namespace quarnel {
 inline constexpr const char* default_scene = "ToMenu";
 // Frames a play without a script runs unless told otherwise: 5 s at 0.02.
 inline constexpr int demo_frames = 250;
+// The demo `quarnel play` plays when given no script, inside the content folder.
+inline constexpr const char* demo_script = "demo.script";
 
 struct PlayOptions {
     std::string scene = default_scene;

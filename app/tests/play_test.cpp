@@ -34,6 +34,17 @@ TEST_F(PlayTest, TheSampleSceneRunsOutOfTheBox) {
     EXPECT_EQ(last.find_first_not_of("0123456789abcdef", 11), 27u) << last;
 }
 
+TEST_F(PlayTest, WithoutAScriptTheDemoPlaysFromTheMenuAndSumsUp) {
+    ProgramRun run = run_quarnel({"play", "--data-dir", data_dir});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "[1] scene loaded: ToMenu\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "scene loaded: City\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "failures 0\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "finished missions: 1 (1 in all)\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "save file " + data_dir + "/playerInfo.dat\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "settings " + data_dir + "/")) << run.out;
+}
+
 TEST_F(PlayTest, EveryScenarioPasses) {
     int scenarios = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QUARNEL_TEST_SCENARIOS)) {
