@@ -9,6 +9,7 @@
 #include "app/demo_summary.h"
 #include "app/script_runner.h"
 #include "app/usage_error.h"
+#include "app/world_host.h"
 #include "app/world_state.h"
 #include "engine/core/error.h"
 #include "engine/core/scene_manager.h"
@@ -70,16 +71,22 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         parsed = read_script(script_file, err, ok);
         if (!ok) return exit_usage;
     }
-    engine::World world({o.content_dir, o.data_dir, o.seed});
-    check_scene_name(world, o.scene);
+    WorldHost host({o.content_dir, o.data_dir, o.seed}, [&out](engine::World& w) {
+        w.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
+    });
+    engine::World& first = host.world();
+    check_scene_name(first, o.scene);
 
     out << "play " << o.scene << ", seed " << o.seed << ", frame time " << o.frame_seconds << " s\n";
-    world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
-    world.scenes().load(o.scene);
-    ScriptRunner runner(world, o.frame_seconds, out);
+    first.scenes().load(o.scene);
+    ScriptRunner runner(first, o.frame_seconds, out);
+    runner.set_restarter([&host, &out](const std::string& scene) -> engine::World& {
+        out << "--- restart at " << scene << ": a new world on the same data folder\n";
+        return host.restart(scene);
+    });
     runner.run_frames(1);  // the scene loads at the start of the first frame
-    if (!world.scenes().find(o.scene)) {
-        write_summary(world, nullptr, out);
+    if (!first.scenes().find(o.scene)) {
+        write_summary(first, nullptr, out);
         err << "quarnel play: the scene '" << o.scene << "' did not load (the log above says why)\n";
         return exit_failed;
     }
@@ -89,8 +96,9 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     } else {
         runner.run_frames(o.frames.value_or(demo_frames) - 1);
     }
-    write_summary(world, scripted ? &runner : nullptr, out);
-    if (is_demo) write_demo_summary(world, out);
+    // After a restart the summary is of the last world.
+    write_summary(host.world(), scripted ? &runner : nullptr, out);
+    if (is_demo) write_demo_summary(host.world(), out);
     if (runner.failures() > 0) {
         err << "quarnel play: " << runner.failures() << " of the script's commands failed\n";
         return exit_failed;

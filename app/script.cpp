@@ -219,6 +219,7 @@ const CommandForm commands[] = {
     {"pointer", "pointer down|up|move X Y", parse_pointer},
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
+    {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
     {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT", parse_expect},
     {"print", "print PATH CLASS FIELD",
      [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},

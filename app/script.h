@@ -12,6 +12,8 @@
 //   pointer down|up|move X Y          the pointer (button 0) at a screen position
 //   move PATH X Y Z                   put an object at a world position
 //   load SCENE [additive]             load a scene; it is there after the next frame
+//   restart SCENE                     tear the world down (its settings store written) and
+//                                     build a new one on the same folders, starting at SCENE
 //   expect PATH CLASS FIELD VALUE     the field holds the value (numbers within 1e-4)
 //   expect active|inactive PATH       the object is (not) active in the hierarchy
 //   expect log|no-log TEXT            some (no) log line so far holds TEXT
@@ -43,13 +45,14 @@ enum class PointerAction { down, up, move };
 struct Pointer { PointerAction action; engine::Vec2 position; };
 struct Move { std::string path; engine::Vec3 position; };
 struct Load { std::string scene; bool additive; };
+struct Restart { std::string scene; };
 struct ExpectField { std::string path, class_name, field; engine::Value value; };
 struct ExpectActive { std::string path; bool active; };
 struct ExpectLog { std::string text; bool present; };
 struct Print { std::string path, class_name, field; };
 
 using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Move, Load,
-                            ExpectField, ExpectActive, ExpectLog, Print>;
+                            Restart, ExpectField, ExpectActive, ExpectLog, Print>;
 
 struct Command {
     int line;

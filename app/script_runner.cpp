@@ -32,7 +32,7 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 struct ScriptRunner::Step {
     ScriptRunner& runner;
-    engine::World& world = runner.world_;
+    engine::World& world = *runner.world_;
 
     engine::SceneObject& object(const std::string& path) const {
         engine::SceneObject* o = world.find_path(path);
@@ -128,6 +128,21 @@ struct ScriptRunner::Step {
         world.scenes().load(l.scene, l.additive ? engine::LoadMode::additive : engine::LoadMode::single);
     }
 
+    void operator()(const script::Restart& r) const {
+        if (!runner.restarter_) throw Failed{"this run cannot restart its world"};
+        try {
+            world.scenes().path_of(r.scene);
+        } catch (const engine::SceneError& e) {
+            throw Failed{e.what()};
+        }
+        if (!world.scenes().exists(r.scene)) throw Failed{"no scene named " + quoted(r.scene)};
+        // Keys held in the old world are not held in the new one.
+        runner.keys_to_release_.clear();
+        runner.world_ = &runner.restarter_(r.scene);
+        runner.run_frames(1);  // the scene loads at the start of the first frame
+        if (!runner.world_->scenes().find(r.scene)) throw Failed{"the scene did not load (the log says why)"};
+    }
+
     void operator()(const script::ExpectField& e) const {
         ++runner.expectations_;
         engine::Behaviour& target = component(e.path, e.class_name);
@@ -159,7 +174,7 @@ struct ScriptRunner::Step {
 };
 
 ScriptRunner::ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript)
-    : world_(world), frame_seconds_(frame_seconds), out_(transcript) {}
+    : world_(&world), frame_seconds_(frame_seconds), out_(transcript) {}
 
 void ScriptRunner::run(const std::vector<script::Command>& commands) {
     for (const auto& c : commands) run(c);
@@ -176,9 +191,9 @@ void ScriptRunner::run(const script::Command& command) {
 
 void ScriptRunner::run_frames(int count) {
     for (int i = 0; i < count; ++i) {
-        world_.step(static_cast<float>(frame_seconds_));
+        world_->step(static_cast<float>(frame_seconds_));
         // A pressed key was latched down in this frame; it goes up in the next.
-        for (const auto& key : keys_to_release_) world_.input().feed_key(key, false);
+        for (const auto& key : keys_to_release_) world_->input().feed_key(key, false);
         keys_to_release_.clear();
     }
 }
@@ -188,6 +203,6 @@ void ScriptRunner::report(const script::Command& command, const std::string& wha
     out_ << frame_tag() << "FAILED line " << command.line << ": " << command.text << ": " << what << '\n';
 }
 
-std::string ScriptRunner::frame_tag() const { return "[" + std::to_string(world_.time().frame()) + "] "; }
+std::string ScriptRunner::frame_tag() const { return "[" + std::to_string(world_->time().frame()) + "] "; }
 
 }  // namespace quarnel

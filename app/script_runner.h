@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,15 @@ namespace quarnel {
 
 class ScriptRunner {
 public:
+    // Builds a new world starting at the scene for `restart`, the old one
+    // torn down first, and hands it back; the runner then runs its first frame.
+    using Restarter = std::function<engine::World&(const std::string& scene)>;
+
     ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript);
+
+    // Without one, `restart` fails and the run goes on.
+    void set_restarter(Restarter restarter) { restarter_ = std::move(restarter); }
+    engine::World& world() const { return *world_; }
 
     void run(const std::vector<script::Command>& commands);
     void run(const script::Command& command);
@@ -30,7 +39,8 @@ private:
     void report(const script::Command& command, const std::string& what);
     std::string frame_tag() const;
 
-    engine::World& world_;
+    engine::World* world_;
+    Restarter restarter_;
     double frame_seconds_;
     std::ostream& out_;
     std::vector<std::string> keys_to_release_;

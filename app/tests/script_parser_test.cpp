@@ -20,7 +20,9 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "move Beacon 1 2\n"
         "expect log\n"
         "pointer move 1 two\n"
-        "call Porch LampSwitch toggle [1, 2\n";
+        "call Porch LampSwitch toggle [1, 2\n"
+        "restart\n"
+        "restart ToMenu now\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -37,6 +39,8 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {13, "missing TEXT"},
         {14, "Y must be a number, not 'two'"},
         {15, "bad value [1, 2"},
+        {16, "missing SCENE (usage: restart SCENE)"},
+        {17, "too many arguments (usage: restart SCENE)"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));
