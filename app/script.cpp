@@ -148,13 +148,17 @@ Action parse_pointer(Words& w) {
     return Pointer{action, {x, y}};
 }
 
-Action parse_move(Words& w) {
-    std::string path = w.word("PATH");
+engine::Vec3 point(Words& w) {
     engine::Vec3 p;
     p.x = static_cast<float>(number(w.word("X"), "X"));
     p.y = static_cast<float>(number(w.word("Y"), "Y"));
     p.z = static_cast<float>(number(w.word("Z"), "Z"));
-    return Move{path, p};
+    return p;
+}
+
+Action parse_move(Words& w) {
+    std::string path = w.word("PATH");
+    return Move{path, point(w)};
 }
 
 Action parse_load(Words& w) {
@@ -178,6 +182,11 @@ Action parse_expect(Words& w) {
     if (w.next_is("active") || w.next_is("inactive")) {
         bool active = w.word("active") == "active";
         return ExpectActive{w.word("PATH"), active};
+    }
+    if (w.next_is("position")) {
+        w.word("position");
+        std::string path = w.word("PATH");
+        return ExpectPosition{path, point(w)};
     }
     if (w.next_is("log") || w.next_is("no-log")) {
         bool present = w.word("log") == "log";
@@ -220,7 +229,7 @@ const CommandForm commands[] = {
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
-    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT", parse_expect},
+    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position PATH X Y Z", parse_expect},
     {"print", "print PATH CLASS FIELD",
      [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},
 };

@@ -17,6 +17,7 @@
 //   expect PATH CLASS FIELD VALUE     the field holds the value (numbers within 1e-4)
 //   expect active|inactive PATH       the object is (not) active in the hierarchy
 //   expect log|no-log TEXT            some (no) log line so far holds TEXT
+//   expect position PATH X Y Z        the object's world position (each within 1e-3)
 //   print PATH CLASS FIELD            write the field's value to the transcript
 //
 // PATH is an object path, "Root/Child" or "Scene:Root/Child".
@@ -49,10 +50,11 @@ struct Restart { std::string scene; };
 struct ExpectField { std::string path, class_name, field; engine::Value value; };
 struct ExpectActive { std::string path; bool active; };
 struct ExpectLog { std::string text; bool present; };
+struct ExpectPosition { std::string path; engine::Vec3 position; };
 struct Print { std::string path, class_name, field; };
 
 using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Move, Load,
-                            Restart, ExpectField, ExpectActive, ExpectLog, Print>;
+                            Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition, Print>;
 
 struct Command {
     int line;

@@ -166,6 +166,15 @@ struct ScriptRunner::Step {
                 if (line.text.find(e.text) != std::string::npos) throw Failed{"found " + engine::format_line(line)};
     }
 
+    void operator()(const script::ExpectPosition& e) const {
+        ++runner.expectations_;
+        const engine::Vec3 at = object(e.path).transform().position();
+        const engine::Vec3 d = at - e.position;
+        constexpr float tolerance = 1e-3f;
+        if (std::abs(d.x) <= tolerance && std::abs(d.y) <= tolerance && std::abs(d.z) <= tolerance) return;
+        throw Failed{"found " + engine::to_text(engine::Value(engine::ValueList{at.x, at.y, at.z}))};
+    }
+
     void operator()(const script::Print& p) const {
         engine::Behaviour& target = component(p.path, p.class_name);
         engine::Value v = field(target, p.field).get(target);

@@ -75,9 +75,10 @@ TEST_F(ScriptRunnerTest, CommandsReachObjectsByPathAndReferencesByPath) {
         "call Porch LampSwitch toggle\n"
         "expect active Untitled:Porch/Light\n"
         "expect Porch LampSwitch toggles 2\n"
-        "expect Porch LampSwitch lamp \"Porch/Light\"\n");
+        "expect Porch LampSwitch lamp \"Porch/Light\"\n"
+        "expect position Porch/Light 1 2.0005 3\n");
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
-    EXPECT_EQ(runner.expectations(), 4);
+    EXPECT_EQ(runner.expectations(), 5);
     EXPECT_EQ(lamp_switch.lamp.try_get(), &light);
     EXPECT_FLOAT_EQ(light.transform().position().y, 2.0f);
 }
@@ -101,6 +102,7 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         {"expect active Shed", "found inactive"},
         {"expect inactive Porch", "found active"},
         {"expect log lamp on", "no log line holds it"},
+        {"expect position Porch/Light 0 0 0.01", "found [0, 0, 0]"},
         {"expect no-log MissingReference", "found [0] error: MissingReference: LampSwitch.lamp"},
     };
     run("call Porch LampSwitch toggle\n");  // counts the toggle, then fails on the empty lamp and logs it
