@@ -24,6 +24,12 @@ frames 5
 """
 
 
+# The loading screen on the way to the city shows a secondary-network video;
+# watched to its end it pays the reward video's amount.
+LOADING_VIDEO_PAY = 10000
+CASH = 1000  # a money pickup
+
+
 def zone(n):
     return 100 + 40 * (n - 1), 20, 700
 
@@ -98,6 +104,46 @@ def segment():
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
 
 
+def restart():
+    n = 1
+    _, money, gem, _ = content.MISSIONS[n]
+    x, y, z = content.SPAWN["ToHome"]
+    before = LOADING_VIDEO_PAY + CASH + money
+    lines = ["# Progress made in one run is there after the program is started again on the same data folder.",
+             TO_CITY, f"expect Progress Save money {LOADING_VIDEO_PAY}", "# a bundle of cash, then mission 1",
+             f"move Player {x} {y} 185", "frames 10", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}"]
+    lines += start(n) + run_route(n) + claim(n)
+    lines += [f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
+              "expect Progress Save mission_int 1",
+              "restart ToMenu", "expect log \"scene loaded: ToMenu\"", "expect no-log \"scene loaded: City\"",
+              "# the home holds the counters too: nothing was lost on the way down",
+              "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
+              f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
+              f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1",
+              "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
+              "# the loading screen's video paid once more on the way",
+              f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
+              f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
+              f"# a finished mission hides its start object and sign", f"expect inactive Mission{n}/{content.start_name(n)}",
+              f"expect inactive Mission{n}/Sign{n}", "expect active Mission2/Mission2"]
+    (OUT / "restart_keeps_progress.script").write_text("\n".join(lines) + "\n")
+
+
+def gym_and_back():
+    gx, gy, gz = content.SPAWN["ToGym"]
+    hx, hy, hz = zone(5)
+    lines = ["# Through the gym door and back: the city puts the player at the gym's spawn point.", TO_CITY,
+             "# somewhere far from the gym", f"move Player {hx} {hy} {hz - 30}", "frames 2",
+             "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
+             "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
+             "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
+             "move Player 0 20 -12", "seconds 5", "expect active Mission5",
+             f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
+    (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
+restart()
+gym_and_back()
