@@ -8,7 +8,8 @@
 
 namespace {
 constexpr const char* player_tag = "Target";
-}
+constexpr int no_exercise = 0;  // the value of "fit"
+}  // namespace
 
 void GymStation::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag(player_tag)) return;

@@ -24,8 +24,6 @@ public:
     void on_trigger_exit(engine::Collider& other) override;
 
 protected:
-    static constexpr int no_exercise = 0;
-
     // The start button, or the panel of start buttons.
     virtual engine::SceneObject& start_control() const = 0;
 
