@@ -10,9 +10,8 @@ namespace {
 
 void BM_CityLoad(benchmark::State& state) {
     city_bench::DataFolder data;
-    const std::filesystem::path content = city_bench::content_with_city(data);
     for (auto _ : state) {
-        engine::World world({content, data.path() / "data", 1});
+        engine::World world({QUARNEL_CONTENT_DIR, data.path(), 1});
         const auto start = std::chrono::steady_clock::now();
         world.scenes().load(city_bench::scene_name);
         world.step(city_bench::frame_seconds);

@@ -13,13 +13,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "bench/generated_city.h"
 
 namespace city_bench {
 
 inline constexpr float frame_seconds = 0.02f;
 inline constexpr double frame_budget_ns = 1e9 / 60;  // a 60 Hz frame, 16.7 ms
 inline constexpr const char* scene_name = "City";
+inline constexpr int settle_frames = 10;
 
 // A data folder of its own, so a run never reads or writes real progress.
 class DataFolder {
@@ -41,7 +41,9 @@ private:
 };
 
 // Recycling slots of the traffic, found by class name so that the benchmarks
-// need none of the game's headers.
+// need none of the game's headers. Trigger volumes are the static ones (zones,
+// pickups, checkpoints): a trigger with a rigid body is a probe that follows
+// something, and its copies would all follow the same thing.
 inline bool is_recycling_slot(const engine::Behaviour& b) {
     const std::string& name = b.class_name();
     return name == "DestroyObject" || name == "Destry2";
@@ -51,7 +53,8 @@ inline bool is_multiplied(const engine::SceneObject& o) {
     for (const auto& c : o.components()) {
         if (c->destroyed()) continue;
         if (is_recycling_slot(*c)) return true;
-        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get()); collider && collider->is_trigger)
+        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get()); collider && collider->is_trigger &&
+            !collider->attached_rigidbody())
             return true;
     }
     return false;
@@ -81,25 +84,14 @@ inline engine::Vec3 block_offset(int copy, float block_side) {
     return {static_cast<float>(copy % 10 + 1) * block_side, 0, static_cast<float>(copy / 10) * block_side};
 }
 
-// The bundled content when it has the city, else a folder beside the data
-// holding the generated stand-in.
-inline std::filesystem::path content_with_city(const DataFolder& data) {
-    const std::filesystem::path bundled = QUARNEL_CONTENT_DIR;
-    if (std::filesystem::exists(bundled / "scenes" / (std::string(scene_name) + ".json"))) return bundled;
-    write_generated_city(data.path() / "content");
-    return data.path() / "content";
-}
-
 struct City {
     DataFolder data;
-    std::filesystem::path content = content_with_city(data);
     engine::World world;
     std::size_t multiplied_per_copy = 0;
 
-    // Loads the city and runs its first frame; with `copies` > 1, adds
-    // copies - 1 more sets of its slots and triggers and runs one more frame
-    // so that they start.
-    explicit City(int copies = 1) : world({content, data.path() / "data", 1}) {
+    // Loads the city and runs its first frame, adds copies - 1 more sets of
+    // its slots and triggers, and lets the city settle.
+    explicit City(int copies = 1) : world({QUARNEL_CONTENT_DIR, data.path(), 1}) {
         world.scenes().load(scene_name);
         world.step(frame_seconds);
         const std::vector<engine::SceneObject*> originals = multiplied_objects(world);
@@ -110,7 +102,8 @@ struct City {
             for (engine::SceneObject* o : originals)
                 world.clone(*o, o->transform().position() + offset, o->transform().rotation(), o->parent());
         }
-        if (copies > 1) world.step(frame_seconds);
+        // Past the frames in which the game services sign in and post scores.
+        world.run_frames(settle_frames, frame_seconds);
     }
 };
 
