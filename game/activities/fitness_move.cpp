@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
-#include "game/activities/player_parts.h"
+#include "engine/core/required.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void FitnessMove::on_start() {
 }
 
 void FitnessMove::move() {
-    animator_of(player).set_bool(row.parameter, true);
+    engine::component_on<engine::Animator>(player).set_bool(row.parameter, true);
     player->transform().set_position(row.position);
     player->transform().set_euler_angles(row.facing);
     button2->set_active(true);
@@ -31,7 +31,7 @@ void FitnessMove::move() {
 }
 
 void FitnessMove::stop() {
-    animator_of(player).set_bool(row.parameter, false);
+    engine::component_on<engine::Animator>(player).set_bool(row.parameter, false);
     button2->set_active(false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
-#include "game/activities/player_parts.h"
+#include "engine/core/required.h"
 
 namespace {
 constexpr const char* parameter = "Salto";
@@ -13,13 +13,13 @@ constexpr float somersault_seconds = 3;
 void FitnessSalto::on_start() { button1->set_active(false); }
 
 void FitnessSalto::Salto() {
-    animator_of(player).set_bool(parameter, true);
+    engine::component_on<engine::Animator>(player).set_bool(parameter, true);
     start_routine(Stop());
 }
 
 engine::Routine FitnessSalto::Stop() {
     co_await engine::wait_seconds(somersault_seconds);
-    animator_of(player).set_bool(parameter, false);
+    engine::component_on<engine::Animator>(player).set_bool(parameter, false);
 }
 
 static const engine::Registration<FitnessSalto> registration("FitnessSalto", [](auto& c) {

@@ -4,7 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/packages/character/character_input.h"
 #include "engine/physics/collider.h"
-#include "game/activities/player_parts.h"
+#include "engine/core/required.h"
 
 namespace {
 constexpr const char* player_tag = "Target";
@@ -33,14 +33,14 @@ void GymStation::begin_exercise(int fit) {
     anim->set_int("fit", fit);
     start_control().set_active(false);
     stop_button->set_active(true);
-    walking_control_of(player).set_enabled(false);
+    engine::component_on<engine::CharacterInput>(player).set_enabled(false);
 }
 
 void GymStation::end_exercise() {
     anim->set_int("fit", no_exercise);
     start_control().set_active(true);
     stop_button->set_active(false);
-    walking_control_of(player).set_enabled(true);
+    engine::component_on<engine::CharacterInput>(player).set_enabled(true);
 }
 
 void GymStation::set_paying(bool paying) { gem_plus->set_active(paying); }
