@@ -2,7 +2,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
-#include "game/menukit/required.h"
+#include "engine/core/required.h"
 
 static const engine::Registration<Pavo_Cell> registration("Pavo_Cell", [](auto& c) {
     c.field("IsSelected", &Pavo_Cell::IsSelected);
@@ -22,7 +22,7 @@ void Pavo_Cell::UnSelectCell() {
 }
 
 void Pavo_Cell::SelectCell() {
-    engine::SceneObject& parent = required(object().parent(), "Pavo_Cell parent");
+    engine::SceneObject& parent = engine::required(object().parent(), "Pavo_Cell parent");
     // Collected before any of them moves, so each is unselected once.
     for (Pavo_Cell* cell : parent.get_components_in_children<Pavo_Cell>()) cell->UnSelectCell();
     object().set_as_last_sibling();

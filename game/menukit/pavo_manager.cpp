@@ -11,7 +11,7 @@
 #include "game/menukit/pavo_floating.h"
 #include "game/menukit/pavo_panel_codec.h"
 #include "game/menukit/pavo_table.h"
-#include "game/menukit/required.h"
+#include "engine/core/required.h"
 
 static const engine::Registration<Pavo_Manager> registration("Pavo_Manager", [](auto& c) {
     c.field("vPanelList", &Pavo_Manager::vPanelList);
@@ -32,7 +32,7 @@ namespace {
 
 // Moves a stretched element without resizing it.
 void place(engine::SceneObject& object, engine::Vec2 offset) {
-    auto& layout = required_component<engine::RectLayout>(object, "RectLayout of a menu object");
+    auto& layout = engine::required_component<engine::RectLayout>(object, "RectLayout of a menu object");
     layout.offset_min = offset;
     layout.offset_max = offset;
 }

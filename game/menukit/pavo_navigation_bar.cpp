@@ -11,7 +11,7 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "game/menukit/pavo_manager.h"
-#include "game/menukit/required.h"
+#include "engine/core/required.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ BarLayout bar_layout(Pavo_Direction edge, int w, int h, engine::Vec2 canvas, flo
 }
 
 engine::SceneObject& clone_template(engine::World& world, const char* path, engine::SceneObject& parent) {
-    return world.clone(required(world.resources().find(path), path), &parent);
+    return world.clone(engine::required(world.resources().find(path), path), &parent);
 }
 
 engine::Text& icon_label(const engine::SceneObject& icon) {
-    engine::SceneObject& child = required(icon.find_child("Text"), "Text child of a navigation icon");
-    return required_component<engine::Text>(child, "Text of a navigation icon");
+    engine::SceneObject& child = engine::required(icon.find_child("Text"), "Text child of a navigation icon");
+    return engine::required_component<engine::Text>(child, "Text of a navigation icon");
 }
 
 void set_rect(engine::RectLayout& rect, engine::Vec2 anchor, engine::Vec2 offset_min, engine::Vec2 offset_max) {
@@ -65,7 +65,7 @@ void Pavo_Manager::build_navigation_bar() {
     const engine::Screen& screen = world().service<engine::Screen>();
     BarLayout bar = bar_layout(NavDirection, screen.width(), screen.height(), {vScreenDimX, vScreenDimY},
                                vNavThicknessPerc, panel_count());
-    auto& bar_rect = required_component<engine::RectLayout>(*vNavObj, "RectLayout of the navigation bar");
+    auto& bar_rect = engine::required_component<engine::RectLayout>(*vNavObj, "RectLayout of the navigation bar");
     set_rect(bar_rect, bar.anchor, bar.bar_min, bar.bar_max);
     vNavObj->transform().set_local_scale(engine::Vec3::one());
 
@@ -74,17 +74,17 @@ void Pavo_Manager::build_navigation_bar() {
         engine::SceneObject& icon = clone_template(world(), "Ostrel/Pavo_NavIcons", *vNavObj);
         icon.set_name(panel.vName + "Btn");
         engine::Vec2 offset = bar.step * static_cast<float>(i);
-        set_rect(required_component<engine::RectLayout>(icon, "RectLayout of a navigation icon"), bar_rect.anchor_min,
+        set_rect(engine::required_component<engine::RectLayout>(icon, "RectLayout of a navigation icon"), bar_rect.anchor_min,
                  bar.icon_min + offset, bar.icon_max + offset);
         icon.transform().set_local_scale(engine::Vec3::one());
 
-        engine::Ref<engine::Button> button = required_component<engine::Button>(icon, "Button of a navigation icon");
+        engine::Ref<engine::Button> button = engine::required_component<engine::Button>(icon, "Button of a navigation icon");
         // Through a reference: the icons may outlive this component.
         engine::Ref<Pavo_Manager> self = this;
         button->add_listener([self, button] { self->ChangeMenuByBtn(button); });
         icon_label(icon).text = panel.vName;
-        engine::SceneObject& picture = required(icon.find_child("Image"), "Image child of a navigation icon");
-        required_component<engine::Image>(picture, "Image of a navigation icon").sprite = panel.vPanelIcon;
+        engine::SceneObject& picture = engine::required(icon.find_child("Image"), "Image child of a navigation icon");
+        engine::required_component<engine::Image>(picture, "Image of a navigation icon").sprite = panel.vPanelIcon;
         panel.vIconObj = icon;
     }
 }
@@ -96,9 +96,9 @@ void Pavo_Manager::UpdateIconsBtn() {
         engine::SceneObject* icon = panel_at(i).vIconObj.try_get();
         if (!icon) continue;
         bool current = i == vCurrentNbr;
-        required_component<engine::Image>(*icon, "Image of a navigation icon").set_enabled(current);
+        engine::required_component<engine::Image>(*icon, "Image of a navigation icon").set_enabled(current);
         icon_label(*icon).set_enabled(current);
-        required_component<engine::Animator>(*icon, "Animator of a navigation icon").set_bool("Show", current);
+        engine::required_component<engine::Animator>(*icon, "Animator of a navigation icon").set_bool("Show", current);
     }
 }
 

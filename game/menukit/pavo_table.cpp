@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
 #include "game/menukit/pavo_manager.h"
-#include "game/menukit/required.h"
+#include "engine/core/required.h"
 
 static const engine::Registration<Pavo_Table> registration("Pavo_Table", [](auto& c) {
     c.field("vScrollType", &Pavo_Table::vScrollType);
@@ -55,7 +55,7 @@ void Pavo_Table::follow() {
     engine::Vec3 p = Pavo_Manager::GetMousePosition();
     const engine::Screen& screen = world().service<engine::Screen>();
     engine::Vec3 local = vMainObj->transform().local_position();
-    engine::Vec2 size = required_component<engine::RectLayout>(*vMainObj, "RectLayout of a table").size_delta();
+    engine::Vec2 size = engine::required_component<engine::RectLayout>(*vMainObj, "RectLayout of a table").size_delta();
     engine::Vec3 target = vOriginalObjPos;
     float c = 0;
     if (vScrollType == Pavo_ScrollType::Horizontal) {

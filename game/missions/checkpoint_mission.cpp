@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "game/missions/component_on.h"
+#include "engine/core/required.h"
 #include "game/missions/mission_family.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
@@ -38,7 +38,7 @@ void CheckpointMission::ClaimReward() {
     Save& save = *Save::save;
     save.ind_panel = false;
     StartObject->set_active(false);
-    component_on<engine::AudioSource>(AudioEffect).play();
+    engine::component_on<engine::AudioSource>(AudioEffect).play();
     Arrow->set_active(false);
     if (row_.counter_panels) {
         CheckpointPanel->set_active(false);
@@ -63,7 +63,7 @@ void CheckpointMission::stop_route() {
     CheckpointController->set_active(false);
 }
 
-Point& CheckpointMission::counter() const { return component_on<Point>(Player); }
+Point& CheckpointMission::counter() const { return engine::component_on<Point>(Player); }
 
 void CheckpointMission::describe(engine::ClassBuilder<CheckpointMission>& c, const MissionRow& row) {
     describe_route(c, row);

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "game/missions/component_on.h"
+#include "engine/core/required.h"
 #include "game/missions/mission_family.h"
 #include "game/missions/segment_mission.h"
 
@@ -25,8 +25,8 @@ void SegmentMarker::on_trigger_enter(engine::Collider& other) {
     mission_on(mission, row_.mission_class).i = 0;
     obj->set_active(false);
     obj->set_active(true);
-    component_on<engine::Animator>(obj).set_bool("slid", true);
-    component_on<engine::AudioSource>(mission).set_enabled(false);
+    engine::component_on<engine::Animator>(obj).set_bool("slid", true);
+    engine::component_on<engine::AudioSource>(mission).set_enabled(false);
 }
 
 void SegmentMarker::describe(engine::ClassBuilder<SegmentMarker>& c, const SegmentMarkerRow&) {
