@@ -19,6 +19,7 @@ SPAWN = {
     "ToGarden": (637.403, 20, 443.033),
 }
 GROUND = 20
+SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
 
 # Mission number -> (class, kind, money, gem, extra fields). Kinds: plain,
 # nopanel (no checkpoint counter panels), countdown (time limit i), segment.
@@ -342,8 +343,62 @@ def city():
         {"name": "Display", "components": [{"class": "FPSdisplay"}, {"class": "TakeScreenshot"},
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
+    # the square: a clock, a ball and a goal, a spot where cash turns up
+    objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
+    objs.append(spawner((450, GROUND, 260)))
+    hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
     objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs
+
+
+def traffic():
+    return {"name": "Traffic", "components": [
+        {"class": "TrafficManager", "player": "player", "vehicle_count": 12, "pedestrian_count": 20}]}
+
+
+def clock_tower(position):
+    """A clock over the square: a digital face with carries from seconds to hours, and an analog dial."""
+    group = lambda gid, name, maximum, nxt=None: {"name": name, "components": [
+        dict({"class": "ClockDigitGroup", "id": gid, "maximum": maximum}, **({"next": nxt} if nxt else {}))]}
+    return {"name": "ClockTower", "position": v(position), "components": [
+        {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
+         "clockSpeed": 60, "pointFlicker": True, "reverse": False}], "children": [
+        {"name": "Digital", "position": [0, 6, -0.6], "components": [
+            {"class": "DigitalClockDisplay", "hours": "clockHours", "minutes": "clockMinutes",
+             "seconds": "clockSeconds", "points": "clockPoints"}], "children": [
+            group("clockHours", "Hours", 24), group("clockMinutes", "Minutes", 60, "clockHours"),
+            group("clockSeconds", "Seconds", 60, "clockMinutes"), {"id": "clockPoints", "name": "Points"}]},
+        {"name": "Analog", "position": [0, 9, -0.6], "components": [
+            {"class": "AnalogClockDisplay", "hour_hand": "hourHand", "minute_hand": "minuteHand",
+             "second_hand": "secondHand"}], "children": [
+            {"id": "hourHand", "name": "HourHand"}, {"id": "minuteHand", "name": "MinuteHand"},
+            {"id": "secondHand", "name": "SecondHand"}]}]}
+
+
+def goal_park(mouth, ball):
+    """A ball (tag Udar) and a goal: scoring flashes a panel and shows a prize the arrow points at."""
+    return [
+        {"name": "Ball", "tag": "Udar", "position": v(ball), "components": [
+            {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, {"class": "SphereCollider", "radius": 0.5}]},
+        {"name": "GoalMouth", "position": v(mouth), "components": [
+            box((6, 3, 2)), {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
+        {"id": "goalPrize", "name": "GoalPrize", "active": False, "position": v((mouth[0] + 8, GROUND + 0.5, mouth[2])),
+         "components": [box((1, 1, 1)), {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
+                                         "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
+        {"name": "GoalArrow", "position": v((ball[0], GROUND + 3, ball[2])), "components": [
+            {"class": "LookAtTargetController", "id": "goalArrowTurn", "smooth": True, "damping": 4}]},
+    ]
+
+
+def spawner(point):
+    """Armed from the start: the first time the player comes near, a bundle of cash appears."""
+    return {"name": "Spawner", "components": [
+        {"class": "inter", "myRoot": "template:City/CashBundle", "aa": True, "bb": True, "qd": "spawnPoint"}],
+        "children": [{"id": "spawnPoint", "name": "SpawnPoint", "position": v(point)}]}
+
+
+def cash_bundle():
+    return {"name": "CashBundle", "components": [box((1, 1, 1)), {"class": "money"}]}
 
 
 def side_area(level):
@@ -371,7 +426,14 @@ def bars():
     }
 
 
+def write_template(name, obj):
+    path = ROOT / "templates" / f"{name}.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(obj, indent=2) + "\n")
+
+
 def main():
+    write_template("City/CashBundle", cash_bundle())
     write("ToMenu", to_menu())
     write("ToHome", to_home())
     write("ToCity", loading("ToCity", "City"))

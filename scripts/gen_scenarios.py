@@ -142,8 +142,47 @@ def gym_and_back():
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
 
 
+def city_square():
+    d = content.SPAWNER_DISTANCE
+    lines = ["# The square: the clock runs, a ball scored in the goal shows a prize, cash turns up near the spawner.",
+             TO_CITY,
+             "# the clock was set to 9:30 when the city started and runs a minute per second",
+             "expect ClockTower/Digital/Hours ClockDigitGroup value 9", "expect ClockTower/Analog AnalogClockDisplay speed 60",
+             "expect ClockTower/Digital DigitalClockDisplay speed 60",
+             "call ClockTower/Digital/Hours ClockDigitGroup set_to_value 9",
+             "call ClockTower/Digital/Minutes ClockDigitGroup set_to_value 59",
+             "call ClockTower/Digital/Seconds ClockDigitGroup set_to_value 0",
+             "seconds 1.05", "expect ClockTower/Digital/Hours ClockDigitGroup value 10",
+             "expect ClockTower/Digital/Minutes ClockDigitGroup value 0",
+             "expect ClockTower/Digital/Hours ClockDigitGroup digits \"10\"",
+             "# held still, the face keeps its time; the timer keeps the face at its own speed",
+             "set ClockTower ClockTimer clockSpeed 0", "frames 1",
+             "expect ClockTower/Digital DigitalClockDisplay speed 0", "seconds 2",
+             "expect ClockTower/Digital/Minutes ClockDigitGroup value 0",
+             "# the player in the goal is no goal; the ball is",
+             "expect inactive CityHud/GoalPanel", "move Player 420 20 220", "frames 3",
+             "expect inactive GoalPrize", "expect inactive CityHud/GoalPanel",
+             "move Player 400 20 220", "move Ball 420 20.5 220", "frames 3",
+             "expect active CityHud/GoalPanel", "expect active GoalPrize",
+             "expect GoalArrow LookAtTargetController Target \"GoalPrize\"",
+             "seconds 1.1", "expect inactive CityHud/GoalPanel", "expect active GoalPrize",
+             "# the prize is a gem", "expect Progress Save gem 0", "move Player 428 20 220", "frames 5",
+             "expect Progress Save gem 1",
+             f"# the spawner: nothing at {d} units from its point, cash once a hair nearer",
+             f"expect Progress Save money {LOADING_VIDEO_PAY}",
+             f"move Player 450 20 {260 + d}", "frames 3", "expect no-log aaaaaaaaaaa", "expect Spawner inter bb true",
+             f"move Player 450 20 {260 + d - 0.01}", "frames 2", "expect log aaaaaaaaaaa",
+             "expect Spawner inter bb false", "expect active CashBundle", "expect position CashBundle 450 20 260",
+             "move Player 450 20 260", "frames 5", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}",
+             "# spent: going away and coming back brings no more",
+             "move Player 450 20 400", "frames 3", "move Player 450 20 265", "frames 3",
+             f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}", "expect Spawner inter bb false"]
+    (OUT / "city_square.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
 restart()
 gym_and_back()
+city_square()
