@@ -33,11 +33,10 @@ SceneManager::~SceneManager() {
 std::filesystem::path SceneManager::path_of(std::string_view name) const {
     if (name.empty()) throw SceneError("scene name is empty");
     std::filesystem::path relative(std::string(name) + ".json");
+    // Any "..", not only a whole path part: no scene needs one, and the rule stays plain.
     bool refused = relative.is_absolute() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-                   name.find('\0') != std::string_view::npos;
-    for (const auto& part : relative)
-        if (part == "..") refused = true;
-    if (refused) throw SceneError("scene name '" + std::string(name) + "' is refused: it must stay inside the content folder");
+                   name.find('\0') != std::string_view::npos || name.find("..") != std::string_view::npos;
+    if (refused) throw SceneError("scene name '" + std::string(name) + "' is refused: names are relative to the content folder, without \"..\"");
     return world_.config().content_dir / "scenes" / relative;
 }
 

@@ -1,5 +1,5 @@
 // Scene loading by name. A name maps to "<content>/scenes/<name>.json"; names
-// that are absolute or climb out with ".." are refused.
+// that are absolute or contain ".." are refused.
 #pragma once
 
 #include <filesystem>

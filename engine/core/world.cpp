@@ -77,7 +77,7 @@ const std::filesystem::path& World::data_dir() {
 
 SettingsStore& World::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsStore>(data_dir() / "settings.store",
+        settings_ = std::make_unique<SettingsStore>(data_dir() / settings_file_name,
                                                     [this](const std::string& msg) { log_.error(msg); });
     return *settings_;
 }
@@ -279,7 +279,10 @@ void World::resume_due() {
     for (std::size_t i = 0; i < n; ++i) {
         Pending& p = pending_[i];
         if (p.dead || p.at_end_of_frame || p.running || clock_.frame_ < p.not_before_frame) continue;
-        if (p.due > clock_.time_ + 1e-9) continue;
+        // The clock sums float frame steps (0.02f is a hair under 0.02), so a
+        // wait due now can sit a few parts in 1e8 ahead of it; without the slack
+        // every wait ended a frame late and repeating waits drifted.
+        if (p.due > clock_.time_ + 1e-7 * std::max(1.0, p.due)) continue;
         switch (p.kind) {
             case Pending::routine: resume_routine(i); break;
             case Pending::scheduled: {
@@ -665,9 +668,9 @@ SceneObject* World::find(std::string_view name_or_path) const {
 SceneObject* World::find_path(std::string_view path) const {
     std::vector<Scene*> scenes = loaded_scenes();
     if (auto colon = path.find(':'); colon != std::string_view::npos) {
-        Scene* s = scenes_->find(path.substr(0, colon));
-        if (!s) return nullptr;
-        scenes = {s};
+        // Over every loaded scene, the one of kept objects included.
+        std::string_view scene_name = path.substr(0, colon);
+        std::erase_if(scenes, [&](Scene* s) { return s->name() != scene_name; });
         path = path.substr(colon + 1);
     }
     std::size_t slash = path.find('/');

@@ -39,6 +39,9 @@ std::vector<SceneObject*> scene_roots(const Scene& scene);
 class Resources;
 class SettingsStore;
 
+// The settings store's file in the data folder.
+inline constexpr const char* settings_file_name = "settings.store";
+
 struct WorldConfig {
     std::filesystem::path content_dir;  // scenes/ and templates/ live here
     std::filesystem::path data_dir;     // the settings store and save files

@@ -1,0 +1,59 @@
+#include "app/cli.h"
+
+#include "app/command.h"
+#include "app/usage_error.h"
+
+extern const char* const quarnel_version;
+
+namespace quarnel {
+
+namespace {
+
+// "quarnel settings" alone: names the subcommands that could follow.
+std::string missing_subcommand(CLI::App& app) {
+    CLI::App* deepest = &app;
+    std::string command;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (CLI::App* sub : deepest->get_subcommands())
+            if (sub->parsed()) {
+                deepest = sub;
+                command += (command.empty() ? "" : " ") + sub->get_name();
+                deeper = true;
+                break;
+            }
+    }
+    std::string names;
+    for (CLI::App* sub : deepest->get_subcommands([](CLI::App*) { return true; }))
+        names += (names.empty() ? "" : ", ") + sub->get_name();
+    return (command.empty() ? "" : command + ": ") + "choose a subcommand: " + names + " (see --help)";
+}
+
+}  // namespace
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const Environment& env) {
+    CLI::App app("Quarnel: the city game's logic, played headless.", "quarnel");
+    app.set_version_flag("--version", quarnel_version);
+    app.fallthrough();  // --content may follow the subcommand
+    Invocation invocation{out, err, env, {}, {}};
+    app.add_option("--content", invocation.content_flag,
+                   "the content folder (default: $QUARNEL_CONTENT_DIR, else the one of the build)");
+    add_play_command(app, invocation);
+    add_check_command(app, invocation);
+    add_classes_command(app, invocation);
+    add_settings_command(app, invocation);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? exit_ok : exit_usage;
+    }
+    try {
+        if (!invocation.run) throw UsageError(missing_subcommand(app));
+        return invocation.run();
+    } catch (const UsageError& e) {
+        err << "quarnel: " << e.what() << '\n';
+        return exit_usage;
+    }
+}
+
+}  // namespace quarnel

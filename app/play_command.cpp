@@ -1,0 +1,121 @@
+#include "app/play_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/command.h"
+#include "app/script_runner.h"
+#include "app/usage_error.h"
+#include "app/world_state.h"
+#include "engine/core/error.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace quarnel {
+
+namespace {
+
+script::Script read_script(const std::filesystem::path& file, std::ostream& err, bool& ok) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw UsageError("cannot read the script " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    script::Script parsed = script::parse(text.str());
+    for (const auto& e : parsed.errors) err << file.string() << ':' << e.line << ": " << e.message << '\n';
+    ok = parsed.errors.empty();
+    return parsed;
+}
+
+void check_scene_name(engine::World& world, const std::string& scene) {
+    try {
+        world.scenes().path_of(scene);
+    } catch (const engine::SceneError& e) {
+        throw UsageError(e.what());
+    }
+    if (!world.scenes().exists(scene))
+        throw UsageError("no scene named '" + scene + "' in " + (world.config().content_dir / "scenes").string());
+}
+
+std::string seconds_text(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", s);
+    return text;
+}
+
+void write_summary(engine::World& world, const ScriptRunner* runner, std::ostream& out) {
+    const auto& lines = world.log().lines();
+    auto errors = std::count_if(lines.begin(), lines.end(),
+                                [](const engine::LogLine& l) { return l.level == engine::LogLevel::error; });
+    out << "--- end of play\n";
+    out << "frames " << world.time().frame() << ", game time " << seconds_text(world.time().time_exact()) << " s\n";
+    out << "log lines " << lines.size() << ", errors " << errors << '\n';
+    if (runner) out << "expectations " << runner->expectations() << ", failures " << runner->failures() << '\n';
+    out << "world hash " << hash_hex(world_state_hash(world)) << '\n';
+}
+
+}  // namespace
+
+int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+    const bool scripted = !o.script.empty();
+    script::Script parsed;
+    if (scripted) {
+        bool ok = false;
+        parsed = read_script(o.script, err, ok);
+        if (!ok) return exit_usage;
+    }
+    engine::World world({o.content_dir, o.data_dir, o.seed});
+    check_scene_name(world, o.scene);
+
+    out << "play " << o.scene << ", seed " << o.seed << ", frame time " << o.frame_seconds << " s\n";
+    world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
+    world.scenes().load(o.scene);
+    ScriptRunner runner(world, o.frame_seconds, out);
+    runner.run_frames(1);  // the scene loads at the start of the first frame
+    if (!world.scenes().find(o.scene)) {
+        write_summary(world, nullptr, out);
+        err << "quarnel play: the scene '" << o.scene << "' did not load (the log above says why)\n";
+        return exit_failed;
+    }
+    if (scripted) {
+        runner.run(parsed.commands);
+        runner.run_frames(o.frames.value_or(0));
+    } else {
+        runner.run_frames(o.frames.value_or(demo_frames) - 1);
+    }
+    write_summary(world, scripted ? &runner : nullptr, out);
+    if (runner.failures() > 0) {
+        err << "quarnel play: " << runner.failures() << " of the script's commands failed\n";
+        return exit_failed;
+    }
+    return exit_ok;
+}
+
+void add_play_command(CLI::App& app, Invocation& invocation) {
+    auto options = std::make_shared<PlayOptions>();
+    auto data_flag = std::make_shared<std::string>();
+    auto script_flag = std::make_shared<std::string>();
+    CLI::App* sub = app.add_subcommand("play", "Run a scene headless and print the transcript");
+    sub->add_option("--scene", options->scene, "the scene to load")->capture_default_str();
+    sub->add_option("--frames", options->frames,
+                    "frames to run (default " + std::to_string(demo_frames) +
+                        "); with a script, frames to run after it (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    sub->add_option("--frame-time", options->frame_seconds, "seconds per frame")
+        ->capture_default_str()
+        ->check(CLI::Range(1e-4, 1.0));
+    sub->add_option("--seed", options->seed, "seed of the random generator")->capture_default_str();
+    sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
+    sub->add_option("--script", *script_flag, "a script to play; it starts after the first frame");
+    sub->callback([&invocation, options, data_flag, script_flag] {
+        invocation.run = [&invocation, options, data_flag, script_flag] {
+            options->content_dir = content_folder(invocation.content_flag, invocation.env);
+            options->data_dir = data_folder(*data_flag, invocation.env);
+            options->script = *script_flag;
+            return play(*options, invocation.out, invocation.err);
+        };
+    });
+}
+
+}  // namespace quarnel

@@ -1,0 +1,33 @@
+// `quarnel play`: runs a scene headless at a fixed frame time and prints the
+// transcript: every log line with its frame, the script's commands and
+// failures, then a summary ending with the world-state hash.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quarnel {
+
+// The scene `quarnel play` runs unless told otherwise.
+inline constexpr const char* default_scene = "Sample";
+// Frames a play without a script runs unless told otherwise: 5 s at 0.02.
+inline constexpr int demo_frames = 250;
+
+struct PlayOptions {
+    std::string scene = default_scene;
+    // Without a script: frames in all. With one: frames after it.
+    std::optional<int> frames;
+    double frame_seconds = 0.02;
+    std::uint64_t seed = 1;
+    std::filesystem::path content_dir;
+    std::filesystem::path data_dir;
+    std::filesystem::path script;  // empty: none
+};
+
+// The exit code. Throws UsageError for a scene or script that cannot be had.
+int play(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace quarnel

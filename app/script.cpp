@@ -1,0 +1,265 @@
+#include "app/script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/scene_file.h"
+
+namespace quarnel::script {
+
+namespace {
+
+// Thrown by the readers below; becomes the error of the line.
+struct Failure {
+    std::string message;
+};
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A '#' starts a comment at the start of a line or after a space, outside
+// quotes, so "#ff0000" in a value and "mission #3" in quotes survive.
+std::string_view strip_comment(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '\\') ++i;
+        else if (c == '"') quoted = !quoted;
+        else if (c == '#' && !quoted && (i == 0 || is_space(line[i - 1]))) return line.substr(0, i);
+    }
+    return line;
+}
+
+// The words of one line, read from the left.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+
+    bool at_end() {
+        rest_ = trim(rest_);
+        return rest_.empty();
+    }
+    bool next_is(std::string_view plain_word) {
+        at_end();
+        auto end = std::find_if(rest_.begin(), rest_.end(), is_space);
+        return std::string_view(rest_.begin(), end) == plain_word;
+    }
+    std::string word(const char* what) {
+        if (at_end()) throw Failure{std::string("missing ") + what};
+        if (rest_.front() == '"') return quoted();
+        auto end = std::find_if(rest_.begin(), rest_.end(), is_space);
+        std::string out(rest_.begin(), end);
+        rest_.remove_prefix(out.size());
+        return out;
+    }
+    // The remainder of the line: a JSON value or a text.
+    std::string_view rest(const char* what) {
+        if (at_end()) throw Failure{std::string("missing ") + what};
+        return std::exchange(rest_, std::string_view{});
+    }
+
+private:
+    std::string quoted() {
+        std::string out;
+        for (std::size_t i = 1; i < rest_.size(); ++i) {
+            char c = rest_[i];
+            if (c == '\\' && i + 1 < rest_.size()) {
+                out += rest_[++i];
+            } else if (c == '"') {
+                rest_.remove_prefix(i + 1);
+                if (!rest_.empty() && !is_space(rest_.front())) throw Failure{"a space must follow a closing quote"};
+                return out;
+            } else {
+                out += c;
+            }
+        }
+        throw Failure{"a quote is not closed"};
+    }
+
+    std::string_view rest_;
+};
+
+double number(const std::string& text, const char* what) {
+    double out = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(out))
+        throw Failure{std::string(what) + " must be a number, not '" + text + "'"};
+    return out;
+}
+
+int whole(const std::string& text, const char* what) {
+    int out = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (error != std::errc() || end != text.data() + text.size() || out < 0)
+        throw Failure{std::string(what) + " must be a whole number of 0 or more, not '" + text + "'"};
+    return out;
+}
+
+engine::Value value(std::string_view text) {
+    try {
+        return engine::parse_value(text);
+    } catch (const engine::DataError&) {
+        throw Failure{"bad value " + std::string(text) + ": values are JSON, and text goes in double quotes"};
+    }
+}
+
+// A text to look for: the rest of the line, or one quoted word.
+std::string text(Words& w) {
+    std::string_view rest = w.rest("TEXT");
+    if (rest.front() != '"') return std::string(rest);
+    Words quoted(rest);
+    std::string out = quoted.word("TEXT");
+    if (!quoted.at_end()) throw Failure{"text after the quoted TEXT"};
+    return out;
+}
+
+template <class E, std::size_t N>
+E choice(const std::string& word, const std::array<std::pair<const char*, E>, N>& options, const char* what) {
+    std::string names;
+    for (const auto& [name, e] : options) {
+        if (word == name) return e;
+        names += names.empty() ? name : std::string("|") + name;
+    }
+    throw Failure{std::string(what) + " must be " + names + ", not '" + word + "'"};
+}
+
+Action parse_key(Words& w) {
+    static constexpr std::array<std::pair<const char*, KeyAction>, 3> actions{
+        {{"down", KeyAction::down}, {"up", KeyAction::up}, {"press", KeyAction::press}}};
+    KeyAction action = choice(w.word("down|up|press"), actions, "the key action");
+    return Key{action, w.word("NAME")};
+}
+
+Action parse_pointer(Words& w) {
+    static constexpr std::array<std::pair<const char*, PointerAction>, 3> actions{
+        {{"down", PointerAction::down}, {"up", PointerAction::up}, {"move", PointerAction::move}}};
+    PointerAction action = choice(w.word("down|up|move"), actions, "the pointer action");
+    float x = static_cast<float>(number(w.word("X"), "X"));
+    float y = static_cast<float>(number(w.word("Y"), "Y"));
+    return Pointer{action, {x, y}};
+}
+
+Action parse_move(Words& w) {
+    std::string path = w.word("PATH");
+    engine::Vec3 p;
+    p.x = static_cast<float>(number(w.word("X"), "X"));
+    p.y = static_cast<float>(number(w.word("Y"), "Y"));
+    p.z = static_cast<float>(number(w.word("Z"), "Z"));
+    return Move{path, p};
+}
+
+Action parse_load(Words& w) {
+    std::string scene = w.word("SCENE");
+    bool additive = false;
+    if (!w.at_end()) {
+        std::string mode = w.word("additive");
+        if (mode != "additive") throw Failure{"the load mode must be additive, not '" + mode + "'"};
+        additive = true;
+    }
+    return Load{scene, additive};
+}
+
+Action parse_call(Words& w) {
+    Call c{w.word("PATH"), w.word("CLASS"), w.word("OPERATION"), std::nullopt};
+    if (!w.at_end()) c.argument = value(w.rest("ARG"));
+    return c;
+}
+
+Action parse_expect(Words& w) {
+    if (w.next_is("active") || w.next_is("inactive")) {
+        bool active = w.word("active") == "active";
+        return ExpectActive{w.word("PATH"), active};
+    }
+    if (w.next_is("log") || w.next_is("no-log")) {
+        bool present = w.word("log") == "log";
+        return ExpectLog{text(w), present};
+    }
+    ExpectField e{w.word("PATH"), w.word("CLASS"), w.word("FIELD"), {}};
+    e.value = value(w.rest("VALUE"));
+    return e;
+}
+
+struct CommandSpec {
+    std::string_view name;
+    std::string_view usage;
+    Action (*parse)(Words&);
+};
+
+const CommandSpec commands[] = {
+    {"frames", "frames N", [](Words& w) -> Action { return RunFrames{whole(w.word("N"), "N")}; }},
+    {"seconds", "seconds S",
+     [](Words& w) -> Action {
+         double s = number(w.word("S"), "S");
+         if (s < 0) throw Failure{"S must not be negative"};
+         return RunSeconds{s};
+     }},
+    {"press", "press PATH", [](Words& w) -> Action { return Press{w.word("PATH")}; }},
+    {"call", "call PATH CLASS OPERATION [ARG]", parse_call},
+    {"set", "set PATH CLASS FIELD VALUE",
+     [](Words& w) -> Action {
+         SetField s{w.word("PATH"), w.word("CLASS"), w.word("FIELD"), {}};
+         s.value = value(w.rest("VALUE"));
+         return s;
+     }},
+    {"key", "key down|up|press NAME", parse_key},
+    {"axis", "axis NAME VALUE",
+     [](Words& w) -> Action {
+         std::string name = w.word("NAME");
+         return Axis{name, static_cast<float>(number(w.word("VALUE"), "VALUE"))};
+     }},
+    {"pointer", "pointer down|up|move X Y", parse_pointer},
+    {"move", "move PATH X Y Z", parse_move},
+    {"load", "load SCENE [additive]", parse_load},
+    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT", parse_expect},
+    {"print", "print PATH CLASS FIELD",
+     [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},
+};
+
+const CommandSpec* find_command(std::string_view name) {
+    for (const auto& c : commands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+Script parse(std::string_view text) {
+    Script script;
+    int number = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+
+        std::string_view body = trim(strip_comment(line));
+        if (body.empty()) continue;
+        Words words(body);
+        std::string name;
+        const CommandSpec* spec = nullptr;
+        try {
+            name = words.word("command");
+            spec = find_command(name);
+            if (!spec) throw Failure{"unknown command '" + name + "'"};
+            Action action = spec->parse(words);
+            if (!words.at_end()) throw Failure{"too many arguments"};
+            script.commands.push_back({number, std::string(body), std::move(action)});
+        } catch (const Failure& f) {
+            std::string message = f.message;
+            if (spec) message += " (usage: " + std::string(spec->usage) + ")";
+            script.errors.push_back({number, message});
+        }
+    }
+    return script;
+}
+
+}  // namespace quarnel::script

@@ -1,0 +1,72 @@
+// Scripts for `quarnel play --script`: one command a line, `#` starts a
+// comment. Words are separated by spaces; a word with spaces is written in
+// double quotes. Values are JSON ("3", "true", "\"text\"", "[1, 2, 3]").
+//
+//   frames N                          run N frames
+//   seconds S                         run S seconds of frames at the frame time
+//   press PATH                        click the first component of PATH that can be clicked
+//   call PATH CLASS OPERATION [ARG]   call an operation, with an optional argument
+//   set PATH CLASS FIELD VALUE        set a field
+//   key down|up|press NAME            press: down in the next frame, up in the one after
+//   axis NAME VALUE                   set a named input axis
+//   pointer down|up|move X Y          the pointer (button 0) at a screen position
+//   move PATH X Y Z                   put an object at a world position
+//   load SCENE [additive]             load a scene; it is there after the next frame
+//   expect PATH CLASS FIELD VALUE     the field holds the value (numbers within 1e-4)
+//   expect active|inactive PATH       the object is (not) active in the hierarchy
+//   expect log|no-log TEXT            some (no) log line so far holds TEXT
+//   print PATH CLASS FIELD            write the field's value to the transcript
+//
+// PATH is an object path, "Root/Child" or "Scene:Root/Child".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/value.h"
+
+namespace quarnel::script {
+
+struct RunFrames { int count; };
+struct RunSeconds { double seconds; };
+struct Press { std::string path; };
+struct Call { std::string path, class_name, operation; std::optional<engine::Value> argument; };
+struct SetField { std::string path, class_name, field; engine::Value value; };
+enum class KeyAction { down, up, press };
+struct Key { KeyAction action; std::string name; };
+struct Axis { std::string name; float value; };
+enum class PointerAction { down, up, move };
+struct Pointer { PointerAction action; engine::Vec2 position; };
+struct Move { std::string path; engine::Vec3 position; };
+struct Load { std::string scene; bool additive; };
+struct ExpectField { std::string path, class_name, field; engine::Value value; };
+struct ExpectActive { std::string path; bool active; };
+struct ExpectLog { std::string text; bool present; };
+struct Print { std::string path, class_name, field; };
+
+using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Move, Load,
+                            ExpectField, ExpectActive, ExpectLog, Print>;
+
+struct Command {
+    int line;
+    std::string text;  // as written, without the comment
+    Action action;
+};
+
+struct ParseError {
+    int line;
+    std::string message;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::vector<ParseError> errors;  // one per bad line; a script with any is not run
+};
+
+Script parse(std::string_view text);
+
+}  // namespace quarnel::script

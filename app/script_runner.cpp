@@ -1,0 +1,193 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+
+#include "engine/core/class_registry.h"
+#include "engine/core/error.h"
+#include "engine/core/scene_manager.h"
+
+namespace quarnel {
+
+namespace {
+
+// Why a command could not do what it says; the run goes on.
+struct Failed {
+    std::string what;
+};
+
+// Scripts name objects by path wherever scene data would give an id.
+class PathResolver : public engine::Resolver {
+public:
+    explicit PathResolver(engine::World& world) : world_(world) {}
+    engine::SceneObject* object(const std::string& path) override { return world_.find_path(path); }
+    engine::Behaviour* component(const std::string&) override { return nullptr; }
+
+private:
+    engine::World& world_;
+};
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+}  // namespace
+
+struct ScriptRunner::Step {
+    ScriptRunner& runner;
+    engine::World& world = runner.world_;
+
+    engine::SceneObject& object(const std::string& path) const {
+        engine::SceneObject* o = world.find_path(path);
+        if (!o) throw Failed{"no object " + quoted(path)};
+        return *o;
+    }
+
+    engine::Behaviour& component(const std::string& path, const std::string& class_name) const {
+        engine::SceneObject& o = object(path);
+        if (!engine::ClassRegistry::global().find(class_name)) throw Failed{"no class named " + quoted(class_name)};
+        engine::Behaviour* c = o.get_component(class_name);
+        if (!c) throw Failed{quoted(path) + " has no " + class_name};
+        return *c;
+    }
+
+    const engine::FieldInfo& field(const engine::Behaviour& c, const std::string& name) const {
+        const engine::FieldInfo* f = c.class_info()->find_field(name);
+        if (!f) throw Failed{c.class_name() + " has no field " + quoted(name)};
+        return *f;
+    }
+
+    void operator()(const script::RunFrames& f) const { runner.run_frames(f.count); }
+
+    void operator()(const script::RunSeconds& s) const {
+        // A hair of slack so that "seconds 1" at 0.02 is 50 frames, not 51.
+        runner.run_frames(static_cast<int>(std::ceil(s.seconds / runner.frame_seconds_ - 1e-4)));
+    }
+
+    void operator()(const script::Press& p) const {
+        engine::SceneObject& o = object(p.path);
+        if (!o.active_in_hierarchy()) throw Failed{quoted(p.path) + " is inactive"};
+        for (const auto& c : o.components()) {
+            if (c->destroyed() || !c->class_info() || !c->class_info()->find_operation("click")) continue;
+            if (!c->active_and_enabled()) throw Failed{"its " + c->class_name() + " is disabled"};
+            world.invoke(*c, "click");
+            return;
+        }
+        throw Failed{quoted(p.path) + " has nothing to click"};
+    }
+
+    void operator()(const script::Call& c) const {
+        engine::Behaviour& target = component(c.path, c.class_name);
+        const engine::OperationInfo* op = target.class_info()->find_operation(c.operation);
+        if (!op) throw Failed{c.class_name + " has no operation " + quoted(c.operation)};
+        if (op->argument_type.empty() && c.argument) throw Failed{c.operation + " takes no argument"};
+        if (!op->argument_type.empty() && !c.argument)
+            throw Failed{c.operation + " needs an argument (" + op->argument_type + ")"};
+        PathResolver resolver(world);
+        engine::Value result;
+        try {
+            result = op->call(target, c.argument ? &*c.argument : nullptr, &resolver);
+        } catch (const engine::DataError& e) {
+            throw Failed{"argument: " + std::string(e.what())};
+        } catch (const std::exception& e) {
+            world.report_error(&target, op->name.c_str(), e);  // as a button would
+        }
+        if (!result.is_null()) runner.out_ << runner.frame_tag() << "  = " << engine::to_text(result) << '\n';
+    }
+
+    void operator()(const script::SetField& s) const {
+        engine::Behaviour& target = component(s.path, s.class_name);
+        const engine::FieldInfo& f = field(target, s.field);
+        PathResolver resolver(world);
+        try {
+            f.set(target, s.value, resolver);
+        } catch (const engine::DataError& e) {
+            throw Failed{s.field + " (" + f.type_name + "): " + e.what()};
+        }
+    }
+
+    void operator()(const script::Key& k) const {
+        world.input().feed_key(k.name, k.action != script::KeyAction::up);
+        if (k.action == script::KeyAction::press) runner.keys_to_release_.push_back(k.name);
+    }
+
+    void operator()(const script::Axis& a) const { world.input().feed_axis(a.name, a.value); }
+
+    void operator()(const script::Pointer& p) const {
+        world.input().feed_pointer_position(p.position);
+        if (p.action != script::PointerAction::move)
+            world.input().feed_pointer_button(0, p.action == script::PointerAction::down);
+    }
+
+    void operator()(const script::Move& m) const { object(m.path).transform().set_position(m.position); }
+
+    void operator()(const script::Load& l) const {
+        try {
+            world.scenes().path_of(l.scene);
+        } catch (const engine::SceneError& e) {
+            throw Failed{e.what()};
+        }
+        if (!world.scenes().exists(l.scene)) throw Failed{"no scene named " + quoted(l.scene)};
+        world.scenes().load(l.scene, l.additive ? engine::LoadMode::additive : engine::LoadMode::single);
+    }
+
+    void operator()(const script::ExpectField& e) const {
+        ++runner.expectations_;
+        engine::Behaviour& target = component(e.path, e.class_name);
+        engine::Value actual = field(target, e.field).get(target);
+        if (!engine::values_match(e.value, actual)) throw Failed{"found " + engine::to_text(actual)};
+    }
+
+    void operator()(const script::ExpectActive& e) const {
+        ++runner.expectations_;
+        engine::SceneObject& o = object(e.path);
+        if (o.active_in_hierarchy() == e.active) return;
+        if (o.active_in_hierarchy()) throw Failed{"found active"};
+        throw Failed{o.active_self() ? "found inactive (an object above it is inactive)" : "found inactive"};
+    }
+
+    void operator()(const script::ExpectLog& e) const {
+        ++runner.expectations_;
+        if (e.present && !world.log().contains(e.text)) throw Failed{"no log line holds it"};
+        if (!e.present)
+            for (const auto& line : world.log().lines())
+                if (line.text.find(e.text) != std::string::npos) throw Failed{"found " + engine::format_line(line)};
+    }
+
+    void operator()(const script::Print& p) const {
+        engine::Behaviour& target = component(p.path, p.class_name);
+        engine::Value v = field(target, p.field).get(target);
+        runner.out_ << runner.frame_tag() << "  = " << engine::to_text(v) << '\n';
+    }
+};
+
+ScriptRunner::ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript)
+    : world_(world), frame_seconds_(frame_seconds), out_(transcript) {}
+
+void ScriptRunner::run(const std::vector<script::Command>& commands) {
+    for (const auto& c : commands) run(c);
+}
+
+void ScriptRunner::run(const script::Command& command) {
+    out_ << frame_tag() << "line " << command.line << ": " << command.text << '\n';
+    try {
+        std::visit(Step{*this}, command.action);
+    } catch (const Failed& f) {
+        report(command, f.what);
+    }
+}
+
+void ScriptRunner::run_frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        world_.step(static_cast<float>(frame_seconds_));
+        // A pressed key was latched down in this frame; it goes up in the next.
+        for (const auto& key : keys_to_release_) world_.input().feed_key(key, false);
+        keys_to_release_.clear();
+    }
+}
+
+void ScriptRunner::report(const script::Command& command, const std::string& what) {
+    ++failures_;
+    out_ << frame_tag() << "FAILED line " << command.line << ": " << command.text << ": " << what << '\n';
+}
+
+std::string ScriptRunner::frame_tag() const { return "[" + std::to_string(world_.time().frame()) + "] "; }
+
+}  // namespace quarnel

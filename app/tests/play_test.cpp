@@ -1,0 +1,83 @@
+// `quarnel play` end to end, through the built program and the bundled content.
+#include <gtest/gtest.h>
+
+#include "app/tests/run_quarnel.h"
+
+namespace {
+
+struct PlayTest : ::testing::Test {
+    TempFolder folder;
+    std::string data_dir = (folder.path() / "data").string();
+
+    ProgramRun play_script(const std::filesystem::path& script) {
+        return run_quarnel({"play", "--data-dir", data_dir, "--script", script.string()});
+    }
+};
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(PlayTest, TheSampleSceneRunsOutOfTheBox) {
+    ProgramRun run = run_quarnel({"play", "--data-dir", data_dir, "--frames", "60"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(holds(run.out, "[1] scene loaded: Sample\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "[51] beacon pulse 1\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "frames 60, game time 1.200 s\n")) << run.out;
+    const std::string last = run.out.substr(run.out.rfind("\nworld hash ") + 1);
+    EXPECT_EQ(last.size(), std::string("world hash ").size() + 17) << run.out;
+    EXPECT_EQ(last.find_first_not_of("0123456789abcdef", 11), 27u) << last;
+}
+
+TEST_F(PlayTest, EveryScenarioPasses) {
+    int scenarios = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUARNEL_TEST_SCENARIOS)) {
+        if (entry.path().extension() != ".script") continue;
+        ++scenarios;
+        SCOPED_TRACE(entry.path().filename().string());
+        ProgramRun run = play_script(entry.path());
+        EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+        EXPECT_FALSE(holds(run.out, "FAILED")) << run.out;
+    }
+    EXPECT_GT(scenarios, 0);
+}
+
+TEST_F(PlayTest, AFailedExpectationIsPrintedWithItsLineAndTheRunGoesOn) {
+    auto script = folder.write("failing.script",
+                               "frames 1\n"
+                               "expect Beacon Heartbeat beats 7\n"
+                               "press Panel/LampButton\n"
+                               "expect active Porch/Light\n"
+                               "expect Nowhere Heartbeat beats 0\n"
+                               "frames 1\n");
+    ProgramRun run = play_script(script);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(holds(run.out, "[2] FAILED line 2: expect Beacon Heartbeat beats 7: found 0\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "[2] lamp on\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "FAILED line 5: expect Nowhere Heartbeat beats 0: no object 'Nowhere'\n")) << run.out;
+    EXPECT_FALSE(holds(run.out, "FAILED line 4")) << run.out;
+    EXPECT_TRUE(holds(run.out, "frames 3,")) << "the commands after the failures ran\n" << run.out;
+    EXPECT_TRUE(holds(run.out, "expectations 3, failures 2\n")) << run.out;
+    EXPECT_TRUE(holds(run.err, "2 of the script's commands failed")) << run.err;
+}
+
+TEST_F(PlayTest, TheSameScriptGivesTheSameTranscript) {
+    auto script = std::filesystem::path(QUARNEL_TEST_SCENARIOS) / "sample_lamp.script";
+    ProgramRun first = play_script(script);
+    ProgramRun second = play_script(script);
+    ASSERT_EQ(first.exit_code, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_TRUE(holds(first.out, "world hash ")) << first.out;
+}
+
+TEST_F(PlayTest, ScriptErrorsStopTheRunBeforeItStarts) {
+    auto script = folder.write("broken.script",
+                               "frames 1\n"
+                               "fly away\n"
+                               "expect log\n");
+    ProgramRun run = play_script(script);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "") << "nothing ran";
+    EXPECT_TRUE(holds(run.err, script.string() + ":2: unknown command 'fly'\n")) << run.err;
+    EXPECT_TRUE(holds(run.err, script.string() + ":3: missing TEXT")) << run.err;
+}

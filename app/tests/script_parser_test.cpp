@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/script.h"
+
+using namespace quarnel::script;
+
+TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
+    const char* text =
+        "frames 1\n"
+        "jump 3\n"
+        "frames\n"
+        "frames -1\n"
+        "frames 2 3\n"
+        "seconds soon\n"
+        "set Porch LampSwitch toggles hello\n"
+        "expect Porch LampSwitch\n"
+        "key hold escape\n"
+        "press \"Main Menu\n"
+        "load City fast\n"
+        "move Beacon 1 2\n"
+        "expect log\n"
+        "pointer move 1 two\n"
+        "call Porch LampSwitch toggle [1, 2\n";
+    struct Expected { int line; const char* message; };
+    const Expected expected[] = {
+        {2, "unknown command 'jump'"},
+        {3, "missing N (usage: frames N)"},
+        {4, "N must be a whole number of 0 or more, not '-1' (usage: frames N)"},
+        {5, "too many arguments (usage: frames N)"},
+        {6, "S must be a number, not 'soon' (usage: seconds S)"},
+        {7, "bad value hello: values are JSON, and text goes in double quotes (usage: set PATH CLASS FIELD VALUE)"},
+        {8, "missing FIELD"},
+        {9, "the key action must be down|up|press, not 'hold'"},
+        {10, "a quote is not closed"},
+        {11, "the load mode must be additive, not 'fast'"},
+        {12, "missing Z"},
+        {13, "missing TEXT"},
+        {14, "Y must be a number, not 'two'"},
+        {15, "bad value [1, 2"},
+    };
+    Script script = parse(text);
+    ASSERT_EQ(script.errors.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].message);
+        EXPECT_EQ(script.errors[i].line, expected[i].line);
+        EXPECT_EQ(script.errors[i].message.rfind(expected[i].message, 0), 0u) << script.errors[i].message;
+    }
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].line, 1);
+}
+
+TEST(ScriptParser, QuotesCommentsAndValuesWithSpaces) {
+    Script script = parse(
+        "# a comment line\n"
+        "\n"
+        "  frames 3   # and a trailing one\r\n"
+        "set \"Main Camera/Rig\" Tint color \"#ff0000\"\n"
+        "call Menu Panel open [1, 2, 3]\n"
+        "call Menu Panel close\n"
+        "expect log \"mission #3 done\"\n"
+        "expect no-log missing reference\n"
+        "expect \"active\" Flag on true\n"
+        "expect inactive Menu/Panel\n"
+        "key press escape\n"
+        "load LoadingBars/scene1 additive\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
+    ASSERT_EQ(script.commands.size(), 10u);
+    const auto& c = script.commands;
+
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[0].text, "frames 3");
+    EXPECT_EQ(std::get<RunFrames>(c[0].action).count, 3);
+
+    const auto& set = std::get<SetField>(c[1].action);
+    EXPECT_EQ(set.path, "Main Camera/Rig");
+    EXPECT_EQ(set.field, "color");
+    EXPECT_EQ(set.value, engine::Value("#ff0000"));
+
+    const auto& open = std::get<Call>(c[2].action);
+    EXPECT_EQ(open.operation, "open");
+    ASSERT_TRUE(open.argument);
+    EXPECT_EQ(engine::to_text(*open.argument), "[1, 2, 3]");
+    EXPECT_FALSE(std::get<Call>(c[3].action).argument);
+
+    EXPECT_EQ(std::get<ExpectLog>(c[4].action).text, "mission #3 done");
+    EXPECT_TRUE(std::get<ExpectLog>(c[4].action).present);
+    EXPECT_EQ(std::get<ExpectLog>(c[5].action).text, "missing reference");
+    EXPECT_FALSE(std::get<ExpectLog>(c[5].action).present);
+
+    const auto& field = std::get<ExpectField>(c[6].action);
+    EXPECT_EQ(field.path, "active") << "a quoted word is a path, never a keyword";
+    EXPECT_EQ(field.value, engine::Value(true));
+    EXPECT_FALSE(std::get<ExpectActive>(c[7].action).active);
+
+    EXPECT_EQ(std::get<Key>(c[8].action).action, KeyAction::press);
+    EXPECT_TRUE(std::get<Load>(c[9].action).additive);
+}
