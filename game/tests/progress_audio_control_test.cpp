@@ -74,9 +74,9 @@ TEST_F(SoundBeds, VehicleBedsSwitchAfterTheirDelaysOnTheGameClock) {
 }
 
 TEST_F(SoundBeds, DuringAMissionVehicleSwitchesSilenceBothAtOnce) {
-    for (void (AudioControl::*op)() : {&AudioControl::Start_vehicle, &AudioControl::End_vehicle}) {
+    for (bool getting_in : {true, false}) {
         beds(true, true, true);
-        (control.*op)();
+        getting_in ? control.Start_vehicle() : control.End_vehicle();
         expect_beds(false, false, true);
         EXPECT_FALSE(control.is_scheduled("start_vehicle"));
         EXPECT_FALSE(control.is_scheduled("end_vehicle"));
