@@ -153,14 +153,13 @@ class Registration {
 public:
     using Describe = void (*)(ClassBuilder<T>&);
 
-    Registration(const char* name, Describe describe)
-        requires std::is_default_constructible_v<T>
-        : Registration(name, describe, [] { return std::make_unique<T>(); }) {}
-
-    // A member of a family: `factory` hands it its row, so T needs no default.
-    Registration(const char* name, Describe describe, std::function<std::unique_ptr<T>()> factory) {
+    Registration(const char* name, Describe describe, std::function<std::unique_ptr<T>()> factory = {}) {
         ClassInfo& info = ClassRegistry::global().add(name, typeid(T));
-        info.create = [factory] { return std::unique_ptr<Behaviour>(factory()); };
+        // Family members built from their table row have no default constructor.
+        if (factory)
+            info.create = [factory] { return std::unique_ptr<Behaviour>(factory()); };
+        else if constexpr (std::is_default_constructible_v<T>)
+            info.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
         ClassBuilder<T> builder(info);
         describe(builder);
     }
