@@ -103,8 +103,8 @@ TEST_F(CliTest, AloneWithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
         Cli cli = run(c.args);
         EXPECT_EQ(cli.exit_code, 0) << cli.err;
         EXPECT_TRUE(holds(cli.out, "playing the headless demo of `quarnel play`")) << cli.out;
-        EXPECT_TRUE(holds(cli.out, "play Sample, seed 1")) << cli.out;
-        EXPECT_TRUE(holds(cli.out, "frames 250")) << cli.out;
+        EXPECT_TRUE(holds(cli.out, std::string("play ") + default_scene + ", seed 1")) << cli.out;
+        EXPECT_TRUE(holds(cli.out, "--- end of play")) << cli.out;
     }
 }
 

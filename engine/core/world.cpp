@@ -366,6 +366,7 @@ void World::report_error(Behaviour* b, const char* hook, const std::exception& e
 
 void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
     static const char* const names[] = {"on_trigger_enter", "on_trigger_stay", "on_trigger_exit"};
+    if (receiver.unloading_) return;
     auto& list = receiver.components_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i].get();
@@ -379,6 +380,7 @@ void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
 }
 
 void World::send_collision(SceneObject& receiver, const Collision& collision) {
+    if (receiver.unloading_) return;
     auto& list = receiver.components_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i].get();
