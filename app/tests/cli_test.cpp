@@ -7,6 +7,7 @@
 
 #include "app/cli.h"
 #include "app/folders.h"
+#include "app/play_command.h"
 #include "engine/tests/temp_folder.h"
 #include "app/usage_error.h"
 #include "engine/core/settings_store.h"
