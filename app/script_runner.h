@@ -14,13 +14,21 @@
 
 namespace quarnel {
 
+// What a script's frames and pointer go through: headless, the world itself;
+// in the window, its own frame and its own input path, so a script clicks as
+// the player does.
+struct ScriptHost {
+    std::function<void()> frame;                         // runs one frame
+    std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
+};
+
 class ScriptRunner {
 public:
     // Builds a new world starting at the scene for `restart`, the old one
     // torn down first, and hands it back; the runner then runs its first frame.
     using Restarter = std::function<engine::World&(const std::string& scene)>;
 
-    ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript);
+    ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript, ScriptHost host = {});
 
     // Without one, `restart` fails and the run goes on.
     void set_restarter(Restarter restarter) { restarter_ = std::move(restarter); }
@@ -43,6 +51,7 @@ private:
     Restarter restarter_;
     double frame_seconds_;
     std::ostream& out_;
+    ScriptHost host_;
     std::vector<std::string> keys_to_release_;
     int failures_ = 0;
     int expectations_ = 0;
