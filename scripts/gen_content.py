@@ -19,6 +19,7 @@ SPAWN = {
     "ToGarden": (637.403, 20, 443.033),
 }
 GROUND = 20
+CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
 SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
 
 # Mission number -> (class, kind, money, gem, extra fields). Kinds: plain,
@@ -95,13 +96,16 @@ def write(name, objects):
 
 # ---- shared pieces ----------------------------------------------------------
 
-def player(position, rotation=0):
-    """The player character (tag Player) and its trigger object (tag Target)."""
+def player(position, rotation=0, call_spot=False):
+    """The player character (tag Player) and its trigger object (tag Target); in the city also the
+    spot to its right that called vehicles come to."""
+    children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] if call_spot else []
     return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
             "components": [{"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                            {"class": "CapsuleCollider"}],
             "children": [{"id": "target", "name": "Target", "tag": "Target",
-                          "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]}
+                          "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]
+            + children}
 
 
 def camera(extra=None):
@@ -279,7 +283,7 @@ def door(name, level, position, heading):
 def city():
     objs = progress_hud() + [
         services(),
-        player(SPAWN["ToHome"]),
+        player(SPAWN["ToHome"], call_spot=True),
         camera([{"class": "PlayerCamera1", "target": "player"}, {"class": "FollowCamera", "target": "player", "enabled": False}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
@@ -326,10 +330,18 @@ def city():
     hud += [ui("PauseCanvas", "pauseCanvas", active=False, children=[
         button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
         button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements"))])]
+    # buying and calling vehicles
+    o, h = purchase_points()
+    objs += o
+    hud += h
+    o, h, call_button = vehicle_calls()
+    objs += o
+    hud += h
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", children=[
         button("PauseButton", p("Pause"), "Pause"),
         button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money"),
+        call_button,
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus")])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
@@ -401,6 +413,62 @@ def cash_bundle():
     return {"name": "CashBundle", "components": [box((1, 1, 1)), {"class": "money"}]}
 
 
+# Purchase points: class, the vehicle's name, price (for the button text), where it stands.
+PURCHASE_POINTS = [
+    ("buyMoto", "Motorbike", 5000, (230, GROUND, 150)),
+    ("buyVehicle1", "Car1", 80000, (240, GROUND, 150)),
+    ("buyVehicle2", "Car2", 65000, (250, GROUND, 150)),
+    ("buyHeli", "Helicopter", 120000, (600, GROUND, 290)),
+]
+# The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands.
+GROUND_VEHICLES = [
+    ("CallMoto", "MotoSlot", "City/Motorbike", (230, GROUND, 120)),
+    ("CallCar1", "Car1Slot", "City/Car1", (240, GROUND, 120)),
+    ("CallCar2", "Car2Slot", "City/Car2", (250, GROUND, 120)),
+]
+VEHICLE_CLEAR_DISTANCE = 200  # a recycling slot removes its vehicle beyond this distance from the player
+HELIPAD = (600, GROUND, 300)
+
+
+def vehicle_template(name, size):
+    return {"name": name, "tag": "Vehicle", "components": [
+        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
+        box(size, trigger=False, center=(0, size[1] / 2 - 1, 0))]}
+
+
+def purchase_points():
+    objs, hud = [], []
+    for cls, vehicle, price, pos in PURCHASE_POINTS:
+        bid = f"{cls}Button"
+        objs.append({"id": f"buy{vehicle}Point", "name": f"Buy{vehicle}Point", "position": v(pos), "components": [
+            box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}],
+            "children": [{"id": f"{cls}Sound", "name": "Sound", "components": [
+                {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]}]})
+        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}", bid))
+    hud.append(ui("LowBalance", "lowBalance", text="Not enough money"))
+    return objs, hud
+
+
+def vehicle_calls():
+    objs = [{"id": slot, "name": slot, "position": v(pos), "components": [
+        {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
+         "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
+        for _, slot, tpl, pos in GROUND_VEHICLES]
+    objs.append({"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
+        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0))]})
+    objs.append({"id": "caller", "name": "Caller", "components": [
+        {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",
+         "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
+        {"class": "CallCarPanel"}]})
+    c = lambda op: [call("caller", "mask", op)]
+    hud = [ui("CallPanel", comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
+              children=[button(op[4:], c(op), f"Call the {op[4:].lower()}") for op in
+                        ("CallMoto", "CallCar1", "CallCar2", "CallAir")]),
+           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False),
+           ui("NoRoom", "noRoom", text="No room for it here")]
+    return objs, hud, button("CallButton", c("OpenClosePanel"), "Vehicles")
+
+
 def side_area(level):
     """A side area: the player, progress counters and the way back to the city."""
     return progress_hud() + [
@@ -434,6 +502,9 @@ def write_template(name, obj):
 
 def main():
     write_template("City/CashBundle", cash_bundle())
+    write_template("City/Motorbike", vehicle_template("Motorbike", (0.8, 1.5, 2)))
+    write_template("City/Car1", vehicle_template("Car1", (2, 1.5, 4.5)))
+    write_template("City/Car2", vehicle_template("Car2", (2, 1.5, 4.2)))
     write("ToMenu", to_menu())
     write("ToHome", to_home())
     write("ToCity", loading("ToCity", "City"))

@@ -180,9 +180,79 @@ def city_square():
     (OUT / "city_square.script").write_text("\n".join(lines) + "\n")
 
 
+def buy(vehicle, cls, price, pos, balance):
+    """Into a purchase point with too little money, then with exactly the price."""
+    x, y, z = pos
+    n = {"buyMoto": 1, "buyVehicle1": 2, "buyVehicle2": 3, "buyHeli": 4}[cls]
+    return [f"# the {vehicle.lower()} costs {price}", f"move Player {x} {y} {z}", "frames 3",
+            f"expect active CityHud/Buy{vehicle}", f"set Progress Save money {price - 1}",
+            f"press CityHud/Buy{vehicle}", "frames 1", "expect active CityHud/LowBalance",
+            f"expect Progress Save money {price - 1}", f"expect Progress Save ind{n} 0", "seconds 1.05",
+            "expect inactive CityHud/LowBalance", f"expect active CityHud/Buy{vehicle}",
+            "# the player's savings, just enough", f"set Progress Save money {price}", f"press CityHud/Buy{vehicle}",
+            "frames 2", "expect Progress Save money 0", f"expect Progress Save ind{n} 1", "expect inactive CityHud/LowBalance",
+            f"expect inactive CityHud/Buy{vehicle}",
+            f"move Player {x} {y} {z - 20}", "frames 2"]
+
+
+CALL_SPOT = content.CALL_SPOT  # from the player, who faces +z as the caller does
+
+
+def ground_place(px, py, pz):
+    """Where a called ground vehicle stands: one up, one along the caller's forward, three along the spot's front right."""
+    d = 3 / 2 ** 0.5
+    return round(px + CALL_SPOT[0] + d, 4), py + 1, round(pz + 1 + d, 4)
+
+
+def heli_place(px, py, pz):
+    """Where the called helicopter lands: three to the caller's left, two up, five ahead of the spot."""
+    return px + CALL_SPOT[0] - 3, py + 2, pz + 5
+
+
+def at(path, p):
+    return f"expect position {path} {p[0]} {p[1]} {p[2]}"
+
+
+def vehicles():
+    lines = ["# Buying each vehicle and calling it: unowned, with no room beside the player, and free.", TO_CITY,
+             "# nothing is owned yet: a call only says so",
+             "press CityHud/PlayPanels/CallButton", "frames 1", "expect Caller mask ind true",
+             "press CityHud/CallPanel/Moto", "frames 1", "expect active CityHud/MustBuy",
+             "seconds 1.05", "expect inactive CityHud/MustBuy",
+             "press CityHud/CallPanel/Air", "frames 1", "expect active CityHud/MustBuy", "expect position Helicopter "
+             + " ".join(str(c) for c in content.HELIPAD),
+             "# the panel closes by itself", "seconds 5", "expect Caller mask ind false", "expect inactive CityHud/MustBuy"]
+    for cls, vehicle, price, pos in content.PURCHASE_POINTS:
+        lines += buy(vehicle, cls, price, pos, None)
+    lines += ["# the bought helicopter's point is gone, the others with it",
+              "expect log \"ads: interstitial\"",
+              "# far from the parking lot: each car is brought as a fresh one beside the player",
+              "move Player 300 20 420", "frames 2",
+              "press CityHud/CallPanel/Moto", "frames 2", "expect inactive CityHud/NoRoom",
+              at("MotoSlot/Marker", ground_place(300, 20, 420)), "expect MotoSlot DestroyObject ind 0",
+              "# again on the same spot: the bike itself is in the way", "press CityHud/CallPanel/Moto", "frames 1",
+              "expect active CityHud/NoRoom", "seconds 1.05", "expect inactive CityHud/NoRoom",
+              "# a few steps on, the bike is near: it is moved, not cloned",
+              "move Player 300 20 440", "frames 2", "press CityHud/CallPanel/Moto", "frames 2",
+              at("MotoSlot/Marker", ground_place(300, 20, 440)),
+              "press CityHud/CallPanel/Car1", "frames 1", "expect active CityHud/NoRoom", "seconds 1.05",
+              "move Player 320 20 440", "frames 2", "press CityHud/CallPanel/Car1", "frames 2",
+              at("Car1Slot/Marker", ground_place(320, 20, 440)),
+              "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
+              at("Car2Slot/Marker", ground_place(340, 20, 440)),
+              "# the helicopter comes down behind and to the left of the player",
+              "press CityHud/CallPanel/Air", "frames 2", "expect inactive CityHud/NoRoom",
+              at("Helicopter", heli_place(340, 20, 440)),
+              "# with the danger zone ahead there is no room for it",
+              "move Player 498.5 20 88", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
+              "expect active CityHud/NoRoom", at("Helicopter", heli_place(340, 20, 440))]
+    (OUT / "vehicles_buy_and_call.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
 restart()
 gym_and_back()
 city_square()
+vehicles()

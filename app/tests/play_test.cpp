@@ -41,6 +41,7 @@ TEST_F(PlayTest, WithoutAScriptTheDemoPlaysFromTheMenuAndSumsUp) {
     EXPECT_TRUE(holds(run.out, "scene loaded: City\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "failures 0\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "finished missions: 1 (1 in all)\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "owned vehicles: motorbike\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "save file " + data_dir + "/playerInfo.dat\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "settings " + data_dir + "/")) << run.out;
 }
