@@ -108,22 +108,28 @@ def restart():
     n = 1
     _, money, gem, _ = content.MISSIONS[n]
     x, y, z = content.SPAWN["ToHome"]
-    before = LOADING_VIDEO_PAY + CASH + money
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[0]
+    before = LOADING_VIDEO_PAY + CASH + money - price
     lines = ["# Progress made in one run is there after the program is started again on the same data folder.",
              TO_CITY, f"expect Progress Save money {LOADING_VIDEO_PAY}", "# a bundle of cash, then mission 1",
              f"move Player {x} {y} 185", "frames 10", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}"]
     lines += start(n) + run_route(n) + claim(n)
+    lines += [f"# the {vehicle.lower()}", f"move Player {bx} {by} {bz}", "frames 3", f"press CityHud/Buy{vehicle}",
+              "frames 2", "expect Progress Save ind1 1"]
     lines += [f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
               "expect Progress Save mission_int 1",
               "restart ToMenu", "expect log \"scene loaded: ToMenu\"", "expect no-log \"scene loaded: City\"",
               "# the home holds the counters too: nothing was lost on the way down",
               "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
               f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
-              f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1",
+              f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1", "expect Progress Save ind1 1",
               "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
               "# the loading screen's video paid once more on the way",
               f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
+              "expect Progress Save ind1 1", "expect Progress Save ind2 0",
+              f"# an owned vehicle's purchase point is gone", f"move Player {bx} {by} {bz}", "frames 3",
+              f"expect inactive CityHud/Buy{vehicle}",
               f"# a finished mission hides its start object and sign", f"expect inactive Mission{n}/{content.start_name(n)}",
               f"expect inactive Mission{n}/Sign{n}", "expect active Mission2/Mission2"]
     (OUT / "restart_keeps_progress.script").write_text("\n".join(lines) + "\n")
