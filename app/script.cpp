@@ -192,10 +192,23 @@ Action parse_expect(Words& w) {
         bool present = w.word("log") == "log";
         return ExpectLog{text(w), present};
     }
-    ExpectField e{w.word("PATH"), w.word("CLASS"), w.word("FIELD"), {}};
+    std::string path = w.word("PATH");
+    std::string class_name = w.word("CLASS");
+    std::string field = w.word("FIELD");
+    if (auto open = field.find('('); open != std::string::npos) {
+        if (field.back() != ')') throw Failure{"an operation's result is written OP() or OP(ARG), not '" + field + "'"};
+        ExpectResult r{path, class_name, field.substr(0, open), std::nullopt, {}};
+        std::string argument = field.substr(open + 1, field.size() - open - 2);
+        if (!argument.empty()) r.argument = value(argument);
+        r.value = value(w.rest("VALUE"));
+        return r;
+    }
+    ExpectField e{path, class_name, field, {}};
     e.value = value(w.rest("VALUE"));
     return e;
 }
+
+Action parse_if(Words& w);
 
 struct CommandForm {
     std::string_view name;
@@ -230,6 +243,7 @@ const CommandForm commands[] = {
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
     {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position PATH X Y Z", parse_expect},
+    {"if", "if active|inactive PATH COMMAND", parse_if},
     {"print", "print PATH CLASS FIELD",
      [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},
 };
@@ -238,6 +252,35 @@ const CommandForm* find_command(std::string_view name) {
     for (const auto& c : commands)
         if (c.name == name) return &c;
     return nullptr;
+}
+
+// The command that the words hold; throws Failure with the form's usage.
+Action parse_action(Words& words) {
+    const CommandForm* form = nullptr;
+    try {
+        std::string name = words.word("command");
+        form = find_command(name);
+        if (!form) throw Failure{"unknown command '" + name + "'"};
+        Action action = form->parse(words);
+        if (!words.at_end()) throw Failure{"too many arguments"};
+        return action;
+    } catch (const Failure& f) {
+        // An inner command's failure already carries its own usage.
+        if (!form || f.message.find(" (usage: ") != std::string::npos) throw;
+        throw Failure{f.message + " (usage: " + std::string(form->usage) + ")"};
+    }
+}
+
+Action parse_if(Words& w) {
+    std::string state = w.word("active|inactive");
+    if (state != "active" && state != "inactive")
+        throw Failure{"the condition must be active|inactive, not '" + state + "'"};
+    std::string path = w.word("PATH");
+    if (w.at_end()) throw Failure{"missing COMMAND"};
+    std::string rest(w.rest("COMMAND"));
+    Words inner(rest);
+    Action then = parse_action(inner);
+    return If{path, state == "active", std::make_shared<const Command>(Command{0, rest, std::move(then)})};
 }
 
 }  // namespace
@@ -254,19 +297,11 @@ Script parse(std::string_view text) {
         std::string_view body = trim(strip_comment(line));
         if (body.empty()) continue;
         Words words(body);
-        std::string name;
-        const CommandForm* form = nullptr;
         try {
-            name = words.word("command");
-            form = find_command(name);
-            if (!form) throw Failure{"unknown command '" + name + "'"};
-            Action action = form->parse(words);
-            if (!words.at_end()) throw Failure{"too many arguments"};
+            Action action = parse_action(words);
             script.commands.push_back({number, std::string(body), std::move(action)});
         } catch (const Failure& f) {
-            std::string message = f.message;
-            if (form) message += " (usage: " + std::string(form->usage) + ")";
-            script.errors.push_back({number, message});
+            script.errors.push_back({number, f.message});
         }
     }
     return script;

@@ -18,11 +18,15 @@
 //   expect active|inactive PATH       the object is (not) active in the hierarchy
 //   expect log|no-log TEXT            some (no) log line so far holds TEXT
 //   expect position PATH X Y Z        the object's world position (each within 1e-3)
+//   expect PATH CLASS OP(ARG) VALUE   what an operation returns: OP() or OP("fit"), no spaces
+//   if active|inactive PATH COMMAND   run COMMAND only when PATH is (not) active; a missing
+//                                     object counts as inactive
 //   print PATH CLASS FIELD            write the field's value to the transcript
 //
 // PATH is an object path, "Root/Child" or "Scene:Root/Child".
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,11 +54,15 @@ struct Restart { std::string scene; };
 struct ExpectField { std::string path, class_name, field; engine::Value value; };
 struct ExpectActive { std::string path; bool active; };
 struct ExpectLog { std::string text; bool present; };
+struct ExpectResult { std::string path, class_name, operation; std::optional<engine::Value> argument; engine::Value value; };
+struct Command;
+struct If { std::string path; bool active; std::shared_ptr<const Command> command; };
 struct ExpectPosition { std::string path; engine::Vec3 position; };
 struct Print { std::string path, class_name, field; };
 
 using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Move, Load,
-                            Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition, Print>;
+                            Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition,
+                            ExpectResult, Print, If>;
 
 struct Command {
     int line;

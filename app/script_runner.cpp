@@ -75,6 +75,17 @@ struct ScriptRunner::Step {
     }
 
     void operator()(const script::Call& c) const {
+        engine::Value result = invoke(c);
+        if (!result.is_null()) runner.out_ << runner.frame_tag() << "  = " << engine::to_text(result) << '\n';
+    }
+
+    void operator()(const script::ExpectResult& e) const {
+        ++runner.expectations_;
+        engine::Value actual = invoke(script::Call{e.path, e.class_name, e.operation, e.argument});
+        if (!engine::values_match(e.value, actual)) throw Failed{"found " + engine::to_text(actual)};
+    }
+
+    engine::Value invoke(const script::Call& c) const {
         engine::Behaviour& target = component(c.path, c.class_name);
         const engine::OperationInfo* op = target.class_info()->find_operation(c.operation);
         if (!op) throw Failed{c.class_name + " has no operation " + quoted(c.operation)};
@@ -90,7 +101,7 @@ struct ScriptRunner::Step {
         } catch (const std::exception& e) {
             world.report_error(&target, op->name.c_str(), e);  // as a button would
         }
-        if (!result.is_null()) runner.out_ << runner.frame_tag() << "  = " << engine::to_text(result) << '\n';
+        return result;
     }
 
     void operator()(const script::SetField& s) const {
@@ -175,6 +186,13 @@ struct ScriptRunner::Step {
         constexpr float tolerance = 1e-3f;
         if (std::abs(d.x) <= tolerance && std::abs(d.y) <= tolerance && std::abs(d.z) <= tolerance) return;
         throw Failed{"found " + engine::to_text(engine::Value(engine::ValueList{at.x, at.y, at.z}))};
+    }
+
+    void operator()(const script::If& i) const {
+        engine::SceneObject* o = world.find_path(i.path);
+        if ((o && o->active_in_hierarchy()) == i.active) return std::visit(*this, i.command->action);
+        runner.out_ << runner.frame_tag() << "  skipped: " << quoted(i.path) << " is "
+                    << (i.active ? "not active" : "active") << '\n';
     }
 
     void operator()(const script::Print& p) const {

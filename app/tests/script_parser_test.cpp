@@ -22,7 +22,11 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "pointer move 1 two\n"
         "call Porch LampSwitch toggle [1, 2\n"
         "restart\n"
-        "restart ToMenu now\n";
+        "restart ToMenu now\n"
+        "expect Porch Animator get_int(\"fit\" 1\n"
+        "if sometimes Porch frames 1\n"
+        "if active Porch\n"
+        "if active Porch frames many\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -41,6 +45,10 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {15, "bad value [1, 2"},
         {16, "missing SCENE (usage: restart SCENE)"},
         {17, "too many arguments (usage: restart SCENE)"},
+        {18, "an operation's result is written OP() or OP(ARG), not 'get_int(\"fit\"'"},
+        {19, "the condition must be active|inactive, not 'sometimes' (usage: if active|inactive PATH COMMAND)"},
+        {20, "missing COMMAND (usage: if active|inactive PATH COMMAND)"},
+        {21, "N must be a whole number of 0 or more, not 'many' (usage: frames N)"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));

@@ -83,6 +83,21 @@ TEST_F(ScriptRunnerTest, CommandsReachObjectsByPathAndReferencesByPath) {
     EXPECT_FLOAT_EQ(light.transform().position().y, 2.0f);
 }
 
+TEST_F(ScriptRunnerTest, AGuardedCommandRunsOnlyWhenItsObjectIsAsSaid) {
+    run("if active Porch call Porch LampSwitch toggle\n"
+        "if active Shed call Porch LampSwitch toggle\n"
+        "if inactive Shed set Porch LampSwitch toggles 7\n"
+        "if active Nowhere set Porch LampSwitch toggles 9\n"
+        "if inactive Porch press Nowhere\n");
+    EXPECT_EQ(lamp_switch.toggles, 7);
+    EXPECT_EQ(runner.failures(), 0) << transcript.str();
+    EXPECT_NE(transcript.str().find("line 1: if active Porch call Porch LampSwitch toggle\n[0] line 2"), std::string::npos)
+        << transcript.str();
+    EXPECT_NE(transcript.str().find("skipped: 'Shed' is not active"), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find("skipped: 'Nowhere' is not active"), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find("skipped: 'Porch' is active"), std::string::npos) << transcript.str();
+}
+
 TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
     struct Case { const char* line; const char* reason; };
     const Case cases[] = {
@@ -103,6 +118,8 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         {"expect inactive Porch", "found active"},
         {"expect log lamp on", "no log line holds it"},
         {"expect position Porch/Light 0 0 0.01", "found [0, 0, 0]"},
+        {"expect Porch LampSwitch explode() 1", "LampSwitch has no operation 'explode'"},
+        {"expect Porch LampSwitch toggle(3) 1", "toggle takes no argument"},
         {"expect no-log MissingReference", "found [0] error: MissingReference: LampSwitch.lamp"},
     };
     run("call Porch LampSwitch toggle\n");  // counts the toggle, then fails on the empty lamp and logs it

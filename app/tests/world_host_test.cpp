@@ -25,7 +25,11 @@ struct WorldHostTest : ::testing::Test {
     ScriptRunner runner{host.world(), 0.02, transcript};
 
     WorldHostTest() {
-        folder.write("content/scenes/Yard.json", R"({ "objects": [ { "name": "Porch" } ] })");
+        folder.write("content/scenes/Yard.json",
+                     R"({ "objects": [ { "name": "Porch", "components": [ { "class": "Animator", "controller": "porch" } ] } ] })");
+        folder.write("content/animations/porch.json",
+                     R"({ "parameters": [ { "name": "lit", "type": "int", "default": 3 } ],
+                          "states": [ { "name": "Dark", "length": 1, "loop": true } ] })");
         folder.write("content/scenes/Field.json", R"({ "objects": [ { "name": "Gate", "active": false } ] })");
         runner.set_restarter([this](const std::string& scene) -> engine::World& { return host.restart(scene); });
     }
@@ -56,9 +60,11 @@ TEST_F(WorldHostTest, TheScriptGoesOnInTheNewWorldAtItsFirstFrame) {
         "frames 5\n"
         "expect inactive Gate\n"
         "restart Yard\n"
-        "expect active Porch\n");
+        "expect active Porch\n"
+        "expect Porch Animator get_int(\"lit\") 3\n"
+        "expect Porch Animator state() \"Dark\"\n");
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
-    EXPECT_EQ(runner.expectations(), 2);
+    EXPECT_EQ(runner.expectations(), 4);
     EXPECT_EQ(&runner.world(), &host.world());
     EXPECT_EQ(runner.world().time().frame(), 1u) << "the new world has run the frame its scene loads in";
     EXPECT_EQ(runner.world().find_path("Gate"), nullptr) << "nothing of the old world is left";
