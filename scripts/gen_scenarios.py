@@ -143,7 +143,7 @@ def gym_and_back():
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player 0 20 -12", "seconds 5", "expect active Mission5",
+             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
 
