@@ -255,6 +255,84 @@ def vehicles():
     (OUT / "vehicles_buy_and_call.script").write_text("\n".join(lines) + "\n")
 
 
+TO_GYM = TO_CITY + """press CityHud/GymDoor
+seconds 3
+expect log "scene loaded: ToGym"
+"""
+# The gem payer's repetition: one gem a second after it starts, then one every second and a half.
+FIRST_GEM, REPETITION = 1.0, 1.5
+
+
+def gems_after(seconds):
+    return 0 if seconds < FIRST_GEM else int((seconds - FIRST_GEM) // REPETITION) + 1
+
+
+def workout(start, stop, payer, fit, gems, extra_on=(), extra_off=()):
+    """One exercise: started, paying for a while, stopped and paying no more."""
+    t = 3.2
+    out = [f"press {start}", "frames 1", f"expect Player Animator get_int(\"fit\") {fit}", f"expect active {stop}",
+           f"expect active {payer}", *extra_on, f"seconds {t}", f"expect Progress Save gem {gems + gems_after(t)}",
+           f"press {stop}", "frames 1", "expect Player Animator get_int(\"fit\") 0", f"expect inactive {stop}",
+           f"expect inactive {payer}", *extra_off, "seconds 2", f"expect Progress Save gem {gems + gems_after(t)}"]
+    return out, gems + gems_after(t)
+
+
+def gym_stations():
+    lines = ["# The gym's three stations: each exercise pays a gem a repetition until it is stopped.", TO_GYM,
+             "expect active GymHud/JumpButton", "expect inactive GymHud/BarbellStart", "expect Progress Save gem 0"]
+    gems = 0
+    st = {cls: pos for cls, _, pos in content.GYM_STATIONS}
+    x, y, z = st["fit1"]
+    lines += ["# the barbell", f"move Player {x} {y} {z}", "frames 3", "expect active GymHud/BarbellStart",
+              "expect inactive GymHud/JumpButton"]
+    w, gems = workout("GymHud/BarbellStart", "GymHud/BarbellStop", "Barbell/GemPayer", 1, gems,
+                      ["expect inactive GymHud/BarbellStart", "expect active Player/BarbellInHands",
+                       "expect inactive Barbell/BarbellRack"],
+                      ["expect active GymHud/BarbellStart", "expect inactive Player/BarbellInHands",
+                       "expect active Barbell/BarbellRack"])
+    lines += w + ["# walking off shows the jump button again", f"move Player {x} {y} {z - 6}", "frames 3",
+                  "expect inactive GymHud/BarbellStart", "expect active GymHud/JumpButton"]
+    x, y, z = st["fit2"]
+    lines += ["# the dumbbells", f"move Player {x} {y} {z}", "frames 3", "expect active GymHud/DumbbellsStart"]
+    w, gems = workout("GymHud/DumbbellsStart", "GymHud/DumbbellsStop", "Dumbbells/GemPayer", 2, gems,
+                      ["expect active Player/DumbbellLeft", "expect active Player/DumbbellRight",
+                       "expect inactive Dumbbells/DumbbellRack"],
+                      ["expect inactive Player/DumbbellLeft", "expect inactive Player/DumbbellRight",
+                       "expect active Dumbbells/DumbbellRack"])
+    lines += w
+    x, y, z = st["fit3"]
+    lines += ["# the mat: three exercises, the camera lower for each", f"move Player {x} {y} {z}", "frames 3",
+              "expect active GymHud/MatStart"]
+    for fit, (name, height) in enumerate((("Squats", 1.0), ("PushUps", 1.0), ("SitUps", 1.4)), start=3):
+        w, gems = workout(f"GymHud/MatStart/{name}", "GymHud/MatStop", "Mat/GemPayer", fit, gems,
+                          ["expect inactive GymHud/MatStart", f"expect \"Main Camera\" FollowCamera target_offset [0, {height}, 0]"],
+                          ["expect active GymHud/MatStart", "expect \"Main Camera\" FollowCamera target_offset [0, 1.7, 0]"])
+        lines += w
+    (OUT / "gym_stations.script").write_text("\n".join(lines) + "\n")
+
+
+def fitness_moves():
+    lines = ["# The fitness moves: three put the player at their spot until stopped, the somersault ends by itself.",
+             TO_GYM]
+    for cls, op, spot, (x, y, z) in content.FITNESS_MOVES:
+        name = cls[7:]
+        lines += [f"# {name.lower()}", f"expect inactive GymHud/{name}Start", f"move Player {x} {y} {z}", "frames 3",
+                  f"expect active GymHud/{name}Start", f"press GymHud/{name}Start", "frames 1",
+                  f"expect Player Animator get_bool(\"{name}\") true"]
+        if spot:
+            lines += [f"expect position Player {spot[0]} {spot[1]} {spot[2]}", f"expect active GymHud/{name}Stop",
+                      f"expect inactive GymHud/{name}Start", f"expect Player Animator state() \"{name}\"",
+                      "seconds 1", f"expect Player Animator get_bool(\"{name}\") true",
+                      f"press GymHud/{name}Stop", "frames 1", f"expect Player Animator get_bool(\"{name}\") false",
+                      f"expect inactive GymHud/{name}Stop", "frames 1", "expect Player Animator state() \"Idle\""]
+        else:
+            lines += ["expect position Player {} {} {}".format(x, y, z), "seconds 2.9",
+                      f"expect Player Animator get_bool(\"{name}\") true", "seconds 0.2",
+                      f"expect Player Animator get_bool(\"{name}\") false", f"expect active GymHud/{name}Start"]
+        lines += [f"move Player {x} {y} {z - 5}", "frames 2"]
+    (OUT / "fitness_moves.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -262,3 +340,5 @@ restart()
 gym_and_back()
 city_square()
 vehicles()
+gym_stations()
+fitness_moves()
