@@ -183,10 +183,10 @@ Action parse_expect(Words& w) {
         bool active = w.word("active") == "active";
         return ExpectActive{w.word("PATH"), active};
     }
-    if (w.next_is("position")) {
-        w.word("position");
+    if (w.next_is("position") || w.next_is("rotation")) {
+        bool rotation = w.word("position") == "rotation";
         std::string path = w.word("PATH");
-        return ExpectPosition{path, point(w)};
+        return ExpectPosition{path, point(w), rotation};
     }
     if (w.next_is("log") || w.next_is("no-log")) {
         bool present = w.word("log") == "log";
@@ -242,7 +242,7 @@ const CommandForm commands[] = {
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
-    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position PATH X Y Z", parse_expect},
+    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position|rotation PATH X Y Z", parse_expect},
     {"if", "if active|inactive PATH COMMAND", parse_if},
     {"print", "print PATH CLASS FIELD",
      [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},

@@ -18,6 +18,8 @@
 //   expect active|inactive PATH       the object is (not) active in the hierarchy
 //   expect log|no-log TEXT            some (no) log line so far holds TEXT
 //   expect position PATH X Y Z        the object's world position (each within 1e-3)
+//   expect rotation PATH X Y Z        its world Euler angles in degrees, read back in [0, 360)
+//                                     (each within 1e-2, 0 and 360 alike)
 //   expect PATH CLASS OP(ARG) VALUE   what an operation returns: OP() or OP("fit"), no spaces
 //   if active|inactive PATH COMMAND   run COMMAND only when PATH is (not) active; a missing
 //                                     object counts as inactive
@@ -57,7 +59,7 @@ struct ExpectLog { std::string text; bool present; };
 struct ExpectResult { std::string path, class_name, operation; std::optional<engine::Value> argument; engine::Value value; };
 struct Command;
 struct If { std::string path; bool active; std::shared_ptr<const Command> command; };
-struct ExpectPosition { std::string path; engine::Vec3 position; };
+struct ExpectPosition { std::string path; engine::Vec3 position; bool rotation = false; };
 struct Print { std::string path, class_name, field; };
 
 using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Move, Load,

@@ -181,11 +181,19 @@ struct ScriptRunner::Step {
 
     void operator()(const script::ExpectPosition& e) const {
         ++runner.expectations_;
-        const engine::Vec3 at = object(e.path).transform().position();
-        const engine::Vec3 d = at - e.position;
-        constexpr float tolerance = 1e-3f;
-        if (std::abs(d.x) <= tolerance && std::abs(d.y) <= tolerance && std::abs(d.z) <= tolerance) return;
-        throw Failed{"found " + engine::to_text(engine::Value(engine::ValueList{at.x, at.y, at.z}))};
+        const engine::Transform& t = object(e.path).transform();
+        const engine::Vec3 at = e.rotation ? t.euler_angles() : t.position();
+        const float tolerance = e.rotation ? 1e-2f : 1e-3f;
+        // Angles compare around the circle, so 359.999 is 0.
+        auto off = [&](float a, float b) {
+            float d = std::abs(a - b);
+            return e.rotation ? std::min(d, std::abs(360 - std::fmod(d, 360.0f))) : d;
+        };
+        if (off(at.x, e.position.x) <= tolerance && off(at.y, e.position.y) <= tolerance &&
+            off(at.z, e.position.z) <= tolerance)
+            return;
+        // + 0 writes -0 as 0.
+        throw Failed{"found " + engine::to_text(engine::Value(engine::ValueList{at.x + 0.0f, at.y + 0.0f, at.z + 0.0f}))};
     }
 
     void operator()(const script::If& i) const {

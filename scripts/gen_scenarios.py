@@ -320,7 +320,8 @@ def fitness_moves():
                   f"expect active GymHud/{name}Start", f"press GymHud/{name}Start", "frames 1",
                   f"expect Player Animator get_bool(\"{name}\") true"]
         if spot:
-            lines += [f"expect position Player {spot[0]} {spot[1]} {spot[2]}", f"expect active GymHud/{name}Stop",
+            lines += [f"expect position Player {spot[0]} {spot[1]} {spot[2]}", "# facing the mirror, or along the treadmill",
+                      "expect rotation Player 0 180 0", f"expect active GymHud/{name}Stop",
                       f"expect inactive GymHud/{name}Start", f"expect Player Animator state() \"{name}\"",
                       "seconds 1", f"expect Player Animator get_bool(\"{name}\") true",
                       f"press GymHud/{name}Stop", "frames 1", f"expect Player Animator get_bool(\"{name}\") false",

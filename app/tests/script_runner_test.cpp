@@ -76,9 +76,10 @@ TEST_F(ScriptRunnerTest, CommandsReachObjectsByPathAndReferencesByPath) {
         "expect active Untitled:Porch/Light\n"
         "expect Porch LampSwitch toggles 2\n"
         "expect Porch LampSwitch lamp \"Porch/Light\"\n"
-        "expect position Porch/Light 1 2.0005 3\n");
+        "expect position Porch/Light 1 2.0005 3\n"
+        "expect rotation Porch/Light 0 0 0\n");
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
-    EXPECT_EQ(runner.expectations(), 5);
+    EXPECT_EQ(runner.expectations(), 6);
     EXPECT_EQ(lamp_switch.lamp.try_get(), &light);
     EXPECT_FLOAT_EQ(light.transform().position().y, 2.0f);
 }
@@ -118,6 +119,7 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         {"expect inactive Porch", "found active"},
         {"expect log lamp on", "no log line holds it"},
         {"expect position Porch/Light 0 0 0.01", "found [0, 0, 0]"},
+        {"expect rotation Porch 0 90 0", "found [0, 0, 0]"},
         {"expect Porch LampSwitch explode() 1", "LampSwitch has no operation 'explode'"},
         {"expect Porch LampSwitch toggle(3) 1", "toggle takes no argument"},
         {"expect no-log MissingReference", "found [0] error: MissingReference: LampSwitch.lamp"},
