@@ -284,7 +284,8 @@ def city():
     objs = progress_hud() + [
         services(),
         player(SPAWN["ToHome"], call_spot=True),
-        camera([{"class": "PlayerCamera1", "target": "player"}, {"class": "FollowCamera", "target": "player", "enabled": False}]),
+        camera([{"class": "PlayerCamera1", "target": "player"}, {"class": "FollowCamera", "target": "player", "enabled": False},
+            {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
                                           "Audio_vehicle": "driving", "Audio_mission": "missionBed",
@@ -329,7 +330,9 @@ def city():
     p = lambda op: [call("pauseObj", "PauseScript", op)]
     hud += [ui("PauseCanvas", "pauseCanvas", active=False, children=[
         button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
-        button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements"))])]
+        button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements")),
+        button("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
+        button("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")])]
     # buying and calling vehicles
     o, h = purchase_points()
     objs += o
@@ -358,6 +361,7 @@ def city():
     # the square: a clock, a ball and a goal, a spot where cash turns up
     objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
     objs.append(spawner((450, GROUND, 260)))
+    objs += ambient()
     hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
     objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs
@@ -502,6 +506,13 @@ def gym_animations():
     return {"gym_player": player, "gem_repetition": payer}
 
 
+def gate_animation():
+    """The parking gate: down until its animator is switched on, then it lifts and stays up."""
+    return {"parameters": [], "start": "Down",
+            "states": [{"name": "Down", "tag": "Down", "length": 1}, {"name": "Up", "tag": "Up", "length": 1, "loop": True}],
+            "transitions": [{"from": "Down", "to": "Up", "exit_time": 1}]}
+
+
 def gym():
     kinematic = {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}
     objs = progress_hud() + [
@@ -560,6 +571,24 @@ def gym():
     return objs
 
 
+PARK_TREES = [(380, GROUND, 200), (385, GROUND, 210), (390, GROUND, 200), (395, GROUND, 210), (400, GROUND, 200)]
+PARKING_GATE = (240, GROUND, 110)
+
+
+def ambient():
+    """What makes the square look alive: trees each turned its own way, a turning sign, a fountain, a
+    parking gate that lifts when something comes near."""
+    trees = [{"name": f"Tree{k + 1}", "position": v(pos), "components": [{"class": f"rRotate_V{k % 3 + 1}_Trees"}]}
+             for k, pos in enumerate(PARK_TREES)]
+    return trees + [
+        {"name": "Sign", "position": [300, GROUND + 4, 250], "components": [{"class": "AlwaysRotate", "vSpeed": 5}]},
+        {"name": "Fountain", "position": [390, GROUND, 230], "components": [
+            {"class": "ParticleSystem", "duration": 2, "loop": True, "play_on_wake": False}, {"class": "Particle_play"}]},
+        {"name": "ParkingGate", "position": v(PARKING_GATE), "components": [
+            box((6, 3, 2)), {"class": "Animator", "controller": "gate"}, {"class": "AnimatorON"}]},
+    ]
+
+
 def side_area(level):
     """A side area: the player, progress counters and the way back to the city."""
     return progress_hud() + [
@@ -598,6 +627,7 @@ def write_animation(name, data):
 def main():
     for name, data in gym_animations().items():
         write_animation(name, data)
+    write_animation("gate", gate_animation())
     write_template("City/CashBundle", cash_bundle())
     write_template("City/Motorbike", vehicle_template("Motorbike", (0.8, 1.5, 2)))
     write_template("City/Car1", vehicle_template("Car1", (2, 1.5, 4.5)))

@@ -334,6 +334,22 @@ def fitness_moves():
     (OUT / "fitness_moves.script").write_text("\n".join(lines) + "\n")
 
 
+def city_ambient():
+    x, y, z = content.PARKING_GATE
+    lines = ["# The square's fountain plays from the start; the parking gate lifts once someone comes near it.",
+             TO_CITY, "expect Fountain ParticleSystem is_playing() true",
+             "expect ParkingGate Animator state() \"Down\"", "seconds 2",
+             "expect ParkingGate Animator state() \"Down\"", "expect ParkingGate Animator normalized_time() 0",
+             f"move Player {x} {y} {z}", "seconds 1.1", "expect ParkingGate Animator state() \"Up\"",
+             "# it stays up when the player has gone", f"move Player {x} {y} {z + 30}", "seconds 1",
+             "expect ParkingGate Animator state() \"Up\"",
+             "# the motion blur switch in the pause screen",
+             "press CityHud/PlayPanels/PauseButton", "frames 1", "press CityHud/PauseCanvas/BlurOn",
+             "press CityHud/PauseCanvas/BlurOff", "press CityHud/PauseCanvas/Continue", "frames 1",
+             "expect no-log MissingReference", "expect active CityHud/PlayPanels"]
+    (OUT / "city_ambient.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -343,3 +359,4 @@ city_square()
 vehicles()
 gym_stations()
 fitness_moves()
+city_ambient()
