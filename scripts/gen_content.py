@@ -20,7 +20,9 @@ SPAWN = {
 }
 GROUND = 20
 CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
-SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
+SPAWNER_DISTANCE = 20
+SWIM_HEIGHT = 17.7  # where a swimmer's body is held: the lake's surface
+LAKE = (700, GROUND, 150)  # how near the player comes before the one-shot spawner clones its template
 
 # Mission number -> (class, kind, money, gem, extra fields). Kinds: plain,
 # nopanel (no checkpoint counter panels), countdown (time limit i), segment.
@@ -96,13 +98,15 @@ def write(name, objects):
 
 # ---- shared pieces ----------------------------------------------------------
 
-def player(position, rotation=0, call_spot=False):
-    """The player character (tag Player) and its trigger object (tag Target); in the city also the
-    spot to its right that called vehicles come to."""
-    children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] if call_spot else []
+def player(position, rotation=0, city=False):
+    """The player character (tag Player) and its trigger object (tag Target); in the city also its
+    walking and swimming animations, footsteps and the spot to its right that called vehicles come to."""
+    children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] if city else []
+    body = [{"class": "Animator", "controller": "walking"}, {"class": "AudioSource", "clip": "footsteps", "loop": True},
+            {"class": "CharacterMovement"}] if city else []
     return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
             "components": [{"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-                           {"class": "CapsuleCollider"}],
+                           {"class": "CapsuleCollider"}] + body,
             "children": [{"id": "target", "name": "Target", "tag": "Target",
                           "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]
             + children}
@@ -283,8 +287,9 @@ def door(name, level, position, heading):
 def city():
     objs = progress_hud() + [
         services(),
-        player(SPAWN["ToHome"], call_spot=True),
-        camera([{"class": "PlayerCamera1", "target": "player"}, {"class": "FollowCamera", "target": "player", "enabled": False},
+        player(SPAWN["ToHome"], city=True),
+        camera([{"class": "PlayerCamera1", "target": "player"},
+            {"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], "enabled": False},
             {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
@@ -344,7 +349,7 @@ def city():
     play_panels = ui("PlayPanels", "playPanels", children=[
         button("PauseButton", p("Pause"), "Pause"),
         button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money"),
-        call_button,
+        call_button, ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus")])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
@@ -361,7 +366,7 @@ def city():
     # the square: a clock, a ball and a goal, a spot where cash turns up
     objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
     objs.append(spawner((450, GROUND, 260)))
-    objs += ambient()
+    objs += ambient() + lake()
     hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
     objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs
@@ -575,6 +580,19 @@ PARK_TREES = [(380, GROUND, 200), (385, GROUND, 210), (390, GROUND, 200), (395, 
 PARKING_GATE = (240, GROUND, 110)
 
 
+def lake():
+    """The lake: its water holds a swimmer at the surface; a low camera follows the player over it."""
+    x, y, z = LAKE
+    return [
+        # from below the swimmer's body up over the bank, so that a player walking in is caught
+        {"name": "Lake", "position": [x, SWIM_HEIGHT - 0.2, z], "components": [
+            box((40, 7, 40)), {"class": "SwimmingAnimator", "General": "walking", "Swimming": "swimming",
+                               "Player": "player", "Jump_button": "jumpButton", "Main_camera": "cityFollow"}]},
+        {"name": "WaterCamera", "position": [x, SWIM_HEIGHT + 0.3, z], "components": [
+            {"class": "Camera", "enabled": False}, {"class": "watercam", "trans": "player"}]},
+    ]
+
+
 def ambient():
     """What makes the square look alive: trees each turned its own way, a turning sign, a fountain, a
     parking gate that lifts when something comes near."""
@@ -628,6 +646,8 @@ def main():
     for name, data in gym_animations().items():
         write_animation(name, data)
     write_animation("gate", gate_animation())
+    write_animation("walking", {"parameters": [], "states": [{"name": "Walk", "tag": "Idle", "length": 1, "loop": True}]})
+    write_animation("swimming", {"parameters": [], "states": [{"name": "Swim", "tag": "Swim", "length": 1.2, "loop": True}]})
     write_template("City/CashBundle", cash_bundle())
     write_template("City/Motorbike", vehicle_template("Motorbike", (0.8, 1.5, 2)))
     write_template("City/Car1", vehicle_template("Car1", (2, 1.5, 4.5)))

@@ -350,6 +350,27 @@ def city_ambient():
     (OUT / "city_ambient.script").write_text("\n".join(lines) + "\n")
 
 
+def swimming():
+    x, y, z = content.LAKE
+    h = content.SWIM_HEIGHT
+    lines = ["# Into the lake: the player swims at the surface, faster, the camera higher; out again, walking.", TO_CITY,
+             "expect Player Animator state() \"Walk\"", "expect active CityHud/PlayPanels/JumpButton",
+             f"move Player {x} {y} {z}", "frames 3", f"expect position Player {x} {h} {z}",
+             "expect Player Animator state() \"Swim\"", "expect Player CharacterMovement move_speed_multiplier 2.5",
+             "expect \"Main Camera\" FollowCamera target_offset [0, 2.2, 0]",
+             "expect inactive CityHud/PlayPanels/JumpButton",
+             "# the water camera keeps to the surface under the player",
+             f"expect position WaterCamera {x} {h + 0.3} {z}",
+             "# swimming across: the height is left to the player now", f"move Player {x + 10} {h} {z + 5}", "frames 2",
+             f"expect position WaterCamera {x + 10} {h + 0.3} {z + 5}",
+             "expect Player Animator state() \"Swim\"",
+             f"# onto the bank", f"move Player {x} {y} {z + 30}", "frames 3", "expect Player Animator state() \"Walk\"",
+             "expect Player CharacterMovement move_speed_multiplier 1.3",
+             "expect \"Main Camera\" FollowCamera target_offset [0, 1.7, 0]",
+             "expect active CityHud/PlayPanels/JumpButton", f"expect position Player {x} {y} {z + 30}"]
+    (OUT / "swimming.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -360,3 +381,4 @@ vehicles()
 gym_stations()
 fitness_moves()
 city_ambient()
+swimming()
