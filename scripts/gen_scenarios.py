@@ -371,6 +371,34 @@ def swimming():
     (OUT / "swimming.script").write_text("\n".join(lines) + "\n")
 
 
+def riding():
+    hx, hy, hz = content.HORSE
+    sx, sy, sz = content.SADDLE
+    seat = (hx + sx, hy + sy, hz + sz)
+    lx, ly, lz = content.RIDER_HANDS["LeftHand"]
+    palm = content.PALM
+    grip = (seat[0] + lx + palm[0] / 2, seat[1] + ly + palm[1] / 2, round(seat[2] + lz + palm[2] / 2, 4))
+    lines = ["# The horse: the ride button by its side, the orbit camera and horse panel while riding, the handles in",
+             "# the rider's hands while it shakes its head, a ride forward, getting off, and the horse asleep at last.",
+             TO_CITY, "press CityHud/HorseDoor", "seconds 3", "expect log \"scene loaded: ToHorse\"",
+             "expect inactive HorseHud/MountButton", "expect active HorseHud/JumpButton",
+             f"move Player {hx} {hy} {hz - 1.5}", "frames 3", "expect active HorseHud/MountButton",
+             "press HorseHud/MountButton", "frames 1", "expect Horse HorseController ridden() true",
+             at("Horse/Saddle/Player", seat), "expect active HorseHud/HorsePanel", "expect inactive HorseHud/JumpButton",
+             "expect Horse Animator state() \"Stand\"", "seconds 2.1", "expect Horse Animator state() \"Shake\"",
+             "# between the rider's hand and its palm", at("Horse/StrideHandleL", grip),
+             "# a second of riding at full speed", "axis Vertical 1", "seconds 1", "axis Vertical 0", "frames 1",
+             f"expect position Horse {hx} {hy} {hz + content.HORSE_SPEED}",
+             "press HorseHud/HorsePanel/Dismount", "frames 2", "expect Horse HorseController ridden() false",
+             "expect inactive HorseHud/HorsePanel", "expect active HorseHud/JumpButton",
+             f"expect position Player {hx - 2} {hy} {hz + content.HORSE_SPEED}",
+             "# left alone, the horse stands and shakes its head until it falls asleep",
+             "expect Horse HorseController sleeping false",
+             f"seconds {(content.HORSE_SLEEP_LIMIT + 1) * (content.HORSE_IDLE + content.HORSE_SHAKE)}",
+             "expect Horse HorseController sleeping true"]
+    (OUT / "riding.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -382,3 +410,4 @@ gym_stations()
 fitness_moves()
 city_ambient()
 swimming()
+riding()
