@@ -399,6 +399,34 @@ def riding():
     (OUT / "riding.script").write_text("\n".join(lines) + "\n")
 
 
+def street_traffic():
+    cars, walkers = len(content.TRAFFIC_SLOTS), len(content.PEDESTRIAN_SLOTS)
+    own = len(content.GROUND_VEHICLES)
+    lx, ly, lz = content.LAMP_POSTS[0]
+    c1, c2 = content.TRAFFIC_SLOTS[0], content.TRAFFIC_SLOTS[1]
+    bx, by, bz = content.BUS_STOP
+    nv, np_ = content.TRAFFIC_VEHICLES, content.TRAFFIC_PEDESTRIANS
+    lines = ["# The street: a car knocks a lamp post over, put back once nobody sees it; cars and pedestrians go",
+             "# when the player is far and come back where they were; the bus stop's crowd comes back out of sight.",
+             TO_CITY, f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
+             "expect TrafficSlot1 DestroyObject ind 0",
+             "# the player looks at the lamp post as a car runs into it", f"move Player {lx} {ly} {lz - 8}", "frames 2",
+             f"move TrafficCar1 {lx} {ly} {lz}", "frames 2", "expect LampPost1 Rigidbody mass 50",
+             f"move TrafficCar1 {c1[0]} {c1[1]} {c1[2]}",
+             "# far away: the street empties and the lamp post stands again", "move Player 336 20 600", "seconds 1",
+             "expect log aaaaaa", at("LampPost1", (lx, ly, lz)), "expect rotation LampPost1 0 0 0",
+             "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
+             f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
+             f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
+             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
+             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
+             "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
+             "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz))]
+    (OUT / "street_traffic.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -411,3 +439,4 @@ fitness_moves()
 city_ambient()
 swimming()
 riding()
+street_traffic()
