@@ -287,9 +287,11 @@ def door(name, level, position, heading):
 def city():
     objs = progress_hud() + [
         services(),
+        helicopter(),  # before the camera, whose helicopter camera looks it up by its tag on waking
         player(SPAWN["ToHome"], city=True),
         camera([{"class": "PlayerCamera1", "target": "player"},
             {"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], "enabled": False},
+            {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False},
             {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
@@ -344,12 +346,12 @@ def city():
     hud += h
     o, h, call_button = vehicle_calls()
     objs += o
-    hud += h
+    hud += h + helicopter_hud()
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", children=[
         button("PauseButton", p("Pause"), "Pause"),
         button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money"),
-        call_button, ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
+        ui("FootPanel", "footPanel", children=[call_button, ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]),
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus")])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
@@ -449,6 +451,41 @@ def vehicle_template(name, size):
         box(size, trigger=False, center=(0, size[1] / 2 - 1, 0))]}
 
 
+HELI_STATIONS = [(600, GROUND, 500), (150, GROUND, 450)]
+
+
+def helicopter():
+    """The helicopter: its root flies (flight controller, rotor, body); the cabin notices the player
+    and the landing stations."""
+    return {"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
+        {"class": "Rigidbody", "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
+        {"class": "HelicopterController", "touch_control": True, "enabled": False},
+        {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
+        "children": [
+            {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0]},
+            {"id": "heliBody", "name": "Body", "components": [{"class": "Animator", "controller": "heli_body"}]},
+            {"id": "heliSound", "name": "Sound", "components": [{"class": "AudioSource", "clip": "rotor", "loop": True}]},
+            {"id": "seat", "name": "Seat", "position": [0, 1, 1]},
+            {"id": "heliExit", "name": "ExitPoint", "position": [-4, 0, 0]},
+            {"id": "aboard", "name": "AboardMarker", "position": [0, 6, 0]},
+            {"id": "cabin", "name": "Cabin", "components": [
+                box((7, 4, 11), center=(0, 1.5, 0)),
+                {"class": "Heli", "GetIn": "heliGetIn", "GetOut": "heliControls", "Player": "player",
+                 "PlayerCamera": "camera", "MainPanel": "footPanel", "Anim": "heliBody", "HeliSound": "heliSound",
+                 "Trig": "seat", "OutPos": "heliExit", "Target": "aboard", "HeliPanel": "heliPanel"},
+                {"class": "HeliStation", "GetOutButton": "stationGetOut"}]}]}
+
+
+def helicopter_hud():
+    h = lambda op: [call("cabin", "Heli", op)]
+    return [button("GetInHeli", h("In"), "Fly", "heliGetIn"),
+            ui("HeliControls", "heliControls", children=[
+                button("GetOut", h("Out"), "Get out"),
+                ui("HeliPanel", "heliPanel", children=[button("Map", h("MapOpen"), "Map")]),
+                button("CloseMap", h("MapClose"), "Close the map")]),
+            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut"), active=False)]  # shown at a station
+
+
 def purchase_points():
     objs, hud = [], []
     for cls, vehicle, price, pos in PURCHASE_POINTS:
@@ -467,8 +504,8 @@ def vehicle_calls():
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
-    objs.append({"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
-        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0))]})
+    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [box((12, 6, 12))]}
+             for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [
         {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
@@ -749,6 +786,7 @@ def main():
         write_animation(name, data)
     write_animation("gate", gate_animation())
     write_animation("horse", horse_animation())
+    write_animation("heli_body", {"parameters": [], "states": [{"name": "Rotors", "length": 0.5, "loop": True}]})
     write_animation("walking", {"parameters": [], "states": [{"name": "Walk", "tag": "Idle", "length": 1, "loop": True}]})
     write_animation("swimming", {"parameters": [], "states": [{"name": "Swim", "tag": "Swim", "length": 1.2, "loop": True}]})
     write_template("City/CashBundle", cash_bundle())

@@ -222,7 +222,7 @@ def at(path, p):
 def vehicles():
     lines = ["# Buying each vehicle and calling it: unowned, with no room beside the player, and free.", TO_CITY,
              "# nothing is owned yet: a call only says so",
-             "press CityHud/PlayPanels/CallButton", "frames 1", "expect Caller mask ind true",
+             "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "expect Caller mask ind true",
              "press CityHud/CallPanel/Moto", "frames 1", "expect active CityHud/MustBuy",
              "seconds 1.05", "expect inactive CityHud/MustBuy",
              "press CityHud/CallPanel/Air", "frames 1", "expect active CityHud/MustBuy", "expect position Helicopter "
@@ -354,11 +354,11 @@ def swimming():
     x, y, z = content.LAKE
     h = content.SWIM_HEIGHT
     lines = ["# Into the lake: the player swims at the surface, faster, the camera higher; out again, walking.", TO_CITY,
-             "expect Player Animator state() \"Walk\"", "expect active CityHud/PlayPanels/JumpButton",
+             "expect Player Animator state() \"Walk\"", "expect active CityHud/PlayPanels/FootPanel/JumpButton",
              f"move Player {x} {y} {z}", "frames 3", f"expect position Player {x} {h} {z}",
              "expect Player Animator state() \"Swim\"", "expect Player CharacterMovement move_speed_multiplier 2.5",
              "expect \"Main Camera\" FollowCamera target_offset [0, 2.2, 0]",
-             "expect inactive CityHud/PlayPanels/JumpButton",
+             "expect inactive CityHud/PlayPanels/FootPanel/JumpButton",
              "# the water camera keeps to the surface under the player",
              f"expect position WaterCamera {x} {h + 0.3} {z}",
              "# swimming across: the height is left to the player now", f"move Player {x + 10} {h} {z + 5}", "frames 2",
@@ -367,7 +367,7 @@ def swimming():
              f"# onto the bank", f"move Player {x} {y} {z + 30}", "frames 3", "expect Player Animator state() \"Walk\"",
              "expect Player CharacterMovement move_speed_multiplier 1.3",
              "expect \"Main Camera\" FollowCamera target_offset [0, 1.7, 0]",
-             "expect active CityHud/PlayPanels/JumpButton", f"expect position Player {x} {y} {z + 30}"]
+             "expect active CityHud/PlayPanels/FootPanel/JumpButton", f"expect position Player {x} {y} {z + 30}"]
     (OUT / "swimming.script").write_text("\n".join(lines) + "\n")
 
 
@@ -427,6 +427,36 @@ def street_traffic():
     (OUT / "street_traffic.script").write_text("\n".join(lines) + "\n")
 
 
+def helicopter():
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[3]
+    hx, hy, hz = content.HELIPAD
+    sx, sy, sz = content.HELI_STATIONS[0]
+    lines = ["# The helicopter: not offered until bought; boarded, flown, landed at a station and left there.", TO_CITY,
+             f"move Player {hx} {hy} {hz}", "frames 3", "expect inactive CityHud/GetInHeli",
+             "expect Helicopter Rigidbody mass 20000", "expect Helicopter/Cabin Heli bul false",
+             f"set Progress Save money {price}", f"move Player {bx} {by} {bz}", "frames 3", f"press CityHud/Buy{vehicle}",
+             "frames 2", "expect Progress Save ind4 1",
+             f"move Player {hx} {hy} {hz}", "frames 3", "expect active CityHud/GetInHeli",
+             "press CityHud/GetInHeli", "frames 1", "expect inactive Helicopter/Seat/Player",
+             "expect Helicopter/Seat/Player Rigidbody is_kinematic true", "expect Helicopter/Cabin Heli bul true",
+             "expect active CityHud/HeliControls", "expect inactive CityHud/GetInHeli",
+             "expect inactive CityHud/PlayPanels/FootPanel", "expect Helicopter Rigidbody mass 10",
+             "expect active Helicopter/AboardMarker",
+             "# the map takes the touch controls away while it is open",
+             "press CityHud/HeliControls/HeliPanel/Map", "frames 1", "expect inactive CityHud/HeliControls/HeliPanel",
+             "expect Helicopter HelicopterController touch_control false",
+             "press CityHud/HeliControls/CloseMap", "frames 1", "expect active CityHud/HeliControls/HeliPanel",
+             "expect Helicopter HelicopterController touch_control true",
+             "# up and away", "axis Lift 1", "seconds 1", "axis Lift 0", "frames 1",
+             "expect inactive CityHud/StationGetOut",
+             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/StationGetOut",
+             "press CityHud/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
+             "expect active Player", "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/HeliControls",
+             "expect Helicopter Rigidbody mass 20000", "expect inactive Helicopter/AboardMarker",
+             "expect Player Rigidbody is_kinematic false"]
+    (OUT / "helicopter.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -440,3 +470,4 @@ city_ambient()
 swimming()
 riding()
 street_traffic()
+helicopter()
