@@ -223,9 +223,10 @@ def vehicles():
     lines = ["# Buying each vehicle and calling it: unowned, with no room beside the player, and free.", TO_CITY,
              "# nothing is owned yet: a call only says so",
              "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "expect Caller mask ind true",
-             "press CityHud/CallPanel/Moto", "frames 1", "expect active CityHud/MustBuy",
-             "seconds 1.05", "expect inactive CityHud/MustBuy",
-             "press CityHud/CallPanel/Air", "frames 1", "expect active CityHud/MustBuy", "expect position Helicopter "
+             *[l for b in ("Moto", "Car1", "Car2", "Air") for l in (
+                 f"press CityHud/CallPanel/{b}", "frames 1", "expect active CityHud/MustBuy",
+                 "expect inactive CityHud/NoRoom", "seconds 1.05", "expect inactive CityHud/MustBuy")],
+             "expect position Helicopter "
              + " ".join(str(c) for c in content.HELIPAD),
              "# the panel closes by itself", "seconds 5", "expect Caller mask ind false", "expect inactive CityHud/MustBuy"]
     for cls, vehicle, price, pos in content.PURCHASE_POINTS:
@@ -244,6 +245,9 @@ def vehicles():
               "press CityHud/CallPanel/Car1", "frames 1", "expect active CityHud/NoRoom", "seconds 1.05",
               "move Player 320 20 440", "frames 2", "press CityHud/CallPanel/Car1", "frames 2",
               at("Car1Slot/Marker", ground_place(320, 20, 440)),
+              "# the second car: no room beside the first, then a spot further on",
+              "move Player 320 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 1",
+              "expect active CityHud/NoRoom", "seconds 1.05",
               "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
               at("Car2Slot/Marker", ground_place(340, 20, 440)),
               "# the helicopter comes down behind and to the left of the player",
