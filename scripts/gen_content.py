@@ -168,8 +168,9 @@ def to_menu():
     links.update(developerPage="https://example.com/store/developer", storeListing="https://example.com/store/quarnel",
                  privacyPolicy="https://example.com/privacy")
     m = lambda op: [call("menuObj", "MenuScript", op)]
-    page = lambda pid, name, kids: {"id": pid, "name": name, "components": [
-        {"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
+    # the pages side by side along the strip the manager slides; all show while it is dragged
+    page = lambda pid, name, kids, i: {"id": pid, "name": name, "components": [
+        {"class": "RectLayout", "anchor_min": [i, 0], "anchor_max": [i + 1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
         "children": kids}
     cells = [ui(f"Sibling{i}", f"sibling{i}", comps=[{"class": "Image"}, {"class": "Pavo_Cell"},
                                        {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
@@ -202,18 +203,18 @@ def to_menu():
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],
               "children": [
                   page("playPage", "PlayPage", [button("Play", m("Play"), "Play", at=place((0.5, 0.5), (0.5, 0.5), (-90, 10), (90, 60))),
-                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))]),
+                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))], 0),
                   page("gamesPage", "GamesPage", [
                       ui("Siblings", comps=[{"class": "Image"}, {"class": "Pavo_Table", "id": "siblings",
                                                                  "vScrollType": "Vertical"}], children=cells),
-                      button("MoreGames", m("MoreGames"), "More games")]),
+                      button("MoreGames", m("MoreGames"), "More games")], 1),
                   page("morePage", "MorePage", [button("Rate", m("Rate"), "Rate us"),
                                                 button("Privacy", m("PP"), "Privacy policy"),
-                                                button("Share", m("ShareTo"), "Share")])]},
-             ui("Header", "header", comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Title", text="Quarnel")]),
-             ui("Footer", "footer", comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Version", text="Quarnel 5")]),
+                                                button("Share", m("ShareTo"), "Share")], 2)]},
+             ui("Header", "header", at=place((0, 1), (1, 1), (0, -50), (0, 0)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[ui("Title", text="Quarnel", at=FILL)]),
+             ui("Footer", "footer", at=place((0, 0), (1, 0), (0, 0), (0, 40)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[ui("Version", text="Quarnel 5", at=FILL)]),
              {"id": "iconPlay", "name": "IconPlay", "active": False},
              {"id": "iconGames", "name": "IconGames", "active": False},
              {"id": "iconMore", "name": "IconMore", "active": False}]},
