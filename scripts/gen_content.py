@@ -192,7 +192,7 @@ def to_menu():
         {"name": "Canvas", "components": [
             {"class": "Canvas"},
             {"class": "Pavo_Manager", "id": "pages", "vStartingPanel": 0, "ShowNavIcons": True,
-             "NavDirection": "Bottom", "vNavThicknessPerc": 12,
+             "NavDirection": "Bottom", "vNavThicknessPerc": 0.12,
              "vPanelList": [
                  {"vPanel": "playPage", "vName": "Play", "vPanelIcon": "iconPlay", "vFloatingMenu": ["header"]},
                  {"vPanel": "gamesPage", "vName": "Games", "vPanelIcon": "iconGames", "vFloatingMenu": ["header"],

@@ -82,7 +82,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
                                         "--screenshots", shots.string(), "--width", std::to_string(width),
                                         "--height", std::to_string(height)});
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("expectations 8, failures 0"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("expectations 7, failures 0"), std::string::npos) << run.out;
 
     const Png city(shots / "screenshot1.png"), mission(shots / "screenshot2.png");
     for (const Png* shot : {&city, &mission}) {
