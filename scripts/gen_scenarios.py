@@ -461,6 +461,19 @@ def helicopter():
     (OUT / "helicopter.script").write_text("\n".join(lines) + "\n")
 
 
+def sparks():
+    (x1, y1, z1), (x2, y2, z2) = content.TRAFFIC_SLOTS[0], content.TRAFFIC_SLOTS[1]
+    drop = lambda car, x, y, z: [f"move {car} {x} {y + 0.5} {z}", f"set {car} Rigidbody is_kinematic false",
+                                 f"set {car} Rigidbody velocity [0, -5, 0]", "frames 10"]
+    lines = ["# A car that comes down hard on the road throws sparks, but only while the player drives it.", TO_CITY,
+             f"move Player {x1} {y1} {z1 - 10}", "frames 2", "# in traffic: no sparks"]
+    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, y2, z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
+                                               "# driven by the player", "set TrafficCar1 AiVehicle status \"player\""]
+    lines += drop("TrafficCar1", x1, y1, z1) + ["expect log contact", "expect active Sparks",
+                                               "expect Sparks ParticleSystem is_playing() true"]
+    (OUT / "sparks.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 countdown()
 segment()
@@ -475,3 +488,4 @@ swimming()
 riding()
 street_traffic()
 helicopter()
+sparks()
