@@ -145,6 +145,13 @@ def gym_and_back():
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
              "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
+    # the other two side areas bring the player back at their own points
+    for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
+        x, y, z = content.SPAWN[level]
+        lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
+                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
+                  "expect active Mission5", f"expect position Player {x} {y} {z}",
+                  f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
 
 
