@@ -15,11 +15,13 @@ constexpr float narrow_xz = 0.7f, narrow_center_z = 0;
 void Point::Trig() {
     collider->size = {wide_x, collider->size.y, wide_z};
     collider->center = {collider->center.x, collider->center.y, wide_center_z};
+    collider->shape_changed();
 }
 
 void Point::TrigOff() {
     collider->size = {narrow_xz, collider->size.y, narrow_xz};
     collider->center = {collider->center.x, collider->center.y, narrow_center_z};
+    collider->shape_changed();
 }
 
 void Point::on_wake() { collider = get_component<engine::BoxCollider>(); }

@@ -119,11 +119,11 @@ TEST_F(PositionStore, DamagedFileIsLoggedAndChangesNothing) {
 }
 
 TEST_F(PositionStore, FirstInstanceSurvivesLoadsAndLaterOnesRemoveThemselves) {
-    SceneObject& later = world.create_object("LaterSaveSystem");
-    later.add_component<SaveSystem>();
+    const Ref<SceneObject> later = world.create_object("LaterSaveSystem");
+    later->add_component<SaveSystem>();
     world.step(0.02f);
     EXPECT_EQ(SaveSystem::instance.try_get(), &system);
-    EXPECT_TRUE(later.destroyed());
+    EXPECT_FALSE(later);
     EXPECT_TRUE(system.object().scene()->persistent());
 }
 

@@ -12,6 +12,8 @@
 #include "game/progress/mission_achievements.h"
 #include "game/progress/money_format.h"
 #include "game/progress/save.h"
+#include "game/services/play_service.h"
+#include "game/tests/progress_hud.h"
 
 using namespace engine;
 
@@ -31,42 +33,19 @@ const Key all_keys[] = {
     {"mis15", &Save::mis15}, {"mission", &Save::mission_int},
 };
 
-constexpr float marker_start_x = 100;
+constexpr float marker_start_x = ProgressHud::marker_start_x;
 
-// The progress HUD of a gameplay scene: Save with its reward sound, the three
-// counters with their animators, the no-reward panel and the marker.
 struct ProgressScene : ::testing::Test {
-    World world;
-    SceneObject& holder = world.create_object("Progress");
-    Text* money_text = counter("MoneyText");
-    Text* gem_text = counter("GemText");
-    Text* mission_text = counter("MissionText");
-    SceneObject& panel = world.create_object("NoRewardPanel");
-    SceneObject& marker = world.create_object("Marker");
+    World world{ProgressHud::config()};
+    ProgressHud hud{world};
+    Text* money_text = hud.money_text;
+    Text* gem_text = hud.gem_text;
+    Text* mission_text = hud.mission_text;
+    SceneObject& holder = hud.holder;
+    SceneObject& panel = hud.panel;
+    SceneObject& marker = hud.marker;
 
-    Text* counter(const char* name) {
-        SceneObject& o = world.create_object(name);
-        o.add_component<Animator>();
-        return &o.add_component<Text>();
-    }
-
-    // Wakes it with every reference set, as a scene load would.
-    Save& make_save(bool with_counters = true) {
-        holder.set_active(false);
-        holder.add_component<AudioSource>();
-        Save& save = holder.add_component<Save>();
-        if (with_counters) {
-            save.money_text = money_text;
-            save.gem_text = gem_text;
-            save.mission_text = mission_text;
-        }
-        save.no_reward_panel = panel;
-        save.mission_image = marker;
-        marker.transform().set_local_position({marker_start_x, 30, 4});
-        holder.set_active(true);
-        return save;
-    }
-
+    Save& make_save(bool with_counters = true) { return hud.make_save(with_counters); }
     SettingsStore& store() { return world.settings(); }
     void run_seconds(float seconds) { world.run_frames(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f); }
 };
@@ -173,6 +152,41 @@ TEST(MissionAchievements, EachThresholdMustBePassedAfterThoseBeforeIt) {
     for (const auto& c : cases) EXPECT_EQ(mission_achievements_earned(c.finished), c.earned) << c.finished;
 }
 
+// Reports go through the game-services platform, whose answers arrive a
+// frame later; each answered report logs "Achiev gotten" and the id.
+TEST_F(ProgressScene, EveryFrameReportsTheEarnedAchievementsButNotWhileWiping) {
+    Save& save = make_save();
+    PlayService& play = world.create_object("PlayService").add_component<PlayService>();
+    const char* ids[] = {"ach1", "ach2", "ach3", "ach4", "ach5"};
+    std::string* fields[] = {&play.achievement_1, &play.achievement_2, &play.achievement_3, &play.achievement_4,
+                             &play.achievement_5};
+    for (int i = 0; i < 5; ++i) *fields[i] = ids[i];
+    world.run_frames(3, 0.02f);  // signed in
+    auto answered = [&](int i) { return world.log().count(std::string("Achiev gotten") + ids[i]); };
+
+    const struct {
+        std::int32_t missions;
+        int earned;
+    } cases[] = {{2, 0}, {3, 1}, {14, 4}, {15, 5}};
+    for (const auto& c : cases) {
+        save.mission_int = c.missions;
+        world.run_frames(2, 0.02f);
+        int before[5];
+        for (int i = 0; i < 5; ++i) before[i] = answered(i);
+        world.step(0.02f);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(answered(i) - before[i], i < c.earned ? 1 : 0) << c.missions << " " << i;
+    }
+
+    save.reset_all = true;
+    world.step(0.02f);
+    int before = 0;
+    for (int i = 0; i < 5; ++i) before += answered(i);
+    world.step(0.02f);  // brings the answers to the wiping frame's reports
+    int after = 0;
+    for (int i = 0; i < 5; ++i) after += answered(i);
+    EXPECT_EQ(after, before);
+}
+
 // A numpunct of the wide kind, as format_money asks the locale for.
 struct Punct : std::numpunct<wchar_t> {
     Punct(wchar_t separator, std::string grouping) : separator_(separator), grouping_(std::move(grouping)) {}
@@ -255,16 +269,36 @@ TEST_F(ProgressScene, NoRewardPanelHidesOneSecondOfGameClockAfterEachCall) {
     EXPECT_FALSE(panel.active_self());  // the second call's hide
 }
 
-TEST_F(ProgressScene, RewardsChangeOnlyWhatTheySay) {
+TEST_F(ProgressScene, RewardsPlayTheirCountersAndSound) {
+    const struct {
+        const char* name;
+        void (Save::*operation)();
+        std::int32_t money_added;
+        bool money_played, gem_played, sound;
+    } cases[] = {
+        {"RewardSucces", &Save::RewardSucces, 10000, true, false, true},
+        {"plus_money_gem", &Save::plus_money_gem, 0, true, true, false},
+        {"plus_gem", &Save::plus_gem, 0, false, true, true},
+    };
     Save& save = make_save();
-    save.money = 5;
-    save.gem = 2;
-    save.RewardSucces();
-    save.plus_money_gem();
-    save.plus_gem();
-    EXPECT_EQ(save.money, 10005);
-    EXPECT_EQ(save.gem, 2);
-    // With no advertising controller the ad buttons do nothing.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save.money = 5;
+        save.gem = 2;
+        const int sounds_before = hud.reward_sound().play_count();
+        (save.*c.operation)();
+        EXPECT_EQ(save.money, 5 + c.money_added);
+        EXPECT_EQ(save.gem, 2);
+        EXPECT_EQ(ProgressHud::played(money_text), c.money_played);
+        EXPECT_EQ(ProgressHud::played(gem_text), c.gem_played);
+        EXPECT_EQ(hud.reward_sound().play_count() - sounds_before, c.sound ? 1 : 0);
+        for (Text* counter : {money_text, gem_text}) counter->object().get_component<Animator>()->reset_trigger("play");
+    }
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST_F(ProgressScene, AdButtonsDoNothingWithoutAnAdvertisingController) {
+    Save& save = make_save();
     save.RewardVideo();
     save.Ad_Primary();
     save.Ad_Secondary();

@@ -1,0 +1,85 @@
+#include "app/save_command.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+#include "game/progress/player_data_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quarnel::show_save;
+using quarnel::write_save;
+
+// The save-file fixtures live with the game's tests.
+const fs::path savefiles = (fs::path(QUARNEL_TEST_DATA) / "../../../game/tests/data/savefiles").lexically_normal();
+
+struct SaveCommand : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("quarnel-save-command-" + std::to_string(::getpid()));
+    fs::path file = folder / "playerInfo.dat";
+    std::ostringstream out, err;
+
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::vector<std::uint8_t> bytes_of(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SaveCommand, ShowPrintsTheFixtures) {
+    EXPECT_EQ(show_save(savefiles / "city.dat", out, err), 0);
+    EXPECT_EQ(out.str(), "x: 12\ny: 5\nz: 7\nr: 90.5\nl: \"City\"\n");
+    out.str("");
+    EXPECT_EQ(show_save(savefiles / "nolevel.dat", out, err), 0);
+    EXPECT_EQ(out.str(), "x: 1.5\ny: -2.25\nz: 3.125\nr: -45\nl: absent\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(SaveCommand, ShowOfABadFileExitsOneWithTheReadersError) {
+    const auto city = bytes_of(savefiles / "city.dat");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(city.data()), 100);
+    EXPECT_EQ(show_save(file, out, err), 1);
+    EXPECT_EQ(err.str(), file.string() + ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)\n");
+    EXPECT_EQ(out.str(), "");
+
+    err.str("");
+    EXPECT_EQ(show_save(folder / "none.dat", out, err), 1);
+    EXPECT_EQ(err.str(), (folder / "none.dat").string() + ": no such file\n");
+}
+
+TEST_F(SaveCommand, WriteMakesWhatTheGameWritesAndShowReadsItBack) {
+    const PlayerData records[] = {{12, 5, 7, 90.5f, "City"}, {1.5f, -2.25f, 3.125f, -45, std::nullopt},
+                                  {0.1f, -0.0f, 1e-7f, 359.99f, "a \"quoted\" name"}};
+    const char* shown[] = {"x: 12\ny: 5\nz: 7\nr: 90.5\nl: \"City\"\n",
+                           "x: 1.5\ny: -2.25\nz: 3.125\nr: -45\nl: absent\n",
+                           "x: 0.1\ny: -0\nz: 1e-07\nr: 359.99\nl: \"a \\\"quoted\\\" name\"\n"};
+    for (std::size_t i = 0; i < std::size(records); ++i) {
+        ASSERT_EQ(write_save(file, records[i], err), 0) << err.str();
+        EXPECT_EQ(bytes_of(file), write_player_data(records[i], default_library_name));
+        out.str("");
+        EXPECT_EQ(show_save(file, out, err), 0);
+        EXPECT_EQ(out.str(), shown[i]);
+    }
+}
+
+TEST_F(SaveCommand, WriteRefusesWhatItCannotWriteAndKeepsTheOldFile) {
+    ASSERT_EQ(write_save(file, {1, 2, 3, 4, "Home"}, err), 0);
+    const auto before = bytes_of(file);
+    EXPECT_EQ(write_save(file, {1, 2, 3, 4, "\xff"}, err), 1);
+    EXPECT_EQ(err.str(), file.string() + ": cannot write the level name: not valid UTF-8 at byte 0\n");
+    EXPECT_EQ(bytes_of(file), before);
+
+    err.str("");
+    const fs::path nowhere = folder / "no" / "such.dat";
+    EXPECT_EQ(write_save(nowhere, {1, 2, 3, 4, "Home"}, err), 1);
+    EXPECT_EQ(err.str(), "cannot create " + nowhere.string() + ".tmp: No such file or directory\n");
+}
+
+}  // namespace
