@@ -42,6 +42,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     add_check_command(app, invocation);
     add_classes_command(app, invocation);
     add_settings_command(app, invocation);
+    add_save_command(app, invocation);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -24,5 +24,6 @@ void add_play_command(CLI::App& app, Invocation& invocation);
 void add_check_command(CLI::App& app, Invocation& invocation);
 void add_classes_command(CLI::App& app, Invocation& invocation);
 void add_settings_command(CLI::App& app, Invocation& invocation);
+void add_save_command(CLI::App& app, Invocation& invocation);
 
 }  // namespace quarnel

@@ -9,7 +9,7 @@
 
 namespace quarnel {
 
-// Both return the exit code, 0 or 1; the reader's or writer's error goes to
+// Both return the exit code, exit_ok or exit_failed; the reader's or writer's error goes to
 // `err`. `show_save` prints x, y, z, r and l (quoted, or "absent").
 int show_save(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 int write_save(const std::filesystem::path& file, const PlayerData& record, std::ostream& err);

@@ -1,5 +1,8 @@
 #include "app/save_command.h"
 
+#include "app/cli.h"
+#include "app/usage_error.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +29,14 @@ struct SaveCommand : ::testing::Test {
 
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }
+
+    // The program's exit code for `quarnel ARGS...`, its output in out and err.
+    int quarnel(std::vector<std::string> args) {
+        std::vector<const char*> argv{"quarnel"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        return quarnel::run_cli(static_cast<int>(argv.size()), argv.data(), out, err,
+                                [](const char*) { return std::optional<std::string>(); });
+    }
 
     static std::vector<std::uint8_t> bytes_of(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -80,6 +91,33 @@ TEST_F(SaveCommand, WriteRefusesWhatItCannotWriteAndKeepsTheOldFile) {
     const fs::path nowhere = folder / "no" / "such.dat";
     EXPECT_EQ(write_save(nowhere, {1, 2, 3, 4, "Home"}, err), 1);
     EXPECT_EQ(err.str(), "cannot create " + nowhere.string() + ".tmp: No such file or directory\n");
+}
+
+TEST_F(SaveCommand, TheProgramsSubcommands) {
+    EXPECT_EQ(quarnel({"save", "show", (savefiles / "nolevel.dat").string()}), quarnel::exit_ok);
+    EXPECT_EQ(out.str(), "x: 1.5\ny: -2.25\nz: 3.125\nr: -45\nl: absent\n");
+
+    const std::vector<std::string> write = {"save", "write", file.string(), "--x", "12", "--y", "5", "--z", "7",
+                                            "--r", "90.5"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = write;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    EXPECT_EQ(quarnel(with({"--level", "City"})), quarnel::exit_ok);
+    EXPECT_EQ(bytes_of(file), write_player_data({12, 5, 7, 90.5f, "City"}, default_library_name));
+    EXPECT_EQ(quarnel(write), quarnel::exit_ok);
+    EXPECT_EQ(bytes_of(file), write_player_data({12, 5, 7, 90.5f, std::nullopt}, default_library_name));
+
+    std::ofstream(file, std::ios::binary) << "not a save";
+    err.str("");
+    EXPECT_EQ(quarnel({"save", "show", file.string()}), quarnel::exit_failed);
+    EXPECT_NE(err.str().find(file.string() + ": byte 0"), std::string::npos) << err.str();
+
+    EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "one", "--y", "5", "--z", "7", "--r", "0"}),
+              quarnel::exit_usage);
+    EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "1"}), quarnel::exit_usage);
+    EXPECT_EQ(quarnel({"save"}), quarnel::exit_usage);
 }
 
 }  // namespace

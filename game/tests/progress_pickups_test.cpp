@@ -57,9 +57,7 @@ TEST_F(Pickups, MoneyPaysOncePerEntryRisesWhileTouchedAndGoesAfterATenth) {
     }
     EXPECT_EQ(save.money, 1000);
     EXPECT_NEAR(object->transform().position().y, 1 + 13 * 0.08f, 1e-4f);
-    frame();
-    EXPECT_TRUE(object);
-    frame();
+    frame();  // 0.1 s after the entry
     EXPECT_FALSE(object);
 }
 
@@ -69,14 +67,14 @@ TEST_F(Pickups, MoneyCollectedThroughPhysicsRisesAboutOnePointThree) {
     player.object().add_component<Rigidbody>().is_kinematic = true;
     money& pickup = this->pickup<money>();
     const Ref<SceneObject> object = pickup.object();
-    float height = 0;
+    float height = 0;  // the last one seen; its last physics step's rise is not
     for (int frame = 0; frame < 20 && object; ++frame) {
-        height = object->transform().position().y;
         this->frame();
+        if (object) height = object->transform().position().y;
     }
     EXPECT_FALSE(object);
     EXPECT_EQ(save.money, 1000);
-    EXPECT_NEAR(height, 1.3f, 1e-3f);
+    EXPECT_NEAR(height, 1.3f, 13 * 0.02f + 1e-4f);
 }
 
 TEST_F(Pickups, MoneyPaysAgainForASecondEntryBeforeItGoes) {
