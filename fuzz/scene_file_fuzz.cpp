@@ -39,7 +39,8 @@ struct ContentFolder {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ContentFolder content;
     const std::string_view text = as_text(data, size);
-    content.set_template(text);
+    // Writing the file costs more than most inputs do, so only for inputs that load it.
+    if (text.find("template:Fuzz") != std::string_view::npos) content.set_template(text);
 
     std::shared_ptr<const engine::SceneFile> scene;
     try {
