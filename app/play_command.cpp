@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command.h"
+#include "app/demo_summary.h"
 #include "app/script_runner.h"
 #include "app/usage_error.h"
 #include "app/world_state.h"
@@ -58,11 +59,15 @@ void write_summary(engine::World& world, const ScriptRunner* runner, std::ostrea
 }  // namespace
 
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
-    const bool scripted = !o.script.empty();
+    // With no script and the default scene, the bundled demo plays the game from the menu.
+    const std::filesystem::path demo = o.content_dir / demo_script;
+    const bool is_demo = o.script.empty() && o.scene == default_scene && !o.frames && std::filesystem::exists(demo);
+    const std::filesystem::path script_file = is_demo ? demo : o.script;
+    const bool scripted = !script_file.empty();
     script::Script parsed;
     if (scripted) {
         bool ok = false;
-        parsed = read_script(o.script, err, ok);
+        parsed = read_script(script_file, err, ok);
         if (!ok) return exit_usage;
     }
     engine::World world({o.content_dir, o.data_dir, o.seed});
@@ -85,6 +90,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         runner.run_frames(o.frames.value_or(demo_frames) - 1);
     }
     write_summary(world, scripted ? &runner : nullptr, out);
+    if (is_demo) write_demo_summary(world, out);
     if (runner.failures() > 0) {
         err << "quarnel play: " << runner.failures() << " of the script's commands failed\n";
         return exit_failed;

@@ -12,9 +12,11 @@
 namespace quarnel {
 
 // The scene `quarnel play` runs unless told otherwise.
-inline constexpr const char* default_scene = "Sample";
+inline constexpr const char* default_scene = "ToMenu";
 // Frames a play without a script runs unless told otherwise: 5 s at 0.02.
 inline constexpr int demo_frames = 250;
+// The demo `quarnel play` plays when given no script, inside the content folder.
+inline constexpr const char* demo_script = "demo.script";
 
 struct PlayOptions {
     std::string scene = default_scene;

@@ -188,13 +188,13 @@ Action parse_expect(Words& w) {
     return e;
 }
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     std::string_view usage;
     Action (*parse)(Words&);
 };
 
-const CommandSpec commands[] = {
+const CommandForm commands[] = {
     {"frames", "frames N", [](Words& w) -> Action { return RunFrames{whole(w.word("N"), "N")}; }},
     {"seconds", "seconds S",
      [](Words& w) -> Action {
@@ -224,7 +224,7 @@ const CommandSpec commands[] = {
      [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},
 };
 
-const CommandSpec* find_command(std::string_view name) {
+const CommandForm* find_command(std::string_view name) {
     for (const auto& c : commands)
         if (c.name == name) return &c;
     return nullptr;
@@ -245,17 +245,17 @@ Script parse(std::string_view text) {
         if (body.empty()) continue;
         Words words(body);
         std::string name;
-        const CommandSpec* spec = nullptr;
+        const CommandForm* form = nullptr;
         try {
             name = words.word("command");
-            spec = find_command(name);
-            if (!spec) throw Failure{"unknown command '" + name + "'"};
-            Action action = spec->parse(words);
+            form = find_command(name);
+            if (!form) throw Failure{"unknown command '" + name + "'"};
+            Action action = form->parse(words);
             if (!words.at_end()) throw Failure{"too many arguments"};
             script.commands.push_back({number, std::string(body), std::move(action)});
         } catch (const Failure& f) {
             std::string message = f.message;
-            if (spec) message += " (usage: " + std::string(spec->usage) + ")";
+            if (form) message += " (usage: " + std::string(form->usage) + ")";
             script.errors.push_back({number, message});
         }
     }

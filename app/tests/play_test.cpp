@@ -9,7 +9,12 @@ struct PlayTest : ::testing::Test {
     TempFolder folder;
     std::string data_dir = (folder.path() / "data").string();
 
+    // The sample scene, for the tests of the runner itself.
     ProgramRun play_script(const std::filesystem::path& script) {
+        return run_quarnel({"play", "--scene", "Sample", "--data-dir", data_dir, "--script", script.string()});
+    }
+    // A scenario plays the game from its first scene, the main menu.
+    ProgramRun play_scenario(const std::filesystem::path& script) {
         return run_quarnel({"play", "--data-dir", data_dir, "--script", script.string()});
     }
 };
@@ -19,7 +24,7 @@ bool holds(const std::string& text, const std::string& part) { return text.find(
 }  // namespace
 
 TEST_F(PlayTest, TheSampleSceneRunsOutOfTheBox) {
-    ProgramRun run = run_quarnel({"play", "--data-dir", data_dir, "--frames", "60"});
+    ProgramRun run = run_quarnel({"play", "--scene", "Sample", "--data-dir", data_dir, "--frames", "60"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(holds(run.out, "[1] scene loaded: Sample\n")) << run.out;
     EXPECT_TRUE(holds(run.out, "[51] beacon pulse 1\n")) << run.out;
@@ -29,13 +34,25 @@ TEST_F(PlayTest, TheSampleSceneRunsOutOfTheBox) {
     EXPECT_EQ(last.find_first_not_of("0123456789abcdef", 11), 27u) << last;
 }
 
+TEST_F(PlayTest, WithoutAScriptTheDemoPlaysFromTheMenuAndSumsUp) {
+    ProgramRun run = run_quarnel({"play", "--data-dir", data_dir});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "[1] scene loaded: ToMenu\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "scene loaded: City\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "failures 0\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "finished missions: 1 (1 in all)\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "save file " + data_dir + "/playerInfo.dat\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "settings " + data_dir + "/")) << run.out;
+}
+
 TEST_F(PlayTest, EveryScenarioPasses) {
     int scenarios = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QUARNEL_TEST_SCENARIOS)) {
         if (entry.path().extension() != ".script") continue;
         ++scenarios;
         SCOPED_TRACE(entry.path().filename().string());
-        ProgramRun run = play_script(entry.path());
+        std::filesystem::remove_all(data_dir);
+        ProgramRun run = play_scenario(entry.path());
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         EXPECT_FALSE(holds(run.out, "FAILED")) << run.out;
     }

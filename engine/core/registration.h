@@ -155,9 +155,10 @@ public:
 
     Registration(const char* name, Describe describe, std::function<std::unique_ptr<T>()> factory = {}) {
         ClassInfo& info = ClassRegistry::global().add(name, typeid(T));
+        // Family members built from their table row have no default constructor.
         if (factory)
             info.create = [factory] { return std::unique_ptr<Behaviour>(factory()); };
-        else
+        else if constexpr (std::is_default_constructible_v<T>)
             info.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
         ClassBuilder<T> builder(info);
         describe(builder);

@@ -123,7 +123,7 @@ namespace {
 struct Builder : Resolver {
     struct FieldsToSet {
         Behaviour* component;
-        const json* spec;
+        const json* desc;
         std::string where;
     };
 
@@ -152,9 +152,9 @@ struct Builder : Resolver {
         errors->push_back(line);
     }
 
-    void register_id(const json& spec, const std::string& where, auto* target, auto& table) {
-        auto it = spec.find("id");
-        if (it == spec.end()) return;
+    void register_id(const json& desc, const std::string& where, auto* target, auto& table) {
+        auto it = desc.find("id");
+        if (it == desc.end()) return;
         if (!it->is_string() || it->get<std::string>().empty()) return fail(where, "\"id\" must be a non-empty string");
         std::string id = it->get<std::string>();
         if (objects.count(id) || components.count(id)) return fail(where, "id '" + id + "' is used twice");
@@ -162,9 +162,9 @@ struct Builder : Resolver {
     }
 
     template <class F>
-    void with_vec3(const json& spec, const char* key, const std::string& where, F apply) {
-        auto it = spec.find(key);
-        if (it == spec.end()) return;
+    void with_vec3(const json& desc, const char* key, const std::string& where, F apply) {
+        auto it = desc.find(key);
+        if (it == desc.end()) return;
         try {
             apply(decode_vec3(to_value(*it)));
         } catch (const DataError& e) {
@@ -172,44 +172,44 @@ struct Builder : Resolver {
         }
     }
 
-    std::unique_ptr<SceneObject> build_object(const json& spec, const std::string& parent_path) {
-        if (!spec.is_object()) {
+    std::unique_ptr<SceneObject> build_object(const json& desc, const std::string& parent_path) {
+        if (!desc.is_object()) {
             fail(parent_path.empty() ? "objects" : parent_path, "expected an object description");
             return nullptr;
         }
-        std::string name = spec.value("name", std::string("Object"));
-        if (auto n = spec.find("name"); n != spec.end() && !n->is_string()) fail(parent_path, "\"name\" must be a string");
+        std::string name = desc.value("name", std::string("Object"));
+        if (auto n = desc.find("name"); n != desc.end() && !n->is_string()) fail(parent_path, "\"name\" must be a string");
         std::string where = parent_path.empty() ? name : parent_path + "/" + name;
         static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active", "position",
                                                    "rotation", "scale", "components", "children"};
-        for (auto it = spec.begin(); it != spec.end(); ++it)
+        for (auto it = desc.begin(); it != desc.end(); ++it)
             if (!keys.count(it.key())) fail(where, "unknown key \"" + it.key() + "\"");
 
         auto object = std::make_unique<SceneObject>(world, name);
-        register_id(spec, where, object.get(), objects);
-        if (auto t = spec.find("tag"); t != spec.end()) {
+        register_id(desc, where, object.get(), objects);
+        if (auto t = desc.find("tag"); t != desc.end()) {
             if (t->is_string()) object->set_tag(t->get<std::string>());
             else fail(where, "\"tag\" must be a string");
         }
-        if (auto l = spec.find("layer"); l != spec.end()) {
+        if (auto l = desc.find("layer"); l != desc.end()) {
             if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < 32) object->set_layer(l->get<int>());
             else fail(where, "\"layer\" must be a whole number from 0 to 31");
         }
-        if (auto a = spec.find("active"); a != spec.end()) {
+        if (auto a = desc.find("active"); a != desc.end()) {
             if (a->is_boolean()) object->set_active(a->get<bool>());
             else fail(where, "\"active\" must be true or false");
         }
         Transform& t = object->transform();
-        with_vec3(spec, "position", where, [&](Vec3 v) { t.set_local_position(v); });
-        with_vec3(spec, "rotation", where, [&](Vec3 v) { t.set_local_euler_angles(v); });
-        with_vec3(spec, "scale", where, [&](Vec3 v) { t.set_local_scale(v); });
+        with_vec3(desc, "position", where, [&](Vec3 v) { t.set_local_position(v); });
+        with_vec3(desc, "rotation", where, [&](Vec3 v) { t.set_local_euler_angles(v); });
+        with_vec3(desc, "scale", where, [&](Vec3 v) { t.set_local_scale(v); });
 
-        if (auto c = spec.find("components"); c != spec.end()) {
+        if (auto c = desc.find("components"); c != desc.end()) {
             if (!c->is_array()) fail(where, "\"components\" must be a list");
             else
                 for (const auto& cs : *c) build_component(*object, cs, where);
         }
-        if (auto ch = spec.find("children"); ch != spec.end()) {
+        if (auto ch = desc.find("children"); ch != desc.end()) {
             if (!ch->is_array()) fail(where, "\"children\" must be a list");
             else
                 for (const auto& cs : *ch)
@@ -218,28 +218,28 @@ struct Builder : Resolver {
         return object;
     }
 
-    void build_component(SceneObject& object, const json& spec, const std::string& where) {
-        if (!spec.is_object() || !spec.contains("class") || !spec["class"].is_string())
+    void build_component(SceneObject& object, const json& desc, const std::string& where) {
+        if (!desc.is_object() || !desc.contains("class") || !desc["class"].is_string())
             return fail(where, "a component needs a \"class\" name");
-        std::string class_name = spec["class"].get<std::string>();
+        std::string class_name = desc["class"].get<std::string>();
         const ClassInfo* info = ClassRegistry::global().find(class_name);
         if (!info) return fail(where, "unknown class '" + class_name + "'");
         std::string at = where + ": " + class_name;
         auto component = info->instantiate();
         Behaviour* raw = component.get();
-        if (auto e = spec.find("enabled"); e != spec.end()) {
+        if (auto e = desc.find("enabled"); e != desc.end()) {
             if (e->is_boolean()) component->set_enabled(e->get<bool>());
             else fail(at, "\"enabled\" must be true or false");
         }
-        register_id(spec, at, raw, components);
+        register_id(desc, at, raw, components);
         object.add_component(std::move(component));
-        fields.push_back({raw, &spec, at});
+        fields.push_back({raw, &desc, at});
     }
 
     void set_fields() {
         for (auto& f : fields) {
             const ClassInfo* info = f.component->class_info();
-            for (auto it = f.spec->begin(); it != f.spec->end(); ++it) {
+            for (auto it = f.desc->begin(); it != f.desc->end(); ++it) {
                 const std::string& key = it.key();
                 if (key == "class" || key == "id" || key == "enabled") continue;
                 const FieldInfo* field = info->find_field(key);
@@ -266,8 +266,8 @@ static std::vector<std::unique_ptr<SceneObject>> build_all(const SceneFile::Data
     if (data.single_object) {
         if (auto o = b.build_object(data.root, "")) roots.push_back(std::move(o));
     } else {
-        for (const auto& spec : data.root["objects"])
-            if (auto o = b.build_object(spec, "")) roots.push_back(std::move(o));
+        for (const auto& desc : data.root["objects"])
+            if (auto o = b.build_object(desc, "")) roots.push_back(std::move(o));
     }
     b.set_fields();
     return roots;

@@ -113,6 +113,7 @@ Scene& SceneManager::create_scene(std::string name) {
 
 void SceneManager::remove_scene(Scene& scene) {
     std::vector<SceneObject*> roots = scene_roots(scene);
+    for (SceneObject* r : roots) r->mark_unloading();
     for (SceneObject* r : roots) world_.destroy_now(*r);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     // The scene's objects sit in the graveyard until the end of the frame, but

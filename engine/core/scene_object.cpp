@@ -39,6 +39,11 @@ void SceneObject::assign_scene(Scene* scene) {
     for (const auto& c : children_) c->assign_scene(scene);
 }
 
+void SceneObject::mark_unloading() {
+    unloading_ = true;
+    for (const auto& c : children_) c->mark_unloading();
+}
+
 void SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     child->assign_scene(scene_);

@@ -43,6 +43,9 @@ public:
     bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
     bool destroyed() const { return destroyed_; }
+    // Part of a scene that is being unloaded as a whole: it hears no more
+    // physics events, since its neighbours in the scene may be gone already.
+    bool unloading() const { return unloading_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -95,6 +98,7 @@ private:
     void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
     std::vector<std::unique_ptr<SceneObject>>& siblings();
     void assign_scene(Scene* scene);
+    void mark_unloading();
 
     World& world_;
     Scene* scene_ = nullptr;
@@ -106,6 +110,7 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = false;
     bool destroyed_ = false;
+    bool unloading_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -32,20 +32,13 @@ bool put(SettingsTable& entries, std::string_view key, const Given& value) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, Report report, AtomicWriteHooks hooks)
-    : file_(std::move(file)), report_(or_standard_error(std::move(report))), hooks_(std::move(hooks)) {
+    : file_(std::move(file)), report_(or_standard_error(std::move(report))), writer_(file_, std::move(hooks)) {
     load();
-    writer_ = std::thread([this] { run_writer(); });
 }
 
 SettingsStore::~SettingsStore() {
     flush();
     wait_for_writes();
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    work_ready_.notify_one();
-    writer_.join();
 }
 
 void SettingsStore::load() {
@@ -109,68 +102,23 @@ void SettingsStore::delete_all() {
 }
 
 void SettingsStore::flush() {
-    if (!dirty_ && !writer_has_news_.load(std::memory_order_relaxed)) return;
+    if (!dirty_ && !writer_.has_news()) return;
     deliver_writer_news();
     if (!dirty_) return;
     dirty_ = false;
-    if (!writes_blocked_) hand_to_writer(encode_settings(entries_));
+    if (!writes_blocked_) writer_.submit(encode_settings(entries_));
 }
 
 void SettingsStore::wait_for_writes() {
-    {
-        std::unique_lock lock(mutex_);
-        work_done_.wait(lock, [this] { return finished_number_ == snapshots_handed_; });
-    }
+    writer_.wait();
     deliver_writer_news();
 }
 
-void SettingsStore::hand_to_writer(std::string snapshot) {
-    ++snapshots_handed_;
-    {
-        std::lock_guard lock(mutex_);
-        pending_ = std::move(snapshot);  // an older snapshot not yet taken is simply replaced
-        pending_number_ = snapshots_handed_;
-    }
-    work_ready_.notify_one();
-}
-
 void SettingsStore::deliver_writer_news() {
-    if (!writer_has_news_.exchange(false)) return;
-    std::vector<std::string> failures;
-    {
-        std::lock_guard lock(mutex_);
-        failures.swap(failures_);
-        if (std::exchange(retry_, false)) dirty_ = true;
-    }
-    for (const std::string& failure : failures) report_(failure);
-}
-
-void SettingsStore::run_writer() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        work_ready_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;
-        const std::string snapshot = std::move(*pending_);
-        const std::uint64_t number = pending_number_;
-        pending_.reset();
-
-        lock.unlock();
-        const std::optional<std::string> failure = write_file_atomically(file_, snapshot, hooks_);
-        lock.lock();
-
-        finished_number_ = number;
-        if (!failure) {
-            files_written_.fetch_add(1);
-            last_failure_.clear();
-            retry_ = false;
-        } else {
-            if (*failure != last_failure_) failures_.push_back(*failure);
-            last_failure_ = *failure;
-            retry_ = true;
-            writer_has_news_.store(true);
-        }
-        work_done_.notify_all();
-    }
+    if (!writer_.has_news()) return;
+    SnapshotWriter::News news = writer_.take_news();
+    if (news.retry) dirty_ = true;
+    for (const std::string& failure : news.failures) report_(failure);
 }
 
 }  // namespace engine

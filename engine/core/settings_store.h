@@ -2,17 +2,13 @@
 
 #include "engine/core/safe_file.h"
 #include "engine/core/settings_format.h"
+#include "engine/core/snapshot_writer.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -57,19 +53,16 @@ public:
     // Blocks until the last snapshot handed over is written (or has failed).
     void wait_for_writes();
 
-    std::uint64_t snapshots_handed() const { return snapshots_handed_; }
-    std::uint64_t files_written() const { return files_written_.load(); }
+    std::uint64_t snapshots_handed() const { return writer_.submitted(); }
+    std::uint64_t files_written() const { return writer_.files_written(); }
     const std::filesystem::path& file() const { return file_; }
 
 private:
     void load();
-    void hand_to_writer(std::string snapshot);
     void deliver_writer_news();
-    void run_writer();
 
     const std::filesystem::path file_;
     const Report report_;
-    const AtomicWriteHooks hooks_;
 
     // Owner's thread only.
     SettingsTable entries_;
@@ -77,25 +70,8 @@ private:
     // Set when the file on disk could be neither read nor moved aside, so
     // writing would destroy it.
     bool writes_blocked_ = false;
-    std::uint64_t snapshots_handed_ = 0;
 
-    // Shared with the writer, under mutex_.
-    std::mutex mutex_;
-    std::condition_variable work_ready_;
-    std::condition_variable work_done_;
-    std::optional<std::string> pending_;
-    std::uint64_t pending_number_ = 0;
-    std::uint64_t finished_number_ = 0;
-    std::vector<std::string> failures_;
-    std::string last_failure_;  // repeats of the same failure are reported once
-    bool retry_ = false;
-    bool stopping_ = false;
-
-    // Lets flush() see that the writer has failures to pass on without locking.
-    std::atomic<bool> writer_has_news_ = false;
-    std::atomic<std::uint64_t> files_written_ = 0;
-
-    std::thread writer_;  // last: starts once everything above exists
+    SnapshotWriter writer_;  // last: its thread starts once everything above exists
 };
 
 }  // namespace engine

@@ -300,6 +300,7 @@ void World::resume_due() {
             case Pending::destroy:
                 p.dead = true;
                 if (p.target && p.target->object) destroy(*p.target->object);
+                else if (p.target && p.target->component) destroy(*p.target->component);
                 break;
         }
     }
@@ -366,6 +367,7 @@ void World::report_error(Behaviour* b, const char* hook, const std::exception& e
 
 void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
     static const char* const names[] = {"on_trigger_enter", "on_trigger_stay", "on_trigger_exit"};
+    if (receiver.unloading_) return;
     auto& list = receiver.components_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i].get();
@@ -379,6 +381,7 @@ void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
 }
 
 void World::send_collision(SceneObject& receiver, const Collision& collision) {
+    if (receiver.unloading_) return;
     auto& list = receiver.components_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i].get();
@@ -535,22 +538,24 @@ SceneObject& World::clone(const SceneObject& original, Vec3 position, Quat rotat
     return out;
 }
 
+void World::destroy_later(const AnchorPtr& target, float delay_seconds) {
+    Pending p;
+    p.kind = Pending::destroy;
+    p.target = target;
+    p.due = clock_.time_ + delay_seconds;
+    p.not_before_frame = clock_.frame_ + 1;
+    pending_.push_back(std::move(p));
+}
+
 void World::destroy(SceneObject& object, float delay_seconds) {
     if (object.destroyed_) return;
-    if (delay_seconds > 0) {
-        Pending p;
-        p.kind = Pending::destroy;
-        p.target = object.anchor();
-        p.due = clock_.time_ + delay_seconds;
-        p.not_before_frame = clock_.frame_ + 1;
-        pending_.push_back(std::move(p));
-        return;
-    }
+    if (delay_seconds > 0) return destroy_later(object.anchor(), delay_seconds);
     destroy_queue_.push_back(object.anchor());
 }
 
-void World::destroy(Behaviour& component) {
+void World::destroy(Behaviour& component, float delay_seconds) {
     if (component.destroyed_) return;
+    if (delay_seconds > 0) return destroy_later(component.anchor(), delay_seconds);
     destroy_queue_.push_back(component.anchor());
 }
 

@@ -95,7 +95,7 @@ public:
     SceneObject& clone(const SceneObject& original, Vec3 position, Quat rotation,
                        SceneObject* parent = nullptr);
     void destroy(SceneObject& object, float delay_seconds = 0);
-    void destroy(Behaviour& component);
+    void destroy(Behaviour& component, float delay_seconds = 0);
     // Gone at once: hooks of disable and destroy run now; memory is freed at
     // the end of the frame.
     void destroy_now(SceneObject& object);
@@ -156,6 +156,7 @@ private:
     void drop_pass(Behaviour& b, HookPass pass);
     void teardown(SceneObject& object);
     void teardown(Behaviour& b);
+    void destroy_later(const AnchorPtr& target, float delay_seconds);
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
     void note_moved(SceneObject& object);

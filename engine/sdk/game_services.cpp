@@ -122,20 +122,19 @@ void GameServices::show_achievements_ui() {
 }
 
 void GameServices::after_gui() {
+    if (writer_.has_news()) {
+        SnapshotWriter::News news = writer_.take_news();
+        for (const std::string& failure : news.failures)
+            world_.log().error("services: could not write " + file_.string() + ": " + failure);
+        if (news.retry) dirty_ = true;  // the next frame hands the record again
+    }
     if (dirty_) write();
 }
 
 void GameServices::write() {
     if (writes_blocked_) return;
-    std::optional<std::string> error = write_file_atomically(file_, encode_services_record(record_));
-    if (!error) {
-        dirty_ = false;
-        last_write_error_.clear();
-        return;
-    }
-    // Kept dirty, so the next frame tries again; the same failure is logged once.
-    if (*error != last_write_error_) world_.log().error("services: could not write " + file_.string() + ": " + *error);
-    last_write_error_ = *error;
+    dirty_ = false;
+    writer_.submit(encode_services_record(record_));
 }
 
 void GameServices::answer(Behaviour& receiver, const std::string& what, Done done, bool success) {

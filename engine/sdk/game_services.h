@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/snapshot_writer.h"
 #include "engine/core/world.h"
 #include "engine/sdk/services_record.h"
 
@@ -71,12 +72,12 @@ private:
     SdkDispatcher& dispatcher_;
     std::filesystem::path file_;
     ServicesRecord record_;
-    std::string last_write_error_;
     bool dirty_ = false;
     bool writes_blocked_ = false;  // a damaged file could not be kept aside
     bool active_ = false;
     bool signed_in_ = false;
     bool sign_in_succeeds_ = true;
+    SnapshotWriter writer_{file_};  // last: the frame never waits on the disk
 };
 
 }  // namespace engine

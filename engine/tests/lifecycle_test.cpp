@@ -83,3 +83,32 @@ TEST(Lifecycle, DestroyRunsAtEndOfFrame) {
     EXPECT_EQ(world.find("O"), nullptr);
     EXPECT_EQ(seen.back(), "r.destroy");
 }
+
+TEST(Lifecycle, DelayedDestroyOfAComponentKeepsItsObject) {
+    std::vector<std::string> seen;  // outlives the world, whose teardown still reports
+    World world;
+    auto& o = world.create_object("O");
+    Ref<Recorder> r = add_recorder(o, seen, "r");
+    world.step(0.5f);
+    world.destroy(*r, 1.0f);
+    world.step(0.5f);
+    EXPECT_TRUE(r);
+    world.step(0.5f);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(seen.back(), "r.destroy");
+    EXPECT_EQ(o.get_component<Recorder>(), nullptr);
+    EXPECT_NE(world.find("O"), nullptr);
+}
+
+TEST(Lifecycle, DelayedDestroyOfAComponentGoneMeanwhileDoesNothing) {
+    World world;
+    auto& o = world.create_object("O");
+    Ref<Recorder> first = o.add_component<Recorder>(nullptr, "first");
+    world.destroy(*first, 1.0f);
+    world.destroy(*first);
+    world.step(0.5f);
+    Ref<Recorder> second = o.add_component<Recorder>(nullptr, "second");
+    world.run_frames(2, 0.5f);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}

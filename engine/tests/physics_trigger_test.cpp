@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/tests/physics_fixture.h"
 
 using namespace physics_test;
@@ -202,4 +205,26 @@ TEST(PhysicsTrigger, LosingTheOnlyBodyEndsThePair) {
     world.step(0.02f);  // the body goes at the end of this frame
     world.step(0.02f);
     EXPECT_EQ(take(log), (Events{"Prop.stay(Car)", "Prop.exit(Car)"}));
+}
+
+// Unloading a scene tears its objects down one root after another; a volume
+// whose neighbours are already gone must not hear an exit from them.
+TEST(PhysicsTriggers, UnloadingASceneSendsNoExitsWithinIt) {
+    std::vector<std::string> seen;
+    World world;
+    Scene& scene = world.scenes().create_scene("Street");
+    world.scenes().set_active_scene(scene);
+    SceneObject& player = make(world, "Player", {0, 0, 0});
+    box(player, {1, 1, 1});
+    body(player, true);
+    player.add_component<EventLog>(&seen);
+    SceneObject& zone = make(world, "Zone", {0, 0, 0});
+    box(zone, {4, 4, 4}, true);
+    zone.add_component<EventLog>(&seen);
+    world.step(0.02f);
+    ASSERT_NE(std::find(seen.begin(), seen.end(), "Zone.enter(Player)"), seen.end());
+    seen.clear();
+    world.scenes().unload_now("Street");
+    world.step(0.02f);
+    EXPECT_TRUE(seen.empty()) << seen.front();
 }

@@ -92,6 +92,28 @@ TEST_F(ButtonTest, BindingsAreCheckedWhenTheSceneLoads) {
     }
 }
 
+TEST_F(ButtonTest, ABindingWithoutObjectCallsTheLiveComponentOfItsClassInAnotherScene) {
+    auto& keeper = world.create_object("Keeper");
+    Tally& kept = keeper.add_component<Tally>();
+    load(world, scene_with_binding(R"({"class": "TestTally", "operation": "add_n", "argument": 3})"));
+    world.step(0.02f);
+    world.invoke(button(), "click");
+    EXPECT_EQ(kept.count, 3);
+
+    world.destroy(keeper);
+    world.step(0.02f);
+    world.invoke(button(), "click");
+    EXPECT_EQ(tally().count, 3);
+    world.destroy(*world.find("Tally"));
+    world.step(0.02f);
+    world.invoke(button(), "click");
+    EXPECT_TRUE(world.log().contains("Button on 'Canvas/Go': no live TestTally for add_n"));
+    auto errors = SceneFile::parse(scene_with_binding(R"({"class": "NoSuchClass", "operation": "add"})"), "menu.json")
+                      ->check(world);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no component class named 'NoSuchClass'"), std::string::npos) << errors[0];
+}
+
 TEST_F(ButtonTest, ListenersRunBeforeBindingsAndAFailureStopsOnlyItself) {
     load(world, scene_with_binding(R"(
         {"object": "tally", "class": "TestTally", "operation": "fail"},

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/class_registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -40,6 +41,20 @@ struct BoundArgument : Resolver {
 void OperationBinding::run(Behaviour& owner, const Value* fallback) const {
     World& world = owner.world();
     std::string where = owner.class_name() + " on '" + owner.object().path() + "'";
+    if (!object.anchor()) {  // no object named: the live component of the class, wherever it is
+        Behaviour* found = nullptr;
+        for (Behaviour* b : world.find_components<Behaviour>())
+            if (b->class_name() == class_name) {
+                found = b;
+                break;
+            }
+        if (!found) {
+            world.log().error(where + ": no live " + class_name + " for " + operation);
+            return;
+        }
+        call(world, *found);
+        return;
+    }
     SceneObject* target = object.try_get();
     if (!target) {
         world.log().error(where + ": the object of " + class_name + "." + operation + " is missing");
@@ -50,14 +65,18 @@ void OperationBinding::run(Behaviour& owner, const Value* fallback) const {
         world.log().error(where + ": '" + target->path() + "' has no " + class_name + " for " + operation);
         return;
     }
-    const OperationInfo* op = component->class_info()->find_operation(operation);
+    call(world, *component, fallback);
+}
+
+void OperationBinding::call(World& world, Behaviour& component, const Value* fallback) const {
+    const OperationInfo* op = component.class_info()->find_operation(operation);
     if (!op) {
-        world.invoke(*component, operation);  // logs the missing operation
+        world.invoke(component, operation);  // logs the missing operation
         return;
     }
     const Value* given = !argument.is_null() ? &argument : (op->argument_type.empty() ? nullptr : fallback);
     BoundArgument resolver(*this, world);
-    world.guarded(*component, op->name.c_str(), [&] { op->call(*component, given, &resolver); });
+    world.guarded(component, op->name.c_str(), [&] { op->call(component, given, &resolver); });
 }
 
 OperationBinding FieldCodec<OperationBinding>::decode(const Value& v, Resolver& resolver) {
@@ -67,16 +86,20 @@ OperationBinding FieldCodec<OperationBinding>::decode(const Value& v, Resolver& 
         if (!keys.count(key)) throw DataError("unknown binding key \"" + key + "\"");
 
     OperationBinding b;
-    const Value* id = v.find("object");
-    if (!id) throw DataError("a binding needs \"object\"");
-    SceneObject* target = decode_object_id(*id, resolver);
-    b.object = target;
     b.class_name = text_entry(v, "class");
     b.operation = text_entry(v, "operation");
-
-    Behaviour* component = target->get_component(b.class_name);
-    if (!component) throw DataError("object '" + id->string() + "' has no " + b.class_name);
-    const OperationInfo* op = component->class_info()->find_operation(b.operation);
+    const ClassInfo* info = nullptr;
+    if (const Value* id = v.find("object")) {
+        SceneObject* target = decode_object_id(*id, resolver);
+        b.object = target;
+        Behaviour* component = target->get_component(b.class_name);
+        if (!component) throw DataError("object '" + id->string() + "' has no " + b.class_name);
+        info = component->class_info();
+    } else {
+        info = ClassRegistry::global().find(b.class_name);
+        if (!info) throw DataError("no component class named '" + b.class_name + "'");
+    }
+    const OperationInfo* op = info->find_operation(b.operation);
     if (!op) throw DataError(b.class_name + " has no operation '" + b.operation + "'");
 
     if (const Value* arg = v.find("argument"); arg && !arg->is_null()) {
@@ -92,16 +115,15 @@ OperationBinding FieldCodec<OperationBinding>::decode(const Value& v, Resolver& 
 }
 
 Value FieldCodec<OperationBinding>::encode(const OperationBinding& b) {
-    ValueMap out{{"object", encode_object(b.object.try_get())},
-                 {"class", b.class_name},
-                 {"operation", b.operation}};
+    ValueMap out{{"class", b.class_name}, {"operation", b.operation}};
+    if (b.object.anchor()) out["object"] = encode_object(b.object.try_get());
     if (!b.argument.is_null()) out["argument"] = b.argument;
     return out;
 }
 
 void FieldCodec<OperationBinding>::copy(OperationBinding& dst, const OperationBinding& src, const CloneMap& map) {
     dst = src;
-    dst.object = map.object(src.object.try_get());
+    if (src.object.anchor()) dst.object = map.object(src.object.try_get());
     if (src.object_argument.anchor()) dst.object_argument = map.object(src.object_argument.try_get());
 }
 

@@ -5,7 +5,11 @@
 //   { "object": "canvas", "class": "Pavo_Manager", "operation": "ShowGameObject",
 //     "argument": "panel2" }
 //
-// The object, its component of that class, the operation and the argument are
+//   { "class": "SaveSystem", "operation": "setLevel", "argument": "ToGym" }
+//
+// A binding without "object" calls the first live component of the class in
+// any loaded scene when it runs, which reaches the components that outlive
+// their scene. The object, its component of that class, the operation and the argument are
 // checked when the scene loads; an argument naming an object or component is
 // resolved then too.
 #pragma once
@@ -20,6 +24,7 @@ namespace engine {
 
 class Behaviour;
 class SceneObject;
+class World;
 
 struct OperationBinding {
     Ref<SceneObject> object;
@@ -32,6 +37,9 @@ struct OperationBinding {
     // coming from `owner` and ends only this call. `fallback` is passed when
     // the binding gives no argument and the operation takes one.
     void run(Behaviour& owner, const Value* fallback = nullptr) const;
+
+private:
+    void call(World& world, Behaviour& component, const Value* fallback = nullptr) const;
 };
 
 template <>

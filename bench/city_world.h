@@ -1,0 +1,110 @@
+// The city the city benchmarks run: the bundled "City" scene loaded into a
+// world of its own, optionally with its traffic recycling slots and trigger
+// volumes copied at offsets to make a larger city.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+
+namespace city_bench {
+
+inline constexpr float frame_seconds = 0.02f;
+inline constexpr double frame_budget_ns = 1e9 / 60;  // a 60 Hz frame, 16.7 ms
+inline constexpr const char* scene_name = "City";
+inline constexpr int settle_frames = 10;
+
+// A data folder of its own, so a run never reads or writes real progress.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Recycling slots of the traffic, found by class name so that the benchmarks
+// need none of the game's headers. Trigger volumes are the static ones (zones,
+// pickups, checkpoints): a trigger with a rigid body is a probe that follows
+// something, and its copies would all follow the same thing.
+inline bool is_recycling_slot(const engine::Behaviour& b) {
+    const std::string& name = b.class_name();
+    return name == "DestroyObject" || name == "Destry2";
+}
+
+inline bool is_multiplied(const engine::SceneObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->destroyed()) continue;
+        if (is_recycling_slot(*c)) return true;
+        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get()); collider && collider->is_trigger &&
+            !collider->attached_rigidbody())
+            return true;
+    }
+    return false;
+}
+
+// The outermost objects to copy: an object that qualifies is copied with its
+// children, so nothing below it is picked again.
+inline void collect_multiplied(engine::SceneObject& o, std::vector<engine::SceneObject*>& out) {
+    if (o.destroyed()) return;
+    if (is_multiplied(o)) {
+        out.push_back(&o);
+        return;
+    }
+    for (const auto& child : o.children()) collect_multiplied(*child, out);
+}
+
+inline std::vector<engine::SceneObject*> multiplied_objects(engine::World& world) {
+    std::vector<engine::SceneObject*> out;
+    for (engine::Scene* scene : world.loaded_scenes())
+        for (engine::SceneObject* root : engine::scene_roots(*scene)) collect_multiplied(*root, out);
+    return out;
+}
+
+// Copies of the city's slots and triggers sit in blocks of their own, ten
+// to a row, so the larger city is larger, not denser.
+inline engine::Vec3 block_offset(int copy, float block_side) {
+    return {static_cast<float>(copy % 10 + 1) * block_side, 0, static_cast<float>(copy / 10) * block_side};
+}
+
+struct City {
+    DataFolder data;
+    engine::World world;
+    std::size_t multiplied_per_copy = 0;
+
+    // Loads the city and runs its first frame, adds copies - 1 more sets of
+    // its slots and triggers, and lets the city settle.
+    explicit City(int copies = 1) : world({QUARNEL_CONTENT_DIR, data.path(), 1}) {
+        world.scenes().load(scene_name);
+        world.step(frame_seconds);
+        const std::vector<engine::SceneObject*> originals = multiplied_objects(world);
+        multiplied_per_copy = originals.size();
+        constexpr float block_side = 1000;  // beyond every clear distance of the slots
+        for (int copy = 1; copy < copies; ++copy) {
+            const engine::Vec3 offset = block_offset(copy - 1, block_side);
+            for (engine::SceneObject* o : originals)
+                world.clone(*o, o->transform().position() + offset, o->transform().rotation(), o->parent());
+        }
+        // Past the frames in which the game services sign in and post scores.
+        world.run_frames(settle_frames, frame_seconds);
+    }
+};
+
+}  // namespace city_bench

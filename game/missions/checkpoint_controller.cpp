@@ -1,0 +1,42 @@
+#include "game/missions/checkpoint_controller.h"
+
+#include "engine/core/registration.h"
+
+void CheckpointController::on_enable() {
+    if (CheckpointsList.empty()) return;
+    for (const auto& checkpoint : CheckpointsList) checkpoint->object().set_active(false);
+    CheckpointId = 0;
+    SetCurrentCheckpoint(CheckpointsList.front());
+}
+
+void CheckpointController::SetCurrentCheckpoint(engine::Ref<Checkpoint> checkpoint) {
+    if (Checkpoint* previous = CurrentCheckpoint.try_get()) unsubscribe(*previous);
+    CurrentCheckpoint = checkpoint;
+    CurrentCheckpoint->CheckpointActivated.add(handler());
+    Arrow->Target = CurrentCheckpoint->object();
+    CurrentCheckpoint->object().set_active(true);
+}
+
+void CheckpointController::CheckpointActivated() {
+    ++CheckpointId;
+    if (CheckpointId < static_cast<int>(CheckpointsList.size())) {
+        SetCurrentCheckpoint(CheckpointsList[static_cast<std::size_t>(CheckpointId)]);
+        return;
+    }
+    unsubscribe(*CurrentCheckpoint);
+    Arrow->object().set_active(false);
+}
+
+void CheckpointController::unsubscribe(Checkpoint& checkpoint) {
+    checkpoint.object().set_active(false);
+    checkpoint.CheckpointActivated.remove(handler());
+}
+
+static const engine::Registration<CheckpointController> registration("CheckpointController", [](auto& c) {
+    c.field("CheckpointsList", &CheckpointController::CheckpointsList);
+    c.field("Arrow", &CheckpointController::Arrow);
+    c.field("CurrentCheckpoint", &CheckpointController::CurrentCheckpoint);
+    c.field("CheckpointId", &CheckpointController::CheckpointId);
+    c.op("SetCurrentCheckpoint", &CheckpointController::SetCurrentCheckpoint);
+    c.op("CheckpointActivated", &CheckpointController::CheckpointActivated);
+});

@@ -1,0 +1,27 @@
+// A mission's route: shows only the checkpoint that is due, moves on when the
+// player reaches it and keeps the guide arrow aimed at it. Activating the
+// route object restarts the route at its first checkpoint.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "game/missions/checkpoint.h"
+#include "game/missions/look_at_target_controller.h"
+
+class CheckpointController : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<Checkpoint>> CheckpointsList;
+    engine::Ref<LookAtTargetController> Arrow;
+    engine::Ref<Checkpoint> CurrentCheckpoint;  // empty until the route first starts
+    int CheckpointId = 0;
+
+    void on_enable() override;
+    void SetCurrentCheckpoint(engine::Ref<Checkpoint> checkpoint);
+    // Raised by the due checkpoint: advances the route.
+    void CheckpointActivated();
+
+private:
+    Handler handler() { return Handler::to<&CheckpointController::CheckpointActivated>(*this, "CheckpointActivated"); }
+    void unsubscribe(Checkpoint& checkpoint);
+};

@@ -1,0 +1,41 @@
+// A checkpoint mission against a time limit: the player must bring the
+// checkpoint counter to `point` before `i` seconds run out. The whole seconds
+// left show in `text`, which turns red with a warning sound in the last ten.
+// Running out shows the time-out panel for two seconds and offers the mission
+// again.
+#pragma once
+
+#include "engine/ui/text.h"
+#include "game/missions/checkpoint_mission.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class CountdownMission : public CheckpointMission {
+public:
+    static constexpr float warning_seconds = 10.0f;
+    static constexpr float panel_seconds = 2.0f;
+
+    using CheckpointMission::CheckpointMission;
+
+    int point = 0;  // the target count
+    engine::Ref<engine::Text> text;
+    float i = 0;  // seconds left; the scene gives the limit
+    engine::Ref<engine::SceneObject> Timepanel;
+    bool ind = false;  // the clock runs
+    int k = 0;         // whole seconds last shown
+
+    void on_start() override;
+    void on_frame() override;
+    void StartMission() override;
+
+    static void describe(engine::ClassBuilder<CountdownMission>& c, const MissionRow& row);
+
+private:
+    void TimeOut();
+    engine::Routine pan();
+
+    engine::Ref<engine::AudioSource> source{"warning sound (the AudioSource of the mission's object)"};
+    float j = 0;  // the limit, kept from the scene value of `i`
+};

@@ -1,0 +1,7 @@
+// CallCarPanel: a marker component of the call panel's scene; it has no
+// fields and does nothing. The calls themselves are mask's.
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+class CallCarPanel : public engine::Behaviour {};
