@@ -89,7 +89,7 @@ TEST_F(PlayTest, EveryScenarioGivesTheSameTranscriptTwice) {
         std::string transcripts[2];
         for (std::string& transcript : transcripts) {
             std::filesystem::remove_all(data_dir);
-            ProgramRun run = play_script(entry.path());
+            ProgramRun run = play_scenario(entry.path());
             EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
             transcript = run.out;
         }
