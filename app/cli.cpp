@@ -32,7 +32,7 @@ std::string missing_subcommand(CLI::App& app) {
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const Environment& env) {
-    CLI::App app("Quarnel: the city game's logic, played headless.", "quarnel");
+    CLI::App app("Quarnel: the city game; alone, it opens a window where there is a display.", "quarnel");
     app.set_version_flag("--version", quarnel_version);
     app.fallthrough();  // --content may follow the subcommand
     Invocation invocation{out, err, env, {}, {}};
@@ -43,12 +43,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     add_classes_command(app, invocation);
     add_settings_command(app, invocation);
     add_save_command(app, invocation);
+#ifdef QUARNEL_WINDOW
+    add_window_command(app, invocation);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err) == 0 ? exit_ok : exit_usage;
     }
     try {
+        if (!invocation.run && app.get_subcommands().empty()) return play_default(invocation);
         if (!invocation.run) throw UsageError(missing_subcommand(app));
         return invocation.run();
     } catch (const UsageError& e) {

@@ -25,5 +25,10 @@ void add_check_command(CLI::App& app, Invocation& invocation);
 void add_classes_command(CLI::App& app, Invocation& invocation);
 void add_settings_command(CLI::App& app, Invocation& invocation);
 void add_save_command(CLI::App& app, Invocation& invocation);
+// Only in a build that has the window.
+void add_window_command(CLI::App& app, Invocation& invocation);
+
+// `quarnel` alone: a window where there is a display, else the headless demo.
+int play_default(Invocation& invocation);
 
 }  // namespace quarnel

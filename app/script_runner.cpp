@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
@@ -114,6 +115,7 @@ struct ScriptRunner::Step {
     void operator()(const script::Axis& a) const { world.input().feed_axis(a.name, a.value); }
 
     void operator()(const script::Pointer& p) const {
+        if (runner.host_.pointer) return runner.host_.pointer(p);
         world.input().feed_pointer_position(p.position);
         if (p.action != script::PointerAction::move)
             world.input().feed_pointer_button(0, p.action == script::PointerAction::down);
@@ -161,8 +163,8 @@ struct ScriptRunner::Step {
     }
 };
 
-ScriptRunner::ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript)
-    : world_(world), frame_seconds_(frame_seconds), out_(transcript) {}
+ScriptRunner::ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript, ScriptHost host)
+    : world_(world), frame_seconds_(frame_seconds), out_(transcript), host_(std::move(host)) {}
 
 void ScriptRunner::run(const std::vector<script::Command>& commands) {
     for (const auto& c : commands) run(c);
@@ -179,7 +181,10 @@ void ScriptRunner::run(const script::Command& command) {
 
 void ScriptRunner::run_frames(int count) {
     for (int i = 0; i < count; ++i) {
-        world_.step(static_cast<float>(frame_seconds_));
+        if (host_.frame)
+            host_.frame();
+        else
+            world_.step(static_cast<float>(frame_seconds_));
         // A pressed key was latched down in this frame; it goes up in the next.
         for (const auto& key : keys_to_release_) world_.input().feed_key(key, false);
         keys_to_release_.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,9 +14,17 @@
 
 namespace quarnel {
 
+// What a script's frames and pointer go through: headless, the world itself;
+// in the window, its own frame and its own input path, so a script clicks as
+// the player does.
+struct ScriptHost {
+    std::function<void()> frame;                         // runs one frame
+    std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
+};
+
 class ScriptRunner {
 public:
-    ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript);
+    ScriptRunner(engine::World& world, double frame_seconds, std::ostream& transcript, ScriptHost host = {});
 
     void run(const std::vector<script::Command>& commands);
     void run(const script::Command& command);
@@ -33,6 +42,7 @@ private:
     engine::World& world_;
     double frame_seconds_;
     std::ostream& out_;
+    ScriptHost host_;
     std::vector<std::string> keys_to_release_;
     int failures_ = 0;
     int expectations_ = 0;

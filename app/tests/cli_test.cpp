@@ -7,6 +7,7 @@
 
 #include "app/cli.h"
 #include "app/folders.h"
+#include "app/play_command.h"
 #include "engine/tests/temp_folder.h"
 #include "app/usage_error.h"
 #include "engine/core/settings_store.h"
@@ -73,7 +74,6 @@ TEST(Folders, FlagThenEnvironmentThenTheDefault) {
 TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
     struct Case { std::vector<std::string> args; const char* message; };
     const Case cases[] = {
-        {{}, "quarnel: choose a subcommand: play, check, classes, settings"},
         {{"fly"}, "not expected: fly"},
         {{"play", "--frames", "-1"}, "--frames"},
         {{"play", "--frames", "many"}, "--frames"},
@@ -95,6 +95,18 @@ TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
     Cli version = run({"--version"});
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_TRUE(holds(version.out, "0.1.0")) << version.out;
+}
+
+TEST_F(CliTest, AloneWithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
+    struct Case { std::vector<std::string> args; };
+    const Case cases[] = {{{}}, {{"--content", QUARNEL_CONTENT_DIR}}};
+    for (const Case& c : cases) {
+        Cli cli = run(c.args);
+        EXPECT_EQ(cli.exit_code, 0) << cli.err;
+        EXPECT_TRUE(holds(cli.out, "playing the headless demo of `quarnel play`")) << cli.out;
+        EXPECT_TRUE(holds(cli.out, std::string("play ") + default_scene + ", seed 1")) << cli.out;
+        EXPECT_TRUE(holds(cli.out, "--- end of play")) << cli.out;
+    }
 }
 
 TEST_F(CliTest, CheckPassesTheBundledContentAndListsEveryFaultOfBrokenContent) {

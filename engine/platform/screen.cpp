@@ -18,7 +18,7 @@ void Screen::set_resolution(int width, int height, bool full_screen) {
 
 bool Screen::capture(const std::filesystem::path& file) {
     try {
-        write_png(file, draw_top_view(world_, size_.width, size_.height));
+        write_png(file, capture_source_ ? capture_source_() : draw_top_view(world_, size_.width, size_.height));
     } catch (const std::exception& e) {
         world_.log().error(std::string("screen capture failed: ") + e.what());
         return false;

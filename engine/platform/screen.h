@@ -2,10 +2,16 @@
 // display's own resolution and capture of a screenshot to a PNG file.
 //
 // Headless there is nothing drawn to capture, so a capture is a top view of
-// the loaded scenes (see top_view.h) at the screen's size.
+// the loaded scenes (see top_view.h) at the screen's size. A program that
+// draws the world (the window) sets a capture source that hands over the
+// frame it last showed.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "engine/platform/png.h"
 
 #include "engine/core/world.h"
 
@@ -39,6 +45,9 @@ public:
 
     // Writes a PNG of the screen's size; false (and a log line) when it fails.
     bool capture(const std::filesystem::path& file);
+    // What capture writes instead of the top view; an empty one restores it.
+    using CaptureSource = std::function<Picture()>;
+    void set_capture_source(CaptureSource source) { capture_source_ = std::move(source); }
 
 private:
     World& world_;
@@ -46,6 +55,7 @@ private:
     Resolution display_{1920, 1080};
     bool full_screen_ = false;
     float dpi_ = 96;
+    CaptureSource capture_source_;
 };
 
 }  // namespace engine

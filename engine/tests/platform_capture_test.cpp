@@ -98,6 +98,24 @@ TEST_F(CaptureTest, EmptySceneGivesAValidPlainPicture) {
     EXPECT_EQ(png.colours.size(), 1u);
 }
 
+TEST_F(CaptureTest, ACaptureSourceReplacesTheTopViewUntilItIsCleared) {
+    world.create_object("Block").add_component<Marker>();
+    screen.set_capture_source([] {
+        Picture shown(3, 2);
+        for (std::size_t i = 0; i < shown.rgb.size(); i += 3) shown.rgb[i] = static_cast<std::uint8_t>(40 * i);
+        return shown;
+    });
+    ASSERT_TRUE(screen.capture(dir / "shown.png"));
+    Decoded shown = decode(read_bytes(dir / "shown.png"));
+    EXPECT_EQ(shown.width, 3u);
+    EXPECT_EQ(shown.height, 2u);
+    EXPECT_EQ(shown.colours, (std::set<std::uint32_t>{0x000000, 0x780000, 0xf00000, 0x680000, 0xe00000, 0x580000}));
+
+    screen.set_capture_source({});
+    ASSERT_TRUE(screen.capture(dir / "top.png"));
+    EXPECT_EQ(decode(read_bytes(dir / "top.png")).width, 64u);
+}
+
 TEST_F(CaptureTest, FailureIsLoggedAndReported) {
     EXPECT_FALSE(screen.capture(dir / "no_such_folder" / "shot.png"));
     EXPECT_TRUE(world.log().contains("screen capture failed: cannot write"));

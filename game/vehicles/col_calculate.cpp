@@ -6,7 +6,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 
 namespace {
 constexpr float min_impact_speed = 3;
@@ -16,7 +16,7 @@ constexpr engine::LayerMask sparking_layers = engine::LayerMask::of({0, 10, 13})
 void ColCalculate::on_start() { rig = get_component<engine::Rigidbody>(); }
 
 bool ColCalculate::driven_by_player() const {
-    return component_on<engine::AiVehicle>(object(), "the AiVehicle of this vehicle").status ==
+    return engine::required_component<engine::AiVehicle>(object(), "the AiVehicle of this vehicle").status ==
            engine::VehicleStatus::player;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/cameras/heli_camera.h"
 #include "game/progress/save.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 
 namespace {
 // Parked, the helicopter is too heavy to be pushed around; flown, the flight
@@ -25,23 +25,23 @@ engine::SceneObject& Heli::machine() const {
 }
 
 engine::HelicopterController& Heli::flight() const {
-    return component_on<engine::HelicopterController>(machine(), "the helicopter's HelicopterController");
+    return engine::required_component<engine::HelicopterController>(machine(), "the helicopter's HelicopterController");
 }
 
 void Heli::set_camera(bool flying) const {
-    component_on<engine::FollowCamera>(*PlayerCamera, "PlayerCamera's FollowCamera").set_enabled(!flying);
-    component_on<HeliCamera>(*PlayerCamera, "PlayerCamera's HeliCamera").set_enabled(flying);
+    engine::required_component<engine::FollowCamera>(*PlayerCamera, "PlayerCamera's FollowCamera").set_enabled(!flying);
+    engine::required_component<HeliCamera>(*PlayerCamera, "PlayerCamera's HeliCamera").set_enabled(flying);
 }
 
 void Heli::set_machine_running(bool running) const {
     flight().set_enabled(running);
-    component_on<engine::RotorSpinner>(machine(), "the helicopter's RotorSpinner").set_enabled(running);
-    component_on<engine::Animator>(*Anim, "Anim's Animator").set_enabled(running);
+    engine::required_component<engine::RotorSpinner>(machine(), "the helicopter's RotorSpinner").set_enabled(running);
+    engine::required_component<engine::Animator>(*Anim, "Anim's Animator").set_enabled(running);
     HeliSound->set_active(running);
 }
 
 void Heli::set_machine_mass(float mass) const {
-    component_on<engine::Rigidbody>(machine(), "the helicopter's Rigidbody").mass = mass;
+    engine::required_component<engine::Rigidbody>(machine(), "the helicopter's Rigidbody").mass = mass;
 }
 
 void Heli::on_start() {
@@ -69,7 +69,7 @@ void Heli::In() {
     set_camera(true);
     Player->set_parent(Trig.get());
     Player->transform().set_position(Trig->transform().position());
-    component_on<engine::Rigidbody>(*Player, "Player's Rigidbody").is_kinematic = true;
+    engine::required_component<engine::Rigidbody>(*Player, "Player's Rigidbody").is_kinematic = true;
     Player->transform().set_rotation(machine().transform().rotation());
     set_machine_running(true);
     set_machine_mass(flown_mass);
@@ -84,7 +84,7 @@ void Heli::Out() {
     MainPanel->set_active(true);
     // Everything seated there gets down, not only the player.
     while (Trig->child_count() > 0) Trig->child(0)->set_parent(nullptr);
-    component_on<engine::Rigidbody>(*Player, "Player's Rigidbody").is_kinematic = false;
+    engine::required_component<engine::Rigidbody>(*Player, "Player's Rigidbody").is_kinematic = false;
     set_camera(false);
     set_machine_running(false);
     set_machine_mass(parked_mass);

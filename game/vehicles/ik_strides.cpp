@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
 #include "engine/packages/horse/horse_controller.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 
 namespace {
 constexpr float rest_ease_per_second = 5;
@@ -27,7 +27,7 @@ void IKStrides::on_frame() {
     if (!rider) return;
     riderHand_L = rider->bone("LeftHand");
     riderHand_R = rider->bone("RightHand");
-    const auto& horse = component_on<engine::Animator>(object(), "the horse's Animator");
+    const auto& horse = engine::required_component<engine::Animator>(object(), "the horse's Animator");
     if (horse.current_state(0).is_tag("Idle")) {
         ease_to_rest(*StrideHandle_L, LocalStride_L);
         ease_to_rest(*StrideHandle_R, LocalStride_R);

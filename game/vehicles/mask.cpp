@@ -7,7 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/debug_lines.h"
 #include "game/progress/save.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 #include "game/vehicles/destroy_object.h"
 
 using engine::Quat;
@@ -71,7 +71,7 @@ void mask::call_ground_vehicle(const GroundVehicle& vehicle) {
     const Probe probe = ground_probe(a);
     if (refused((*Save::save).*vehicle.owned, {&probe, 1})) return;
     const engine::SceneObject& slot_object = *(this->*vehicle.slot);
-    DestroyObject& slot = component_on<DestroyObject>(slot_object, vehicle.slot_label);
+    DestroyObject& slot = engine::required_component<DestroyObject>(slot_object, vehicle.slot_label);
     engine::TrafficManager& traffic = *engine::TrafficManager::instance;
     const float d = engine::distance(slot_object.transform().position(), traffic.player_position());
     const Vec3 S = a.P + U + a.Fs + ground_place_reach * probe.ray.direction;

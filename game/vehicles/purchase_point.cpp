@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "game/progress/save.h"
 #include "game/services/ad.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void PurchasePoint::Buy() {
     save.money -= row.price;
     save.*row.owned = 1;
     BuyButton->set_active(false);
-    component_on<engine::AudioSource>(*Audio, "Audio's AudioSource").play();
+    engine::required_component<engine::AudioSource>(*Audio, "Audio's AudioSource").play();
     world().destroy(object());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/packages/character/character_movement.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "engine/physics/collider.h"
-#include "game/vehicles/component_on.h"
+#include "engine/core/required.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ constexpr float swimming_height = 17.7f;
 
 void SwimmingAnimator::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag("Player")) return;
-    component_on<engine::Animator>(*Player, "Player's Animator").set_controller(Swimming);
+    engine::required_component<engine::Animator>(*Player, "Player's Animator").set_controller(Swimming);
     engine::Transform& body = Player->transform();
     const engine::Vec3 at = body.position();
     body.set_position({at.x, swimming_height, at.z});
-    component_on<engine::AudioSource>(*Player, "Player's AudioSource").set_enabled(false);
+    engine::required_component<engine::AudioSource>(*Player, "Player's AudioSource").set_enabled(false);
     Jump_button->set_active(false);
     Main_camera->target_offset.y = swimming.camera_height;
-    component_on<engine::CharacterMovement>(*Player, "Player's CharacterMovement").move_speed_multiplier =
+    engine::required_component<engine::CharacterMovement>(*Player, "Player's CharacterMovement").move_speed_multiplier =
         swimming.speed_multiplier;
 }
 
@@ -42,11 +42,11 @@ void SwimmingAnimator::on_trigger_exit(engine::Collider& other) {
 void SwimmingAnimator::GetCar() { walk(); }
 
 void SwimmingAnimator::walk() {
-    component_on<engine::Animator>(*Player, "Player's Animator").set_controller(General);
-    component_on<engine::AudioSource>(*Player, "Player's AudioSource").set_enabled(true);
+    engine::required_component<engine::Animator>(*Player, "Player's Animator").set_controller(General);
+    engine::required_component<engine::AudioSource>(*Player, "Player's AudioSource").set_enabled(true);
     Jump_button->set_active(true);
     Main_camera->target_offset.y = walking.camera_height;
-    component_on<engine::CharacterMovement>(*Player, "Player's CharacterMovement").move_speed_multiplier =
+    engine::required_component<engine::CharacterMovement>(*Player, "Player's CharacterMovement").move_speed_multiplier =
         walking.speed_multiplier;
 }
 

@@ -1,0 +1,157 @@
+#include "app/window/input_mapper.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace quarnel::window {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr std::array<std::pair<SDL_Keycode, const char*>, 26> special_keys{{
+    {SDLK_ESCAPE, "escape"},   {SDLK_SPACE, "space"},     {SDLK_RETURN, "enter"},     {SDLK_KP_ENTER, "enter"},
+    {SDLK_TAB, "tab"},         {SDLK_BACKSPACE, "backspace"}, {SDLK_UP, "up"},        {SDLK_DOWN, "down"},
+    {SDLK_LEFT, "left"},       {SDLK_RIGHT, "right"},     {SDLK_LSHIFT, "left shift"}, {SDLK_RSHIFT, "right shift"},
+    {SDLK_LCTRL, "left ctrl"}, {SDLK_RCTRL, "right ctrl"}, {SDLK_F1, "f1"},           {SDLK_F2, "f2"},
+    {SDLK_F3, "f3"},           {SDLK_F4, "f4"},           {SDLK_F5, "f5"},            {SDLK_F6, "f6"},
+    {SDLK_F7, "f7"},           {SDLK_F8, "f8"},           {SDLK_F9, "f9"},            {SDLK_F10, "f10"},
+    {SDLK_F11, "f11"},         {SDLK_F12, "f12"},
+}};
+
+constexpr const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+                                   "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+constexpr const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+struct AxisKeys {
+    const char* axis;
+    std::array<SDL_Keycode, 2> negative, positive;
+};
+constexpr AxisKeys movement[] = {
+    {"Horizontal", {SDLK_a, SDLK_LEFT}, {SDLK_d, SDLK_RIGHT}},
+    {"Vertical", {SDLK_s, SDLK_DOWN}, {SDLK_w, SDLK_UP}},
+};
+
+}  // namespace
+
+std::string_view engine_key_name(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return letters[key - SDLK_a];
+    if (key >= SDLK_0 && key <= SDLK_9) return digits[key - SDLK_0];
+    for (const auto& [code, name] : special_keys)
+        if (code == key) return name;
+    return {};
+}
+
+void InputMapper::set_sizes(Vec2 window_size, Vec2 drawable_size) {
+    window_size_ = window_size;
+    drawable_size_ = drawable_size;
+}
+
+void InputMapper::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!event.key.repeat) key(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            // Touches also arrive as mouse events; the fingers already tell them.
+            if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_motion(event.motion);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID) mouse_button(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            scroll_ += static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            finger(event.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputMapper::finish_frame() {
+    input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
+    input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
+    input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
+    look_motion_ = {};
+    scroll_ = 0;
+}
+
+std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optional<bool> left_down) const {
+    const float x = screen_point.x * window_size_.x / drawable_size_.x;
+    const float y = (drawable_size_.y - screen_point.y) * window_size_.y / drawable_size_.y;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Sint32>(x);
+    motion.motion.y = static_cast<Sint32>(y);
+    std::vector<SDL_Event> events{motion};
+    if (left_down) {
+        SDL_Event button{};
+        button.type = *left_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        button.button.button = SDL_BUTTON_LEFT;
+        button.button.x = motion.motion.x;
+        button.button.y = motion.motion.y;
+        events.push_back(button);
+    }
+    return events;
+}
+
+Vec2 InputMapper::to_screen(float window_x, float window_y) const {
+    const float sx = drawable_size_.x / window_size_.x;
+    const float sy = drawable_size_.y / window_size_.y;
+    return {window_x * sx, drawable_size_.y - window_y * sy};
+}
+
+void InputMapper::key(SDL_Keycode code, bool down) {
+    if (std::string_view name = engine_key_name(code); !name.empty()) input_.feed_key(name, down);
+    if (down)
+        held_.insert(code);
+    else
+        held_.erase(code);
+    for (const AxisKeys& axis : movement) {
+        auto any_held = [&](const std::array<SDL_Keycode, 2>& keys) {
+            return held_.contains(keys[0]) || held_.contains(keys[1]) ? 1.0f : 0.0f;
+        };
+        input_.feed_axis(axis.axis, any_held(axis.positive) - any_held(axis.negative));
+    }
+}
+
+void InputMapper::mouse_button(const SDL_MouseButtonEvent& e) {
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
+    const int button = e.button == SDL_BUTTON_LEFT ? 0 : e.button == SDL_BUTTON_RIGHT ? 1 : e.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    if (button < 0) return;
+    input_.feed_pointer_button(button, down);
+    if (button == 1) looking_ = down;
+}
+
+void InputMapper::mouse_motion(const SDL_MouseMotionEvent& e) {
+    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
+    // Screen y grows upward, window y downward.
+    if (looking_) look_motion_ = look_motion_ + Vec2{static_cast<float>(e.xrel), static_cast<float>(-e.yrel)};
+}
+
+void InputMapper::finger(const SDL_TouchFingerEvent& e) {
+    const int number = finger_number(e.fingerId);
+    const Vec2 position{e.x * drawable_size_.x, (1 - e.y) * drawable_size_.y};
+    const bool lifted = e.type == SDL_FINGERUP;
+    input_.feed_touch(number, position, !lifted);
+    if (lifted) fingers_.erase(e.fingerId);
+}
+
+// The engine numbers fingers from 0, reusing the number of one that lifted.
+int InputMapper::finger_number(SDL_FingerID id) {
+    if (auto found = fingers_.find(id); found != fingers_.end()) return found->second;
+    int number = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == number; })) ++number;
+    fingers_[id] = number;
+    return number;
+}
+
+}  // namespace quarnel::window

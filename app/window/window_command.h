@@ -1,0 +1,38 @@
+// `quarnel window`: plays a scene in a window, with an optional script that
+// drives it through the window's own input, as `quarnel play --script` does
+// headless.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/command.h"
+#include "app/play_command.h"
+
+namespace quarnel::window {
+
+struct WindowOptions {
+    std::string scene = default_scene;
+    std::filesystem::path content_dir;
+    std::filesystem::path data_dir;
+    std::filesystem::path script;       // empty: none; the player closes the window
+    std::filesystem::path screenshots;  // where F9's pictures go; empty: the working folder
+    int width = 1280;
+    int height = 720;
+};
+
+// There is no display, or SDL could not open a window or its OpenGL context on it.
+struct WindowUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Why no window can be tried here, or empty when the environment names a display.
+std::string no_display_reason(const Environment& env);
+
+// The exit code. Throws UsageError for a bad scene, script or folder and
+// WindowUnavailable when no window opens.
+int run_window(const WindowOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace quarnel::window

@@ -1,0 +1,71 @@
+#include "app/window/window_loop.h"
+
+#include "engine/platform/application.h"
+
+namespace quarnel::window {
+
+namespace {
+
+engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), static_cast<int>(size.y)}; }
+
+}  // namespace
+
+WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
+    : world_(world), window_(window), screen_(world.service<engine::Screen>()), input_(world.input()) {
+    screen_.set_display_resolution(window_.display_resolution());
+    screen_.set_capture_source([this] { return target_.read(); });
+    follow_window();
+}
+
+WindowLoop::~WindowLoop() { screen_.set_capture_source({}); }
+
+void WindowLoop::frame() {
+    const float seconds = pacer_.begin_frame();
+    take_events();
+    follow_window();
+    input_.finish_frame();
+    world_.step(seconds);
+    follow_game();
+    draw();
+    window_.swap();
+    pacer_.end_frame();
+    if (const auto* application = world_.find_service<engine::Application>())
+        closed_ = closed_ || application->quit_requested();
+}
+
+void WindowLoop::take_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        input_.handle(event);
+    }
+}
+
+void WindowLoop::follow_window() {
+    const engine::Resolution size = whole(window_.drawable_size());
+    const bool full_screen = window_.full_screen();
+    input_.set_sizes(window_.window_size(), window_.drawable_size());
+    if (size == shown_size_ && full_screen == shown_full_screen_) return;
+    screen_.set_resolution(size.width, size.height, full_screen);
+    shown_size_ = size;
+    shown_full_screen_ = full_screen;
+}
+
+void WindowLoop::follow_game() {
+    SDL_ShowCursor(world_.input().cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
+    const engine::Resolution asked{screen_.width(), screen_.height()};
+    if (asked == shown_size_ && screen_.full_screen() == shown_full_screen_) return;
+    window_.apply(asked, screen_.full_screen());
+    shown_size_ = asked;
+    shown_full_screen_ = screen_.full_screen();
+}
+
+void WindowLoop::draw() {
+    const engine::Resolution size = whole(window_.drawable_size());
+    target_.bind(size.width, size.height);
+    world_renderer_.draw(world_, size.width, size.height);
+    ui_renderer_.draw(world_, size.width, size.height);
+    target_.show();
+}
+
+}  // namespace quarnel::window
