@@ -17,3 +17,9 @@ add_dependencies(window_play_test quarnel)
 add_test(NAME window_play
   COMMAND ${CMAKE_SOURCE_DIR}/app/window/tests/under_virtual_display $<TARGET_FILE:window_play_test>)
 set_tests_properties(window_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+if(QUARNEL_SANITIZE)
+  # The display's own libraries (D-Bus, and the software GL driver, unloaded at
+  # exit so its frames have no name) keep allocations to the end. Memory errors
+  # are still checked here, and leaks of ours by every other test.
+  set_tests_properties(window_play PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
