@@ -53,13 +53,35 @@ def box(size, trigger=True, center=None):
     return c
 
 
-def ui(name, oid=None, text=None, active=True, comps=None, children=None):
+def place(anchor_min, anchor_max, offset_min, offset_max):
+    """Where a UI object sits in its parent (the RectLayout's fields)."""
+    return {"anchor_min": list(anchor_min), "anchor_max": list(anchor_max),
+            "offset_min": list(offset_min), "offset_max": list(offset_max)}
+
+
+FILL = place((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def painted(colour, size, shape="box", center=None):
+    """What the window draws for an object: a shape of that size and colour."""
+    r = {"class": "Renderer", "shape": shape, "size": list(size), "color": list(colour) + [1]}
+    if center:
+        r["center"] = list(center)
+    return r
+
+
+BOTTOM_PANEL = place((0.5, 0), (0.5, 0), (-260, 40), (260, 130))
+PANEL_BUTTON = place((0.5, 0), (0.5, 0), (-60, 8), (60, 42))
+PLAYER_BODY = painted((0.2, 0.35, 0.8), (0.8, 1.8, 0.8), "capsule", (0, 0.9, 0))
+
+
+def ui(name, oid=None, text=None, active=True, comps=None, children=None, at=None):
     o = {"name": name}
     if oid:
         o["id"] = oid
     if not active:
         o["active"] = False
-    cs = [{"class": "RectLayout"}]
+    cs = [dict({"class": "RectLayout"}, **(at or {}))]
     if text is not None:
         cs.append({"class": "Text", "text": text})
     cs += comps or []
@@ -69,9 +91,10 @@ def ui(name, oid=None, text=None, active=True, comps=None, children=None):
     return o
 
 
-def button(name, bindings, label=None, oid=None):
-    return ui(name, oid, comps=[{"class": "Image"}, {"class": "Button", "on_click": bindings}],
-              children=[ui("Label", text=label or name)])
+def button(name, bindings, label=None, oid=None, at=None):
+    # dark under the default white text
+    return ui(name, oid, comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]}, {"class": "Button", "on_click": bindings}],
+              children=[ui("Label", text=label or name, at=FILL)], at=at)
 
 
 def call(obj, cls, op, arg=None):
@@ -97,7 +120,7 @@ def write(name, objects):
 def player(position, rotation=0):
     """The player character (tag Player) and its trigger object (tag Target)."""
     return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
-            "components": [{"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
+            "components": [PLAYER_BODY, {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                            {"class": "CapsuleCollider"}],
             "children": [{"id": "target", "name": "Target", "tag": "Target",
                           "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]}
@@ -117,11 +140,11 @@ def progress_hud():
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
             {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
         {"name": "Hud", "components": [{"class": "Canvas"}], "children": [
-            ui("Money", comps=[{"class": "Text", "id": "moneyText"},
+            ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
                                {"class": "Animator", "controller": "counter_highlight"}]),
-            ui("Gems", comps=[{"class": "Text", "id": "gemText"},
+            ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
                               {"class": "Animator", "controller": "counter_highlight"}]),
-            ui("Missions", comps=[{"class": "Text", "id": "missionText"}]),
+            ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
             ui("NoReward", "noReward", text="No video right now, try again later", active=False),
             ui("CheckpointPanel", "checkpointPanel", active=False),
@@ -145,8 +168,9 @@ def to_menu():
     links.update(developerPage="https://example.com/store/developer", storeListing="https://example.com/store/quarnel",
                  privacyPolicy="https://example.com/privacy")
     m = lambda op: [call("menuObj", "MenuScript", op)]
-    page = lambda pid, name, kids: {"id": pid, "name": name, "components": [
-        {"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
+    # the pages side by side along the strip the manager slides; all show while it is dragged
+    page = lambda pid, name, kids, i: {"id": pid, "name": name, "components": [
+        {"class": "RectLayout", "anchor_min": [i, 0], "anchor_max": [i + 1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
         "children": kids}
     cells = [ui(f"Sibling{i}", f"sibling{i}", comps=[{"class": "Image"}, {"class": "Pavo_Cell"},
                                        {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
@@ -178,19 +202,19 @@ def to_menu():
              {"name": "Main", "components": [{"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1],
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],
               "children": [
-                  page("playPage", "PlayPage", [button("Play", m("Play"), "Play"),
-                                                button("Quit", m("Exit"), "Quit")]),
+                  page("playPage", "PlayPage", [button("Play", m("Play"), "Play", at=place((0.5, 0.5), (0.5, 0.5), (-90, 10), (90, 60))),
+                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))], 0),
                   page("gamesPage", "GamesPage", [
                       ui("Siblings", comps=[{"class": "Image"}, {"class": "Pavo_Table", "id": "siblings",
                                                                  "vScrollType": "Vertical"}], children=cells),
-                      button("MoreGames", m("MoreGames"), "More games")]),
+                      button("MoreGames", m("MoreGames"), "More games")], 1),
                   page("morePage", "MorePage", [button("Rate", m("Rate"), "Rate us"),
                                                 button("Privacy", m("PP"), "Privacy policy"),
-                                                button("Share", m("ShareTo"), "Share")])]},
-             ui("Header", "header", comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Title", text="Quarnel")]),
-             ui("Footer", "footer", comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Version", text="Quarnel 5")]),
+                                                button("Share", m("ShareTo"), "Share")], 2)]},
+             ui("Header", "header", at=place((0, 1), (1, 1), (0, -50), (0, 0)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[ui("Title", text="Quarnel", at=FILL)]),
+             ui("Footer", "footer", at=place((0, 0), (1, 0), (0, 0), (0, 40)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[ui("Version", text="Quarnel 5", at=FILL)]),
              {"id": "iconPlay", "name": "IconPlay", "active": False},
              {"id": "iconGames", "name": "IconGames", "active": False},
              {"id": "iconMore", "name": "IconMore", "active": False}]},
@@ -201,9 +225,10 @@ def to_home():
     return progress_hud() + [
         player((0, GROUND, 0)), camera(),
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [box((60, 1, 60), trigger=False)]},
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
         {"name": "FrontDoor", "position": [0, GROUND, 12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
     ]
 
 
@@ -223,7 +248,7 @@ def mission_objects(n, kind, money, gem, extra):
             "RewardPanel": ids["reward"], "CheckpointController": ids["route"], "Player": "target",
             "AudioEffect": ids["effect"], start_name(n): ids["start"], f"Sign{n}": ids["sign"],
             "money": money, "gem": gem}
-    comps = [box((4, 3, 4))]
+    comps = [box((4, 3, 4)), painted((0.95, 0.8, 0.15), (4, 0.1, 4))]
     if kind != "nopanel":
         comp.update(CheckpointPanel="checkpointPanel", CheckpointText="checkpointText")
     if kind == "countdown":
@@ -234,7 +259,8 @@ def mission_objects(n, kind, money, gem, extra):
         comps.append({"class": "AudioSource", "clip": "warning", "enabled": False})
     comps.append(comp)
     cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v((x, GROUND, z + 20 * (k + 1))),
-            "components": [box((3, 3, 1)), {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
+            "components": [box((3, 3, 1)), painted((0.95, 0.5, 0.1), (3, 3, 1)),
+                           {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
     objs = [
         {"id": f"missionZone{n}", "name": f"Mission{n}", "position": v(zone), "components": comps, "children": [
             {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
@@ -244,18 +270,21 @@ def mission_objects(n, kind, money, gem, extra):
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
              "Arrow": "arrowTurn"}], "children": cps},
         {"name": f"RewardZone{n}", "position": v((x, GROUND, z + 20 * (CHECKPOINTS + 1))), "components": [
-            box((4, 3, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]},
+            box((4, 3, 4)), painted((0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]},
     ]
     if kind == "segment":
         objs.append({"name": f"SegmentMarker{n}", "position": v((x, GROUND, z + 30)), "components": [
             box((4, 3, 1)), {"class": "Animsetbool" if n == 3 else "Animsetbool1", "mission": f"missionZone{n}",
                              "obj": f"bar{n}"}]})
     panels = [
-        ui(f"InfoPanel{n}", ids["info"], active=False, children=[
-            ui("About", text=f"Mission {n}: run the route, then claim {money} money and {gem} gems"),
-            button("Start", [call(f"missionZone{n}", cls, "StartMission"), call("soundObj", "AudioControl", "Start_mission")])]),
-        ui(f"RewardPanel{n}", ids["reward"], active=False, children=[
-            button("Claim", [call(f"missionZone{n}", cls, f"GetReward{n}"), call("soundObj", "AudioControl", "End_mission")])]),
+        ui(f"InfoPanel{n}", ids["info"], active=False, at=BOTTOM_PANEL, comps=[{"class": "Image", "color": [0.1, 0.1, 0.15, 0.7]}], children=[
+            ui("About", text=f"Mission {n}: run the route, then claim {money} money and {gem} gems",
+               at=place((0, 1), (1, 1), (10, -40), (-10, -10))),
+            button("Start", [call(f"missionZone{n}", cls, "StartMission"), call("soundObj", "AudioControl", "Start_mission")],
+                   at=PANEL_BUTTON)]),
+        ui(f"RewardPanel{n}", ids["reward"], active=False, at=BOTTOM_PANEL, comps=[{"class": "Image", "color": [0.1, 0.1, 0.15, 0.7]}], children=[
+            button("Claim", [call(f"missionZone{n}", cls, f"GetReward{n}"), call("soundObj", "AudioControl", "End_mission")],
+                   at=PANEL_BUTTON)]),
     ]
     if kind == "countdown":
         panels.append(ui(f"Clock{n}", comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
@@ -265,21 +294,22 @@ def mission_objects(n, kind, money, gem, extra):
     return objs, panels
 
 
-def door(name, level, position, heading):
+def door(name, level, position, heading, row):
     """A door button of the city: records where the player will come back, then loads."""
     return button(name, [call(None, "SaveSystem", "setLevel", level),
                          call(None, "SaveSystem", "setPos", v(position)),
                          call(None, "SaveSystem", "setRot", heading),
                          call(None, "SaveSystem", "setSaved", True),
                          call(None, "SaveSystem", "Save"),
-                         call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}")
+                         call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}",
+                  at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
 
 
 def city():
     objs = progress_hud() + [
         services(),
         player(SPAWN["ToHome"]),
-        camera([{"class": "PlayerCamera1", "target": "player"}, {"class": "FollowCamera", "target": "player", "enabled": False}]),
+        camera([{"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]}, {"class": "FollowCamera", "target": "player", "enabled": False}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
                                           "Audio_vehicle": "driving", "Audio_mission": "missionBed",
@@ -289,7 +319,8 @@ def city():
                       {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4}]},
-        {"name": "Ground", "position": [500, GROUND - 0.5, 500], "components": [box((1200, 1, 1200), trigger=False)]},
+        {"name": "Ground", "position": [500, GROUND - 0.5, 500], "components": [
+            box((1200, 1, 1200), trigger=False), painted((0.35, 0.6, 0.3), (1200, 0, 1200), "plane", (0, 0.5, 0))]},
     ]
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
@@ -298,16 +329,18 @@ def city():
         hud += p
     # pickups lying in the street
     for k, pos in enumerate([(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]):
-        objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [box((1, 1, 1)), {"class": "money"}]})
+        objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
+            box((1, 1, 1)), painted((0.3, 0.75, 0.3), (1, 0.4, 1)), {"class": "money"}]})
     objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
-        box((1, 1, 1)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
+        box((1, 1, 1)), painted((0.3, 0.85, 0.95), (0.8, 0.8, 0.8), "sphere"), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
     # doors
     for level, pos in (("ToGym", SPAWN["ToGym"]), ("ToHorse", SPAWN["ToHorse"]), ("ToGarden", SPAWN["ToGarden"]),
                        ("ToHome", SPAWN["ToHome"])):
         objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v((pos[0], pos[1], pos[2] + 3)),
                      "components": [{"class": "LoadScene", "player": "target", "level": level, "effect": "fade"}]})
     objs.append({"id": "fade", "name": "Fade", "active": False})
-    hud += [door(f"{level[2:]}Door", level, SPAWN[level], 180) for level in ("ToGym", "ToHorse", "ToGarden", "ToHome")]
+    hud += [door(f"{level[2:]}Door", level, SPAWN[level], 180, row)
+            for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
     # danger zone and its wasted screen
     objs.append({"id": "danger", "name": "Danger", "position": [500, GROUND, 100], "components": [
         box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
@@ -326,10 +359,10 @@ def city():
         button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
         button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements"))])]
     # the panels a pause or a wasted screen hides
-    play_panels = ui("PlayPanels", "playPanels", children=[
-        button("PauseButton", p("Pause"), "Pause"),
-        button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money"),
-        button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus")])
+    play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
+        button("PauseButton", p("Pause"), "Pause", at=place((1, 1), (1, 1), (-110, -44), (-10, -10))),
+        button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money", at=place((1, 1), (1, 1), (-200, -88), (-10, -54))),
+        button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities
@@ -351,9 +384,10 @@ def side_area(level):
     return progress_hud() + [
         services(), player((0, GROUND, 0)), camera(),
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [box((60, 1, 60), trigger=False)]},
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
         {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
     ]
 
 

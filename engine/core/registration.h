@@ -60,77 +60,25 @@ public:
     template <class C, class R>
     ClassBuilder& op(const std::string& name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
-        OperationInfo& o = add_op(name);
-        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
-        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver*) -> Value {
-            if (arg && !arg->is_null()) throw DataError("operation '" + name + "' takes no argument");
-            if constexpr (std::is_void_v<R>) {
-                (static_cast<T&>(b).*fn)();
-                return {};
-            } else {
-                return FieldCodec<std::decay_t<R>>::encode((static_cast<T&>(b).*fn)());
-            }
-        };
-        return *this;
+        return nullary<R>(name, [fn](T& t) -> R { return (t.*fn)(); });
     }
 
     template <class C, class R, class A>
     ClassBuilder& op(const std::string& name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
-        using Arg = std::decay_t<A>;
-        OperationInfo& o = add_op(name);
-        o.argument_type = FieldCodec<Arg>::type_name();
-        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
-        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver* resolver) -> Value {
-            if (!arg) throw DataError("operation '" + name + "' needs an argument");
-            NullResolver none;
-            Arg a = FieldCodec<Arg>::decode(*arg, resolver ? *resolver : none);
-            if constexpr (std::is_void_v<R>) {
-                (static_cast<T&>(b).*fn)(a);
-                return {};
-            } else {
-                return FieldCodec<std::decay_t<R>>::encode((static_cast<T&>(b).*fn)(a));
-            }
-        };
-        return *this;
+        return unary<R, std::decay_t<A>>(name, [fn](T& t, std::decay_t<A>& a) -> R { return (t.*fn)(a); });
     }
 
     // An operation written as a function of the component: for const members
     // and members whose parameters have no field codec (string views).
     template <class R>
     ClassBuilder& op(const std::string& name, R (*fn)(T&)) {
-        OperationInfo& o = add_op(name);
-        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
-        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver*) -> Value {
-            if (arg && !arg->is_null()) throw DataError("operation '" + name + "' takes no argument");
-            if constexpr (std::is_void_v<R>) {
-                fn(static_cast<T&>(b));
-                return {};
-            } else {
-                return FieldCodec<std::decay_t<R>>::encode(fn(static_cast<T&>(b)));
-            }
-        };
-        return *this;
+        return nullary<R>(name, fn);
     }
 
     template <class R, class A>
     ClassBuilder& op(const std::string& name, R (*fn)(T&, A)) {
-        using Arg = std::decay_t<A>;
-        OperationInfo& o = add_op(name);
-        o.argument_type = FieldCodec<Arg>::type_name();
-        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
-        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver* resolver) -> Value {
-            if (!arg) throw DataError("operation '" + name + "' needs an argument");
-            NullResolver none;
-            Arg a = FieldCodec<Arg>::decode(*arg, resolver ? *resolver : none);
-            if constexpr (std::is_void_v<R>) {
-                fn(static_cast<T&>(b), a);
-                return {};
-            } else {
-                return FieldCodec<std::decay_t<R>>::encode(fn(static_cast<T&>(b), a));
-            }
-        };
-        return *this;
+        return unary<R, std::decay_t<A>>(name, [fn](T& t, std::decay_t<A>& a) -> R { return fn(t, a); });
     }
 
 private:
@@ -143,6 +91,41 @@ private:
         OperationInfo& o = info_.operations.emplace_back();
         o.name = name;
         return o;
+    }
+
+    template <class R, class F>
+    static Value result_of(F&& call) {
+        if constexpr (std::is_void_v<R>) {
+            call();
+            return {};
+        } else {
+            return FieldCodec<std::decay_t<R>>::encode(call());
+        }
+    }
+
+    template <class R, class F>
+    ClassBuilder& nullary(const std::string& name, F fn) {
+        OperationInfo& o = add_op(name);
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver*) -> Value {
+            if (arg && !arg->is_null()) throw DataError("operation '" + name + "' takes no argument");
+            return result_of<R>([&]() -> R { return fn(static_cast<T&>(b)); });
+        };
+        return *this;
+    }
+
+    template <class R, class Arg, class F>
+    ClassBuilder& unary(const std::string& name, F fn) {
+        OperationInfo& o = add_op(name);
+        o.argument_type = FieldCodec<Arg>::type_name();
+        if constexpr (!std::is_void_v<R>) o.result_type = FieldCodec<std::decay_t<R>>::type_name();
+        o.call = [fn, name](Behaviour& b, const Value* arg, Resolver* resolver) -> Value {
+            if (!arg) throw DataError("operation '" + name + "' needs an argument");
+            NullResolver none;
+            Arg a = FieldCodec<Arg>::decode(*arg, resolver ? *resolver : none);
+            return result_of<R>([&]() -> R { return fn(static_cast<T&>(b), a); });
+        };
+        return *this;
     }
 
     ClassInfo& info_;

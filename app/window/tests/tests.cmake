@@ -1,25 +1,32 @@
-# The window's tests: its parts on their own, and a play of the real window
+# The window's tests: its parts on their own, and plays of the real window
 # under a virtual display (skipped, with the reason, where none can start).
 file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/window/tests/*_test.cpp)
-list(FILTER WINDOW_TEST_SOURCES EXCLUDE REGEX "/window_play_test\\.cpp$")
+list(FILTER WINDOW_TEST_SOURCES EXCLUDE REGEX "_play_test\\.cpp$")
 add_executable(window_tests ${WINDOW_TEST_SOURCES})
 target_link_libraries(window_tests PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
 target_compile_definitions(window_tests PRIVATE QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data")
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
 
-add_executable(window_play_test ${CMAKE_SOURCE_DIR}/app/window/tests/window_play_test.cpp)
-target_link_libraries(window_play_test PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
-target_compile_definitions(window_play_test PRIVATE
-  QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data"
-  QUARNEL_BINARY="$<TARGET_FILE:quarnel>"
-  WINDOW_SHOTS_DIR="${CMAKE_BINARY_DIR}/window-shots")
-add_dependencies(window_play_test quarnel)
-add_test(NAME window_play
-  COMMAND ${CMAKE_SOURCE_DIR}/app/window/tests/under_virtual_display $<TARGET_FILE:window_play_test>)
-set_tests_properties(window_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
-if(QUARNEL_SANITIZE)
-  # The display's own libraries (D-Bus, and the software GL driver, unloaded at
-  # exit so its frames have no name) keep allocations to the end. Memory errors
-  # are still checked here, and leaks of ours by every other test.
-  set_tests_properties(window_play PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-endif()
+# NAME_play_test.cpp plays `quarnel window` under Xvfb; its screenshots stay
+# in build/NAME-shots.
+function(add_window_play_test name)
+  add_executable(${name}_play_test ${CMAKE_SOURCE_DIR}/app/window/tests/${name}_play_test.cpp)
+  target_link_libraries(${name}_play_test PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name}_play_test PRIVATE
+    QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data"
+    QUARNEL_CONTENT="${CMAKE_SOURCE_DIR}/content"
+    QUARNEL_BINARY="$<TARGET_FILE:quarnel>"
+    WINDOW_SHOTS_DIR="${CMAKE_BINARY_DIR}/${name}-shots")
+  add_dependencies(${name}_play_test quarnel)
+  add_test(NAME ${name}_play
+    COMMAND ${CMAKE_SOURCE_DIR}/app/window/tests/under_virtual_display $<TARGET_FILE:${name}_play_test>)
+  set_tests_properties(${name}_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+  if(QUARNEL_SANITIZE)
+    # The display's own libraries (D-Bus, and the software GL driver, unloaded
+    # at exit so its frames have no name) keep allocations to the end. Memory
+    # errors are still checked here, and leaks of ours by every other test.
+    set_tests_properties(${name}_play PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()
+add_window_play_test(window)
+add_window_play_test(city)

@@ -1,0 +1,100 @@
+// Plays the bundled game in the real window from the menu: the Play button
+// and a mission's Start button clicked with the pointer, screenshots taken
+// with F9 in the city and read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/tests/run_quarnel.h"
+#include "app/window/tests/screenshot_png.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
+
+namespace fs = std::filesystem;
+using engine::Rect;
+using window_test::Png;
+using window_test::point;
+
+namespace {
+
+constexpr int width = 640, height = 360;
+
+// Where the bundled scenes lay out what the test clicks and reads, on a
+// screen of the window's size, asked of the engine headless.
+struct Layout {
+    Rect play, start, money;
+
+    Layout() {
+        TempFolder data;
+        engine::World world({QUARNEL_CONTENT, data.path(), 1});
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
+        world.scenes().load("ToMenu");
+        for (int frame = 0; frame < 60; ++frame) world.step(0.02f);
+        play = rect("Canvas/Main/PlayPage/Play");
+        world.scenes().load("City");
+        world.step(0.02f);
+        world.find_path("CityHud/InfoPanel1")->set_active(true);
+        start = rect("CityHud/InfoPanel1/Start");
+        money = rect("Hud/Money");
+    }
+};
+
+}  // namespace
+
+TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCity) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const Layout layout;
+    const fs::path shots = WINDOW_SHOTS_DIR;
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    std::cout << "screenshots of this run: " << shots.string() << std::endl;
+
+    auto click = [](Rect r) {
+        const std::string at = point(r.center());
+        return "pointer move " + at + "\nframes 2\npointer down " + at + "\nframes 2\npointer up " + at + "\nframes 3\n";
+    };
+    std::ofstream(shots / "city.script") << "frames 60\n"
+                                         << click(layout.play)
+                                         << "expect log \"scene loaded: ToHome\"\n"
+                                            "move Player 0 20 12\n"
+                                            "seconds 4\n"
+                                            "expect log \"scene loaded: City\"\n"
+                                            "frames 5\n"
+                                            "key press f9\n"
+                                            "frames 3\n"
+                                            "move Player 100 20 700\n"
+                                            "frames 3\n"
+                                            "expect active CityHud/InfoPanel1\n"
+                                            "expect inactive Route1\n"
+                                         << click(layout.start)
+                                         << "expect active Route1\n"
+                                            "expect Progress Save ind_panel true\n"
+                                            "key press f9\n"
+                                            "frames 3\n"
+                                            "expect log screen captured to screenshot2.png\n";
+    TempFolder data;
+    const ProgramRun run = run_quarnel({"window", "--content", QUARNEL_CONTENT, "--scene", "ToMenu", "--data-dir",
+                                        data.path().string(), "--script", (shots / "city.script").string(),
+                                        "--screenshots", shots.string(), "--width", std::to_string(width),
+                                        "--height", std::to_string(height)});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("expectations 8, failures 0"), std::string::npos) << run.out;
+
+    const Png city(shots / "screenshot1.png"), mission(shots / "screenshot2.png");
+    for (const Png* shot : {&city, &mission}) {
+        ASSERT_EQ(shot->width, width);
+        ASSERT_EQ(shot->height, height);
+        EXPECT_GT(shot->colours_in({0, 0, width, height}).size(), 20u) << "nearly one flat colour";
+        // The sky above and the ground below differ; the counter's glyphs
+        // stand out from the sky behind them.
+        EXPECT_NE(shot->at({width / 2.0f, height - 5.0f}), shot->at({width / 2.0f, 5}));
+        EXPECT_GE(shot->colours_in(layout.money).size(), 2u);
+    }
+    // The Start button's panel is drawn only in the second picture.
+    EXPECT_EQ(city.colours_in(layout.start).size(), 1u);
+    EXPECT_GE(mission.colours_in(layout.start).size(), 2u);
+}
