@@ -20,7 +20,8 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "move Beacon 1 2\n"
         "expect log\n"
         "pointer move 1 two\n"
-        "call Porch LampSwitch toggle [1, 2\n";
+        "call Porch LampSwitch toggle [1, 2\n"
+        "expect Beacon Heartbeat beats 1e999\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -37,6 +38,7 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {13, "missing TEXT"},
         {14, "Y must be a number, not 'two'"},
         {15, "bad value [1, 2"},
+        {16, "bad value 1e999"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));
