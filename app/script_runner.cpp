@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/class_registry.h"
@@ -59,7 +60,9 @@ struct ScriptRunner::Step {
 
     void operator()(const script::RunSeconds& s) const {
         // A hair of slack so that "seconds 1" at 0.02 is 50 frames, not 51.
-        runner.run_frames(static_cast<int>(std::ceil(s.seconds / runner.frame_seconds_ - 1e-4)));
+        const double frames = std::ceil(s.seconds / runner.frame_seconds_ - 1e-4);
+        if (frames > std::numeric_limits<int>::max()) throw Failed{"more frames than a run can count"};
+        runner.run_frames(static_cast<int>(frames));
     }
 
     void operator()(const script::Press& p) const {

@@ -79,13 +79,25 @@ TEST_F(PlayTest, AFailedExpectationIsPrintedWithItsLineAndTheRunGoesOn) {
     EXPECT_TRUE(holds(run.err, "2 of the script's commands failed")) << run.err;
 }
 
-TEST_F(PlayTest, TheSameScriptGivesTheSameTranscript) {
-    auto script = std::filesystem::path(QUARNEL_TEST_SCENARIOS) / "sample_lamp.script";
-    ProgramRun first = play_script(script);
-    ProgramRun second = play_script(script);
-    ASSERT_EQ(first.exit_code, 0) << first.out;
-    EXPECT_EQ(first.out, second.out);
-    EXPECT_TRUE(holds(first.out, "world hash ")) << first.out;
+// Each run starts from an empty data folder, as progress from the first run
+// would rightly change the second.
+TEST_F(PlayTest, EveryScenarioGivesTheSameTranscriptTwice) {
+    int scenarios = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUARNEL_TEST_SCENARIOS)) {
+        if (entry.path().extension() != ".script") continue;
+        ++scenarios;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string transcripts[2];
+        for (std::string& transcript : transcripts) {
+            std::filesystem::remove_all(data_dir);
+            ProgramRun run = play_scenario(entry.path());
+            EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+            transcript = run.out;
+        }
+        EXPECT_EQ(transcripts[0], transcripts[1]);
+        EXPECT_TRUE(holds(transcripts[0], "world hash ")) << transcripts[0];
+    }
+    EXPECT_GT(scenarios, 0);
 }
 
 TEST_F(PlayTest, ScriptErrorsStopTheRunBeforeItStarts) {

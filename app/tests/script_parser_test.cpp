@@ -26,7 +26,8 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "expect Porch Animator get_int(\"fit\" 1\n"
         "if sometimes Porch frames 1\n"
         "if active Porch\n"
-        "if active Porch frames many\n";
+        "if active Porch frames many\n"
+        "expect Beacon Heartbeat beats 1e999\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -49,6 +50,7 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {19, "the condition must be active|inactive, not 'sometimes' (usage: if active|inactive PATH COMMAND)"},
         {20, "missing COMMAND (usage: if active|inactive PATH COMMAND)"},
         {21, "N must be a whole number of 0 or more, not 'many' (usage: frames N)"},
+        {22, "bad value 1e999"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));

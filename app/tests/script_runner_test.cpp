@@ -110,6 +110,8 @@ TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
         {"call Porch LampSwitch explode", "LampSwitch has no operation 'explode'"},
         {"call Porch LampSwitch toggle 3", "toggle takes no argument"},
         {"set Porch LampSwitch toggles \"many\"", "toggles (int): expected a whole number, found \"many\""},
+        {"set Porch LampSwitch toggles 1e20", "toggles (int): expected a whole number from -2147483648 to 2147483647"},
+        {"seconds 1e300", "more frames than a run can count"},
         {"set Porch LampSwitch lamp \"Nowhere\"", "lamp (object): no object with id 'Nowhere'"},
         {"set Porch LampSwitch colour 1", "LampSwitch has no field 'colour'"},
         {"load Nowhere", "no scene named 'Nowhere'"},

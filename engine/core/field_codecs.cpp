@@ -13,6 +13,8 @@ float decode_float(const Value& v) {
     if (!v.is_number()) field_type_error("a number", v);
     double d = v.number();
     if (!std::isfinite(d)) field_type_error("a finite number", v);
+    // Beyond the largest float the conversion is undefined, not infinity.
+    if (std::fabs(d) > std::numeric_limits<float>::max()) field_type_error("a number within the float range", v);
     return static_cast<float>(d);
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -43,14 +45,28 @@ struct FieldCodec<bool> {
     static Value encode(bool b) { return b; }
 };
 
+// A whole number that T holds, else DataError saying what was expected. A
+// double is compared before it is converted: converting one that T cannot
+// hold is undefined.
+template <std::integral T>
+T decode_whole(const Value& v, const char* expected = "a whole number") {
+    if (const auto* whole = std::get_if<std::int64_t>(&v.data)) {
+        if (std::in_range<T>(*whole)) return static_cast<T>(*whole);
+    } else if (const auto* d = std::get_if<double>(&v.data); d && *d == std::trunc(*d)) {
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (*d >= (std::is_signed_v<T> ? -end : 0.0) && *d < end) return static_cast<T>(*d);
+    } else {
+        field_type_error(expected, v);
+    }
+    const std::string range = std::string(expected) + " from " + std::to_string(std::numeric_limits<T>::min()) +
+                              " to " + std::to_string(std::numeric_limits<T>::max());
+    field_type_error(range.c_str(), v);
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string type_name() { return sizeof(T) > 4 ? "int64" : "int"; }
-    static T decode(const Value& v, Resolver&) {
-        if (!v.is_number() || v.number() != static_cast<double>(static_cast<std::int64_t>(v.number())))
-            field_type_error("a whole number", v);
-        return static_cast<T>(v.number());
-    }
+    static T decode(const Value& v, Resolver&) { return decode_whole<T>(v); }
     static Value encode(T i) { return static_cast<std::int64_t>(i); }
 };
 
@@ -126,8 +142,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 field_type_error(type_name().c_str(), v);
             }
         }
-        if (!v.is_number()) field_type_error(type_name().c_str(), v);
-        return static_cast<E>(static_cast<int>(v.number()));
+        const auto number = decode_whole<std::underlying_type_t<E>>(v, type_name().c_str());
+        if constexpr (NamedEnum<E>) {
+            for (auto& [value, name] : EnumNames<E>::names)
+                if (static_cast<std::underlying_type_t<E>>(value) == number) return value;
+            field_type_error(type_name().c_str(), v);
+        }
+        return static_cast<E>(number);
     }
     static Value encode(E e) {
         if constexpr (NamedEnum<E>) {

@@ -10,14 +10,35 @@ namespace engine {
 Resources::Resources(World& world) : world_(world) {}
 Resources::~Resources() = default;
 
+namespace {
+
+// Marks a template as being built for as long as it lives.
+class BuildingMark {
+public:
+    BuildingMark(std::set<std::string, std::less<>>& building, std::string_view path)
+        : building_(building), at_(building.emplace(path).first) {}
+    ~BuildingMark() { building_.erase(at_); }
+    BuildingMark(const BuildingMark&) = delete;
+    BuildingMark& operator=(const BuildingMark&) = delete;
+
+private:
+    std::set<std::string, std::less<>>& building_;
+    std::set<std::string, std::less<>>::iterator at_;
+};
+
+}  // namespace
+
 SceneObject* Resources::find(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second.get();
     try {
+        if (building_.contains(path))
+            throw DataError("template '" + std::string(path) + "' refers to itself while it is being built");
         // Template paths obey the same containment rule as scene names.
         auto scene_path = world_.scenes().path_of(path);
         auto file = world_.config().content_dir / "templates" /
                     std::filesystem::relative(scene_path, world_.config().content_dir / "scenes");
         if (!std::filesystem::is_regular_file(file)) throw DataError("no template '" + std::string(path) + "'");
+        const BuildingMark mark(building_, path);
         auto built = SceneFile::read(file)->build(world_);
         if (built.size() != 1) throw DataError(file.string() + ": a template holds exactly one object");
         SceneObject* t = built.front().get();

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
 private:
     World& world_;
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
+    // Templates being built: one that refers to itself, directly or through
+    // others, is refused instead of being built without end.
+    std::set<std::string, std::less<>> building_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -43,10 +44,27 @@ std::shared_ptr<const SceneFile> SceneFile::read(const std::filesystem::path& fi
     return parse(text.str(), file.string());
 }
 
+// Building walks the nesting recursively, so a file nested without end would
+// overflow the stack; no scene comes near this.
+constexpr int max_nesting = 256;
+
+struct TooDeep {};
+
+static json parse_json(std::string_view text) {
+    return json::parse(text, [](int depth, json::parse_event_t, json&) {
+        if (depth > max_nesting) throw TooDeep{};
+        return true;
+    });
+}
+
+static std::string too_deep() { return "nested deeper than " + std::to_string(max_nesting) + " levels"; }
+
 std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text, std::string source) {
     auto data = std::make_unique<Data>();
     try {
-        data->root = json::parse(text);
+        data->root = parse_json(text);
+    } catch (const TooDeep&) {
+        throw DataError(source + ": " + too_deep());
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
@@ -66,7 +84,12 @@ static Value to_value(const json& j) {
     switch (j.type()) {
         case json::value_t::boolean: return j.get<bool>();
         case json::value_t::number_integer: return j.get<std::int64_t>();
-        case json::value_t::number_unsigned: return static_cast<std::int64_t>(j.get<std::uint64_t>());
+        case json::value_t::number_unsigned: {
+            // Beyond the signed range only as a double, never wrapped to a negative number.
+            const auto whole = j.get<std::uint64_t>();
+            if (std::in_range<std::int64_t>(whole)) return static_cast<std::int64_t>(whole);
+            return static_cast<double>(whole);
+        }
         case json::value_t::number_float: return j.get<double>();
         case json::value_t::string: return j.get<std::string>();
         case json::value_t::array: {
@@ -85,9 +108,13 @@ static Value to_value(const json& j) {
 
 Value parse_value(std::string_view text) {
     try {
-        return to_value(json::parse(text));
+        return to_value(parse_json(text));
+    } catch (const TooDeep&) {
+        throw DataError("not a value: " + too_deep());
     } catch (const json::parse_error&) {
         throw DataError("not a value: " + std::string(text));
+    } catch (const json::out_of_range&) {
+        throw DataError("not a value: " + std::string(text) + " (a number beyond any double)");
     }
 }
 

@@ -6,10 +6,9 @@ LayerMask FieldCodec<LayerMask>::decode(const Value& v, Resolver&) {
     if (v.is_list()) {
         LayerMask out;
         for (const Value& item : v.list()) {
-            if (!item.is_number() || item.number() != static_cast<int>(item.number()) || item.number() < 0 ||
-                item.number() >= layer_count)
-                field_type_error("a layer number from 0 to 31", item);
-            out.bits |= LayerMask::bit(static_cast<int>(item.number()));
+            const int layer = decode_whole<int>(item, "a layer number from 0 to 31");
+            if (layer < 0 || layer >= layer_count) field_type_error("a layer number from 0 to 31", item);
+            out.bits |= LayerMask::bit(layer);
         }
         return out;
     }

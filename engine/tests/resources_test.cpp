@@ -79,3 +79,18 @@ TEST_F(ResourcesTest, MissingTemplatesAreLoggedAndGiveNull) {
     EXPECT_EQ(world.resources().find("../scenes/Town"), nullptr);
     EXPECT_TRUE(world.log().contains("refused"));
 }
+
+TEST_F(ResourcesTest, TemplatesThatReachThemselvesAreRefusedNotBuiltWithoutEnd) {
+    content.write("templates/Loop/Self.json", R"({"name": "Self",
+        "components": [{"class": "ResourcesTestLink", "outside": "template:Loop/Self"}]})");
+    content.write("templates/Loop/Ping.json", R"({"name": "Ping",
+        "components": [{"class": "ResourcesTestLink", "outside": "template:Loop/Pong"}]})");
+    content.write("templates/Loop/Pong.json", R"({"name": "Pong",
+        "components": [{"class": "ResourcesTestLink", "outside": "template:Loop/Ping"}]})");
+    for (const char* path : {"Loop/Self", "Loop/Ping"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(world.resources().find(path), nullptr);
+        EXPECT_TRUE(world.log().contains("template '" + std::string(path) + "' refers to itself"));
+    }
+    EXPECT_NE(world.resources().find("Props/Lamp"), nullptr) << "other templates still load";
+}

@@ -57,12 +57,42 @@ TEST(SceneFile, ErrorsNameTheFileTheObjectPathAndTheFault) {
          "Town.json: B: id 'x' is used twice"},
         {"unknown object key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
          "Town.json: A: unknown key \"postion\""},
+        {"beyond an int",
+         R"({"objects": [{"name": "Lamp", "components": [{"class": "SceneFileTestProbe", "count": 3000000000}]}]})",
+         "Town.json: Lamp: SceneFileTestProbe: field 'count' (int): expected a whole number from -2147483648 to "
+         "2147483647, found 3000000000"},
+        {"beyond every whole number type",
+         R"({"objects": [{"name": "Lamp", "components": [{"class": "SceneFileTestProbe", "count": 1e300}]}]})",
+         "Town.json: Lamp: SceneFileTestProbe: field 'count' (int): expected a whole number from"},
+        {"beyond the signed 64-bit range",
+         R"({"objects": [{"name": "Lamp", "components": [{"class": "SceneFileTestProbe", "count": 18446744073709551615}]}]})",
+         "Town.json: Lamp: SceneFileTestProbe: field 'count' (int): expected a whole number from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error = build_error(c.text);
         EXPECT_EQ(error.substr(0, std::string_view(c.expected).size()), c.expected) << error;
     }
+}
+
+TEST(SceneFile, NestingWithoutEndIsRefusedBeforeItIsWalked) {
+    auto repeated = [](std::string_view part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += part;
+        return out;
+    };
+    for (int depth : {300, 100000}) {
+        SCOPED_TRACE(depth);
+        const std::string children = R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", depth) +
+                                     repeated("]}", depth) + "]}";
+        EXPECT_EQ(build_error(children), "Town.json: nested deeper than 256 levels");
+        const std::string field = R"({"objects": [{"name": "A", "components": [{"class": "SceneFileTestProbe", "count": )" +
+                                  repeated("[", depth) + repeated("]", depth) + "}]}]}";
+        EXPECT_EQ(build_error(field), "Town.json: nested deeper than 256 levels");
+        EXPECT_THROW(parse_value(repeated("[", depth) + repeated("]", depth)), DataError);
+    }
+    EXPECT_EQ(build_error(R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", 100) + repeated("]}", 100) + "]}"),
+              "no error");
 }
 
 TEST(SceneFile, CheckListsEveryFaultAndBuildResolvesForwardIds) {

@@ -21,6 +21,12 @@ function(add_window_play_test name)
   add_test(NAME ${name}_play
     COMMAND ${CMAKE_SOURCE_DIR}/app/window/tests/under_virtual_display $<TARGET_FILE:${name}_play_test>)
   set_tests_properties(${name}_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+  if(QUARNEL_SANITIZE)
+    # The display's own libraries (D-Bus, and the software GL driver, unloaded
+    # at exit so its frames have no name) keep allocations to the end. Memory
+    # errors are still checked here, and leaks of ours by every other test.
+    set_tests_properties(${name}_play PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
 endfunction()
 add_window_play_test(window)
 add_window_play_test(city)
