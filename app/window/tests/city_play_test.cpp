@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/tests/run_quarnel.h"
 #include "app/window/tests/screenshot_png.h"
+#include "app/window/tests/window_run.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 
@@ -76,13 +76,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
                                             "key press f9\n"
                                             "frames 3\n"
                                             "expect log screen captured to screenshot2.png\n";
-    TempFolder data;
-    const ProgramRun run = run_quarnel({"window", "--content", QUARNEL_CONTENT, "--scene", "ToMenu", "--data-dir",
-                                        data.path().string(), "--script", (shots / "city.script").string(),
-                                        "--screenshots", shots.string(), "--width", std::to_string(width),
-                                        "--height", std::to_string(height)});
-    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("expectations 7, failures 0"), std::string::npos) << run.out;
+    play_in_window(QUARNEL_CONTENT, "ToMenu", shots / "city.script", shots, width, height, 7);
 
     const Png city(shots / "screenshot1.png"), mission(shots / "screenshot2.png");
     for (const Png* shot : {&city, &mission}) {

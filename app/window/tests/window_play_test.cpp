@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/tests/run_quarnel.h"
 #include "app/window/tests/screenshot_png.h"
+#include "app/window/tests/window_run.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -73,13 +73,7 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
                                              "key press f9\n"
                                              "frames 3\n"
                                              "expect log screen captured to screenshot2.png\n";
-    TempFolder data;
-    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowTest",
-                                        "--data-dir", data.path().string(), "--script", (shots / "click.script").string(),
-                                        "--screenshots", shots.string(), "--width", std::to_string(width),
-                                        "--height", std::to_string(height)});
-    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("expectations 3, failures 0"), std::string::npos) << run.out;
+    play_in_window(content, "WindowTest", shots / "click.script", shots, width, height, 3);
 
     const Png before(shots / "screenshot1.png"), after(shots / "screenshot2.png");
     for (const Png* shot : {&before, &after}) {
