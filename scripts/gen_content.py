@@ -238,6 +238,25 @@ def to_home():
             box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
         {"name": "FrontDoor", "position": [0, GROUND, 12], "components": [
             box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+        {"name": "Doorbell", "position": [0, GROUND, 10], "components": [
+            box((3, 3, 2)), {"class": "AudioSource", "clip": "doorbell", "play_on_wake": False}, {"class": "AudioON"}]},
+    ] + furnished_room()
+
+
+def furnished_room():
+    """The living room: a furnishing display whose pieces the tidy-up button regroups."""
+    return [
+        {"name": "LivingRoom", "position": [-10, GROUND, 4], "components": [
+            {"class": "FurnishingDisplay", "meshes": ["sofaMesh"], "colliders": ["sofaCollider"],
+             "auxiliaries": ["sofaHelper"]}],
+         "children": [
+             {"id": "sofaMesh", "name": "SofaMesh", "components": [painted((0.45, 0.2, 0.2), (3, 1, 1))]},
+             {"id": "sofaCollider", "name": "SofaCollider", "components": [box((3, 1, 1), trigger=False)]},
+             {"id": "sofaHelper", "name": "SofaHelper"}]},
+        {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},
+        {"name": "HomeHud", "components": [{"class": "Canvas"}], "children": [
+            button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
+                   at=place((1, 1), (1, 1), (-190, -40), (-10, -10)))]},
     ]
 
 
@@ -791,7 +810,13 @@ def side_area(level):
             box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
         {"name": "Exit", "position": [0, GROUND, -12], "components": [
             box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+    ] + (garden_view() if level == "ToGarden" else [])
+
+
+def garden_view():
+    """The garden's look-around camera: the second orbit camera, off until the player picks it."""
+    return [{"name": "GardenView", "position": [0, GROUND + 3, -4], "components": [
+        {"class": "Camera", "enabled": False}, {"class": "PlayerCamera2", "target": "player", "enabled": False}]}]
 
 
 def harbour():
