@@ -8,9 +8,9 @@ import pathlib
 import importlib.util
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("gen_content", HERE / "gen_content.py")
-content = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(content)
+found = importlib.util.spec_from_file_location("gen_content", HERE / "gen_content.py")
+content = importlib.util.module_from_spec(found)
+found.loader.exec_module(content)
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
 TO_CITY = """# from the menu through the home to the city
