@@ -177,8 +177,11 @@ struct Builder : Resolver {
             fail(parent_path.empty() ? "objects" : parent_path, "expected an object description");
             return nullptr;
         }
-        std::string name = desc.value("name", std::string("Object"));
-        if (auto n = desc.find("name"); n != desc.end() && !n->is_string()) fail(parent_path, "\"name\" must be a string");
+        std::string name = "Object";
+        if (auto n = desc.find("name"); n != desc.end()) {
+            if (n->is_string()) name = n->get<std::string>();
+            else fail(parent_path.empty() ? "objects" : parent_path, "\"name\" must be a string");
+        }
         std::string where = parent_path.empty() ? name : parent_path + "/" + name;
         static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active", "position",
                                                    "rotation", "scale", "components", "children"};
@@ -192,7 +195,7 @@ struct Builder : Resolver {
             else fail(where, "\"tag\" must be a string");
         }
         if (auto l = desc.find("layer"); l != desc.end()) {
-            if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < 32) object->set_layer(l->get<int>());
+            if (l->is_number_integer() && l->get<std::int64_t>() >= 0 && l->get<std::int64_t>() < 32) object->set_layer(l->get<int>());
             else fail(where, "\"layer\" must be a whole number from 0 to 31");
         }
         if (auto a = desc.find("active"); a != desc.end()) {

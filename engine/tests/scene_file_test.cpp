@@ -57,6 +57,9 @@ TEST(SceneFile, ErrorsNameTheFileTheObjectPathAndTheFault) {
          "Town.json: B: id 'x' is used twice"},
         {"unknown object key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
          "Town.json: A: unknown key \"postion\""},
+        {"name not a string", R"({"objects": [{"name": ["A"]}]})", "Town.json: objects: \"name\" must be a string"},
+        {"layer far out of range", R"({"objects": [{"name": "A", "layer": 4294967297}]})",
+         "Town.json: A: \"layer\" must be a whole number from 0 to 31"},
         {"beyond an int",
          R"({"objects": [{"name": "Lamp", "components": [{"class": "SceneFileTestProbe", "count": 3000000000}]}]})",
          "Town.json: Lamp: SceneFileTestProbe: field 'count' (int): expected a whole number from -2147483648 to "
