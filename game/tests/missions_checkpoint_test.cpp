@@ -11,6 +11,7 @@
 #include "game/missions/checkpoint_mission.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
+#include "game/tests/error_free_scene.h"
 
 using namespace engine;
 
@@ -18,18 +19,7 @@ namespace {
 
 constexpr float frame = 0.02f;
 
-WorldConfig test_content() {
-    WorldConfig config;
-    config.content_dir = QUARNEL_TEST_DATA;
-    return config;
-}
-
-struct RouteScene : ::testing::Test {
-    World world{test_content()};
-    // The scene is complete: playing it must not hit a missing reference.
-    void TearDown() override {
-        for (const LogLine& line : world.log().lines()) EXPECT_NE(line.level, LogLevel::error) << line.text;
-    }
+struct RouteScene : ErrorFreeScene {
 
     void SetUp() override { load(); }
 

@@ -11,6 +11,7 @@
 #include "game/missions/segment_mission.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
+#include "game/tests/error_free_scene.h"
 
 using namespace engine;
 
@@ -20,18 +21,7 @@ constexpr float frame = 0.25f;
 const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 
-WorldConfig test_content() {
-    WorldConfig config;
-    config.content_dir = QUARNEL_TEST_DATA;
-    return config;
-}
-
-struct TimedScene : ::testing::Test {
-    World world{test_content()};
-    // The scene is complete: playing it must not hit a missing reference.
-    void TearDown() override {
-        for (const LogLine& line : world.log().lines()) EXPECT_NE(line.level, LogLevel::error) << line.text;
-    }
+struct TimedScene : ErrorFreeScene {
 
     void SetUp() override {
         world.scenes().load("missions_timed");

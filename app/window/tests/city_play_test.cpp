@@ -16,7 +16,8 @@
 namespace fs = std::filesystem;
 using engine::Rect;
 using window_test::Png;
-using window_test::point;
+using window_test::expect_whole_picture;
+using window_test::pointer_click;
 
 namespace {
 
@@ -53,12 +54,8 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
     fs::create_directories(shots);
     std::cout << "screenshots of this run: " << shots.string() << std::endl;
 
-    auto click = [](Rect r) {
-        const std::string at = point(r.center());
-        return "pointer move " + at + "\nframes 2\npointer down " + at + "\nframes 2\npointer up " + at + "\nframes 3\n";
-    };
     std::ofstream(shots / "city.script") << "frames 60\n"
-                                         << click(layout.play)
+                                         << pointer_click(layout.play)
                                          << "expect log \"scene loaded: ToHome\"\n"
                                             "move Player 0 20 12\n"
                                             "seconds 4\n"
@@ -70,7 +67,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
                                             "frames 3\n"
                                             "expect active CityHud/InfoPanel1\n"
                                             "expect inactive Route1\n"
-                                         << click(layout.start)
+                                         << pointer_click(layout.start)
                                          << "expect active Route1\n"
                                             "expect Progress Save ind_panel true\n"
                                             "key press f9\n"
@@ -80,9 +77,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
 
     const Png city(shots / "screenshot1.png"), mission(shots / "screenshot2.png");
     for (const Png* shot : {&city, &mission}) {
-        ASSERT_EQ(shot->width, width);
-        ASSERT_EQ(shot->height, height);
-        EXPECT_GT(shot->colours_in({0, 0, width, height}).size(), 20u) << "nearly one flat colour";
+        expect_whole_picture(*shot, width, height);
         // The sky above and the ground below differ; the counter's glyphs
         // stand out from the sky behind them.
         EXPECT_NE(shot->at({width / 2.0f, height - 5.0f}), shot->at({width / 2.0f, 5}));

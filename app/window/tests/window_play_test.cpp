@@ -20,7 +20,8 @@ using engine::Rect;
 using engine::Vec2;
 using window_test::Png;
 using window_test::Rgb;
-using window_test::point;
+using window_test::expect_whole_picture;
+using window_test::pointer_click;
 
 namespace {
 
@@ -58,18 +59,12 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
     fs::create_directories(shots);
     std::cout << "screenshots of this run: " << shots.string() << std::endl;
 
-    const std::string on_button = point(layout.button.center());
     std::ofstream(shots / "click.script") << "frames 10\n"
                                              "expect Progress Save money 0\n"
                                              "key press f9\n"
                                              "frames 3\n"
-                                             "pointer move " << on_button << "\n"
-                                             "frames 2\n"
-                                             "pointer down " << on_button << "\n"
-                                             "frames 2\n"
-                                             "pointer up " << on_button << "\n"
-                                             "frames 3\n"
-                                             "expect Progress Save money 10000\n"
+                                          << pointer_click(layout.button)
+                                          << "expect Progress Save money 10000\n"
                                              "key press f9\n"
                                              "frames 3\n"
                                              "expect log screen captured to screenshot2.png\n";
@@ -77,9 +72,7 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
 
     const Png before(shots / "screenshot1.png"), after(shots / "screenshot2.png");
     for (const Png* shot : {&before, &after}) {
-        ASSERT_EQ(shot->width, width);
-        ASSERT_EQ(shot->height, height);
-        EXPECT_GT(shot->colours_in({0, 0, width, height}).size(), 20u) << "nearly one flat colour";
+        expect_whole_picture(*shot, width, height);
         const Rgb box = shot->at(layout.red_box), grass = shot->at(layout.ground);
         EXPECT_TRUE(box.r > 2 * box.g && box.r > 2 * box.b) << box.r << " " << box.g << " " << box.b;
         EXPECT_TRUE(grass.g > grass.r && grass.g > grass.b) << grass.r << " " << grass.g << " " << grass.b;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/tests/run_quarnel.h"
+#include "app/window/tests/screenshot_png.h"
 #include "engine/tests/temp_folder.h"
 
 inline void play_in_window(const std::filesystem::path& content, const std::string& scene,
@@ -22,3 +23,22 @@ inline void play_in_window(const std::filesystem::path& content, const std::stri
     EXPECT_NE(run.out.find("expectations " + std::to_string(expectations) + ", failures 0"), std::string::npos)
         << run.out;
 }
+
+namespace window_test {
+
+// The script lines of a pointer click at the centre of `r`, as a player's
+// tap: move, press, release, each given a few frames.
+inline std::string pointer_click(Rect r) {
+    const std::string at = point(r.center());
+    return "pointer move " + at + "\nframes 2\npointer down " + at + "\nframes 2\npointer up " + at + "\nframes 3\n";
+}
+
+// A screenshot of the whole window that is more than one flat colour.
+inline void expect_whole_picture(const Png& shot, int width, int height) {
+    ASSERT_EQ(shot.width, width);
+    ASSERT_EQ(shot.height, height);
+    EXPECT_GT(shot.colours_in({0, 0, static_cast<float>(width), static_cast<float>(height)}).size(), 20u)
+        << "nearly one flat colour";
+}
+
+}  // namespace window_test
