@@ -2,15 +2,20 @@
 """Writes the mission scenarios under app/tests/scenarios from the city's mission table.
 
 The scripts are committed; run this after changing the mission table of
-scripts/gen_content.py: python3 scripts/gen_scenarios.py
+scripts/content/missions.py: python3 scripts/gen_scenarios.py
 """
 import pathlib
-import importlib.util
+import sys
+import types
 
 HERE = pathlib.Path(__file__).resolve().parent
-found = importlib.util.spec_from_file_location("gen_content", HERE / "gen_content.py")
-content = importlib.util.module_from_spec(found)
-found.loader.exec_module(content)
+sys.path.insert(0, str(HERE))
+
+from content import gym, horse, missions, square, street, vehicles, world  # noqa: E402
+
+# The tables of the content modules, under one name.
+content = types.SimpleNamespace(**{name: value for module in (gym, horse, missions, square, street, vehicles, world)
+                                   for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
 TO_CITY = """# from the menu through the home to the city

@@ -1,0 +1,56 @@
+"""What several scenes share: the player, the camera, the progress counters and the game services."""
+
+from content.kit import box, painted, place, ui, v
+from content.world import CALL_SPOT
+
+
+PLAYER_BODY = painted((0.2, 0.35, 0.8), (0.8, 1.8, 0.8), "capsule", (0, 0.9, 0))
+
+
+def player(position, rotation=0, city=False):
+    """The player character (tag Player) and its trigger object (tag Target); in the city also its
+    walking and swimming animations, footsteps and the spot to its right that called vehicles come to."""
+    children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] if city else []
+    body = [{"class": "Animator", "controller": "walking"}, {"class": "AudioSource", "clip": "footsteps", "loop": True},
+            {"class": "CharacterMovement"}] if city else []
+    return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
+            "components": [PLAYER_BODY, {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
+                           {"class": "CapsuleCollider"}] + body,
+            "children": [{"id": "target", "name": "Target", "tag": "Target",
+                          "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]
+            + children}
+
+
+def camera(extra=None):
+    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -5],
+            "components": [{"class": "Camera", "far_clip": 1000},
+                           {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
+
+
+def progress_hud():
+    """Save with its counters, the progress marker and the checkpoint counter."""
+    return [
+        {"name": "Progress", "components": [
+            {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
+             "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
+            {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
+        {"name": "Hud", "components": [{"class": "Canvas"}], "children": [
+            ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
+                               {"class": "Animator", "controller": "counter_highlight"}]),
+            ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
+                              {"class": "Animator", "controller": "counter_highlight"}]),
+            ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
+            {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
+            ui("NoReward", "noReward", text="No video right now, try again later", active=False),
+            ui("CheckpointPanel", "checkpointPanel", active=False),
+            ui("CheckpointText", "checkpointText", active=False, comps=[{"class": "Text", "id": "pointText"}]),
+        ]},
+    ]
+
+
+def services():
+    return {"name": "Services", "components": [
+        {"class": "PlayService", "achievement_1": "ach_missions_1", "achievement_2": "ach_missions_3",
+         "achievement_3": "ach_missions_6", "achievement_4": "ach_missions_10", "achievement_5": "ach_missions_15",
+         "leaderboard_top_players": "board_gems"},
+        {"class": "GameServicesSettings", "sign_in_succeeds": True}]}

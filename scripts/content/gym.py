@@ -1,0 +1,99 @@
+"""The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
+
+from content.actors import player, progress_hud, services
+from content.kit import box, button, call, ui, v
+
+
+# The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
+FITNESS_MOVES = [
+    ("FitnessBox", "box", (-2.81, 0.123, 7.535), (-2.81, 0, 10)),
+    ("FitnessRun", "run", (2.427, 0.2616, 35), (2.427, 0, 32)),
+    ("FitnessWalk", "walk", (-5.383, 0.2616, 35), (-5.383, 0, 32)),
+    ("FitnessSalto", "Salto", None, (6, 0, 5)),
+]
+
+
+# The gym stations: class, name, where they stand.
+GYM_EXIT = (0, 0, -12)
+
+
+GYM_STATIONS = [("fit1", "Barbell", (-8, 0, 18)), ("fit2", "Dumbbells", (0, 0, 18)), ("fit3", "Mat", (8, 0, 18))]
+
+
+def gym_animations():
+    """The player's exercises and moves, and the gem payer that pays one gem a repetition."""
+    moves = ["Box", "Run", "Walk", "Salto"]
+    exercises = {1: "Barbell", 2: "Dumbbells", 3: "Squats", 4: "PushUps", 5: "SitUps"}
+    states = [{"name": "Idle", "tag": "Idle", "length": 1, "loop": True}]
+    transitions = []
+    for value, name in exercises.items():
+        states.append({"name": name, "tag": "Exercise", "length": 1.5, "loop": True})
+        transitions += [{"from": "Idle", "to": name, "conditions": [{"parameter": "fit", "equals": value}]},
+                        {"from": name, "to": "Idle", "conditions": [{"parameter": "fit", "equals": 0}]}]
+    for m in moves:
+        states.append({"name": m, "tag": "Move", "length": 1, "loop": m != "Salto"})
+        transitions += [{"from": "Idle", "to": m, "conditions": [{"parameter": m, "equals": True}]},
+                        {"from": m, "to": "Idle", "conditions": [{"parameter": m, "equals": False}]}]
+    player = {"parameters": [{"name": "fit", "type": "int", "default": 0}] + [{"name": m, "type": "bool"} for m in moves],
+              "start": "Idle", "states": states, "transitions": transitions}
+    payer = {"parameters": [], "states": [{"name": "Repetition", "length": 1.5, "loop": True,
+                                           "events": [{"time": 1.0, "call": "Money_gem_plus.Plus_gem"}]}]}
+    return {"gym_player": player, "gem_repetition": payer}
+
+
+def gym():
+    kinematic = {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}
+    objs = progress_hud() + [
+        services(),
+        {"id": "player", "name": "Player", "tag": "Player", "position": [0, 0, 0], "components": [
+            {"class": "Animator", "controller": "gym_player"}, {"class": "CharacterInput"}, kinematic,
+            {"class": "CapsuleCollider"}], "children": [
+            {"id": "target", "name": "Target", "tag": "Target", "components": [
+                box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]},
+            {"id": "barbellHands", "name": "BarbellInHands", "active": False},
+            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False},
+            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False}]},
+        {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
+            {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
+                                  "target_offset": [0, 1.7, 0]}]},
+        {"id": "effect", "name": "Fade", "active": False},
+        {"name": "Floor", "position": [0, -0.5, 10], "components": [box((40, 1, 60), trigger=False)]},
+        {"name": "Exit", "position": list(GYM_EXIT), "components": [
+            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+    ]
+    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
+    for cls, name, pos in GYM_STATIONS:
+        payer = f"gemPayer{cls[-1]}"
+        comp = {"class": cls, "player": "player", "stop_button": f"{cls}Stop", "jump_button": "jumpButton",
+                "gem_plus": payer}
+        kids = [{"id": payer, "name": "GemPayer", "active": False, "components": [
+            {"class": "Money_gem_plus"}, {"class": "Animator", "controller": "gem_repetition"}]}]
+        call_ = lambda op: [call(f"station{cls[-1]}", cls, op)]
+        if cls == "fit3":
+            comp.update(main_camera="followCamera", start_buttons="fit3Start")
+            hud.append(ui("MatStart", "fit3Start", children=[
+                button("Squats", call_("Start_fit1")), button("PushUps", call_("Start_fit2"), "Push-ups"),
+                button("SitUps", call_("Start_fit3"), "Sit-ups")]))
+        else:
+            comp["start_button"] = f"{cls}Start"
+            hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start"))
+            if cls == "fit1":
+                comp.update(shtanga_stat="barbellRack", shtanga_mob="barbellHands")
+                kids.append({"id": "barbellRack", "name": "BarbellRack"})
+            else:
+                comp.update(gantel_stat="dumbbellRack", gantel_mob1="dumbbellLeft", gantel_mob2="dumbbellRight")
+                kids.append({"id": "dumbbellRack", "name": "DumbbellRack"})
+        hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
+        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp],
+                     "children": kids})
+    for cls, op, _, pos in FITNESS_MOVES:
+        name = cls[7:]
+        comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}
+        m = lambda o: [call(f"move{name}", cls, o)]
+        hud.append(button(f"{name}Start", m(op), name, f"{name.lower()}Start"))
+        if cls != "FitnessSalto":
+            comp["button2"] = f"{name.lower()}Stop"
+            hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop"))
+        objs.append({"id": f"move{name}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp]})
+    objs.append({"name": "GymHud", "components": [{"class": "Canvas"}], "children": hud})
+    return objs
