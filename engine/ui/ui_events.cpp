@@ -71,6 +71,12 @@ SceneObject* UiEvents::raycast(Vec2 point) const {
     return hit;
 }
 
+SceneObject* UiEvents::press_receiver(SceneObject* hit) {
+    SceneObject* target = hit;
+    while (target && !has_handler(*target)) target = target->parent();
+    return target;
+}
+
 std::vector<SceneObject*> UiEvents::hovered() const {
     std::vector<SceneObject*> out;
     for (const auto& o : hovered_)
@@ -104,8 +110,7 @@ void UiEvents::update_hover(SceneObject* hit, const PointerEvent& event) {
 void UiEvents::update_press(SceneObject* hit, const PointerEvent& event) {
     const Input& input = world_.input();
     if (input.pointer_button_down(0)) {
-        SceneObject* target = hit;
-        while (target && !has_handler(*target)) target = target->parent();
+        SceneObject* target = press_receiver(hit);
         pressed_ = target;
         if (target) send(*target, "on_pointer_down", [&](PointerHandler& h) { h.on_pointer_down(event); });
         return;

@@ -27,6 +27,9 @@ public:
 
     // The object of the topmost raycast target at a screen point, if any.
     SceneObject* raycast(Vec2 screen_point) const;
+    // The object that a press on `hit` goes to: the nearest one, from the hit
+    // upward, with an enabled pointer handler.
+    static SceneObject* press_receiver(SceneObject* hit);
     // The objects the pointer is over now, the hit one first.
     std::vector<SceneObject*> hovered() const;
     // The object that took the current press, if any.
