@@ -20,6 +20,7 @@ struct BundledScene {
     explicit BundledScene(const std::string& scene) {
         world.scenes().load("ToMenu");
         frames(1);
+        if (scene == "ToMenu") return;
         world.scenes().load(scene);
         frames(1);
     }
@@ -39,6 +40,14 @@ struct BundledScene {
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) world.step(0.02f);
+    }
+    // A press and release of the primary pointer a frame apart, as a click or a tap.
+    void tap(engine::Vec2 at) {
+        world.input().feed_pointer_position(at);
+        world.input().feed_pointer_button(0, true);
+        frames(1);
+        world.input().feed_pointer_button(0, false);
+        frames(1);
     }
     void seconds(float s) { frames(static_cast<int>(s / 0.02f + 0.5f)); }
     // Holds the move axes for a while, as the keys or the joystick would, then lets go.
