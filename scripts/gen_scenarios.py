@@ -35,15 +35,13 @@ LOADING_VIDEO_PAY = 10000
 CASH = 1000  # a money pickup
 
 
-def zone(n):
-    return 100 + 40 * (n - 1), 20, 700
+zone = content.start_zone
 
 
 def run_route(n, count=content.CHECKPOINTS, first=1):
-    x, y, z = zone(n)
     out = []
     for k in range(first, first + count):
-        out += [f"move Player {x} {y} {z + 20 * k}", "frames 3"]
+        out += ["move Player {} {} {}".format(*content.checkpoint(n, k)), "frames 3"]
     return out
 
 
@@ -54,15 +52,18 @@ def start(n):
 
 
 def claim(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z + 20 * (content.CHECKPOINTS + 1)}", "frames 3",
+    return ["move Player {} {} {}".format(*content.reward_zone(n)), "frames 3",
             f"expect active CityHud/RewardPanel{n}", f"press CityHud/RewardPanel{n}/Claim", "frames 2",
             f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow"]
 
 
 def all_missions():
     lines = ["# Every mission of the city, one after the other, each to its reward.", TO_CITY,
-             "expect Progress Save mission_int 0"]
+             "expect Progress Save mission_int 0",
+             "# a reward zone is there only while its mission runs",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1",
+             "move Player {} {} {}".format(*zone(1)), "frames 3", "expect active CityHud/InfoPanel1",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1"]
     money, gem = None, None
     for n, (kind, m, g, _) in content.MISSIONS.items():
         lines.append(f"# mission {n} ({kind}): {m} money, {g} gems")
