@@ -9,6 +9,7 @@
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "game/progress/balance.h"
 #include "game/progress/mission_achievements.h"
 #include "game/progress/money_format.h"
 #include "game/services/ad.h"
@@ -64,7 +65,7 @@ void Save::slid() {
 }
 
 void Save::RewardSucces() {
-    money += video_reward;
+    add_to_balance(money, video_reward);
     play_reward_sound(object());
     fire_play(money_text, "Save.money_text animator");
 }
