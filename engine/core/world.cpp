@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
@@ -578,16 +580,31 @@ void World::teardown(SceneObject& o) {
 }
 
 void World::destroy_now(SceneObject& object) {
-    if (object.destroyed_) return;
-    teardown(object);
-    // Detach now so lookups no longer see it; free at the end of the frame.
-    if (object.parent_ || object.scene_) {
-        auto& from = object.siblings();
-        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
-        if (it != from.end()) {
-            graveyard_.push_back(std::move(*it));
-            from.erase(it);
+    SceneObject* const one[] = {&object};
+    destroy_now(one);
+}
+
+void World::destroy_now(std::span<SceneObject* const> objects) {
+    std::vector<SceneObject*> torn_down;
+    for (SceneObject* o : objects)
+        if (!o->destroyed_) {
+            teardown(*o);
+            torn_down.push_back(o);
         }
+    detach_destroyed(torn_down);
+}
+
+// Detached now so lookups no longer see them, freed at the end of the frame.
+// Each sibling list is swept once, so detaching all the roots of a scene is
+// linear, where a search and erase per object was quadratic.
+void World::detach_destroyed(std::span<SceneObject* const> torn_down) {
+    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (SceneObject* o : torn_down)
+        if (o->parent_ || o->scene_) lists.insert(&o->siblings());
+    for (auto* list : lists) {
+        auto gone = std::stable_partition(list->begin(), list->end(), [](const auto& p) { return !p->destroyed_; });
+        std::move(gone, list->end(), std::back_inserter(graveyard_));
+        list->erase(gone, list->end());
     }
 }
 
@@ -595,9 +612,12 @@ void World::flush_destroyed() {
     while (!destroy_queue_.empty() || !graveyard_.empty() || !component_graveyard_.empty()) {
         auto queue = std::move(destroy_queue_);
         destroy_queue_.clear();
+        std::vector<SceneObject*> torn_down;
         for (auto& anchor : queue) {
-            if (anchor->object) {
-                destroy_now(*anchor->object);
+            if (SceneObject* o = anchor->object) {
+                if (o->destroyed_) continue;
+                teardown(*o);
+                torn_down.push_back(o);
             } else if (Behaviour* b = anchor->component) {
                 teardown(*b);
                 auto& list = b->object_->components_;
@@ -608,6 +628,7 @@ void World::flush_destroyed() {
                 }
             }
         }
+        detach_destroyed(torn_down);
         auto dead = std::move(graveyard_);
         graveyard_.clear();
         auto dead_components = std::move(component_graveyard_);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -99,6 +100,8 @@ public:
     // Gone at once: hooks of disable and destroy run now; memory is freed at
     // the end of the frame.
     void destroy_now(SceneObject& object);
+    // The same for many (a scene's roots), in time linear in their number.
+    void destroy_now(std::span<SceneObject* const> objects);
     void keep_across_loads(SceneObject& object);
 
     // Lookups over the loaded scenes, active objects only.
@@ -156,6 +159,7 @@ private:
     void drop_pass(Behaviour& b, HookPass pass);
     void teardown(SceneObject& object);
     void teardown(Behaviour& b);
+    void detach_destroyed(std::span<SceneObject* const> torn_down);
     void destroy_later(const AnchorPtr& target, float delay_seconds);
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
