@@ -159,6 +159,13 @@ std::size_t World::live_count(HookPass pass) const {
                                                   [](Behaviour* b) { return b != nullptr; }));
 }
 
+std::vector<Behaviour*> World::live_hooks(HookPass pass) const {
+    std::vector<Behaviour*> out;
+    for (Behaviour* b : passes_[pass])
+        if (b) out.push_back(b);
+    return out;
+}
+
 void World::run_starts() {
     // Starts may enable more components; those start in this same pass.
     for (std::size_t i = 0; i < start_queue_.size(); ++i) {

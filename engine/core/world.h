@@ -126,6 +126,8 @@ public:
     void send_collision(SceneObject& receiver, const Collision& collision);
 
     std::size_t live_count(HookPass pass) const;
+    // The components a pass calls, in calling order (benchmarks and tools).
+    std::vector<Behaviour*> live_hooks(HookPass pass) const;
 
     // Objects whose transform was set, or whose parent changed, since the last
     // call, each once; the first call starts the tracking. Caches of world
