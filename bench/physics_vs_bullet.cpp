@@ -4,7 +4,8 @@
 // collision world with the dynamic-tree broadphase: movers are moved by
 // setting their transforms, as the engine's integration moves them, and
 // static boxes are left out of the per-step bounds update. `pairs` counts the
-// overlapping pairs after the last step, by the same rule (depth > 0).
+// overlapping pairs after 100 steps of a fresh world, by the same rule
+// (depth > 0).
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
@@ -83,13 +84,17 @@ struct BulletCity {
     }
 };
 
+constexpr int pair_count_steps = 100;
 const auto step_cases = {std::pair{1000, 100}, {10000, 10}, {10000, 100}, {10000, 400}, {1000, 400}};
 
 template <class World>
 void step_world(benchmark::State& state) {
     World city(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) city.step();
-    state.counters["pairs"] = static_cast<double>(city.touching_pairs());
+    // After a fixed count of steps, so that both libraries count the same world.
+    World fresh(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < pair_count_steps; ++i) fresh.step();
+    state.counters["pairs"] = static_cast<double>(fresh.touching_pairs());
 }
 
 template <class World>
