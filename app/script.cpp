@@ -175,6 +175,19 @@ engine::Vec3 point(Words& w) {
     return p;
 }
 
+std::optional<double> timeout(Words& w) {
+    if (w.at_end()) return std::nullopt;
+    double seconds = number(w.word("TIMEOUT"), "TIMEOUT");
+    if (seconds <= 0) throw Failure{"TIMEOUT must be more than 0 seconds"};
+    return seconds;
+}
+
+Action parse_ground_steer(Words& w, SteerKind kind) {
+    float x = static_cast<float>(number(w.word("X"), "X"));
+    float z = static_cast<float>(number(w.word("Z"), "Z"));
+    return Steer{kind, {x, 0, z}, timeout(w)};
+}
+
 Action parse_move(Words& w) {
     std::string path = w.word("PATH");
     return Move{path, point(w)};
@@ -260,6 +273,13 @@ const CommandForm commands[] = {
     {"pointer", "pointer down|up|move X Y", parse_pointer},
     {"touch", "touch down|move|up N X Y", parse_touch},
     {"drag", "drag X1 Y1 X2 Y2 [FRAMES]", parse_drag},
+    {"walk-to", "walk-to X Z [TIMEOUT]", [](Words& w) { return parse_ground_steer(w, SteerKind::walk); }},
+    {"drive-to", "drive-to X Z [TIMEOUT]", [](Words& w) { return parse_ground_steer(w, SteerKind::drive); }},
+    {"fly-to", "fly-to X Y Z [TIMEOUT]",
+     [](Words& w) -> Action {
+         engine::Vec3 target = point(w);
+         return Steer{SteerKind::fly, target, timeout(w)};
+     }},
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},

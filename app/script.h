@@ -19,6 +19,19 @@
 //                                     for the next) at a screen position
 //   drag X1 Y1 X2 Y2 [FRAMES]         the pointer down at X1 Y1 for a frame, moved to X2 Y2 in
 //                                     FRAMES equal steps (default 10), then up for a frame
+//   walk-to X Z [TIMEOUT]             walk the active object tagged "Player" to within 0.5 of
+//                                     X Z by the move axes alone, camera-relative as its
+//                                     CharacterInput reads them (default time-out 30 s);
+//                                     round obstacles only by waypoints the script gives
+//   drive-to X Z [TIMEOUT]            drive the vehicle that has a driver to within 3 by its
+//                                     throttle and steering axes (default 60 s); a point
+//                                     inside its turning circle needs a waypoint further out
+//   fly-to X Y Z [TIMEOUT]            fly the helicopter whose controller is enabled to within
+//                                     3 by its lift, forward and turn axes (default 60 s)
+//                                     Each sets the axes every frame from the pose of what is
+//                                     steered and of the camera, as a player's hands would,
+//                                     and lets go of them at the end; a time-out fails the
+//                                     step with where it got to.
 //   move PATH X Y Z                   put an object at a world position
 //   load SCENE [additive]             load a scene; it is there after the next frame
 //   restart SCENE                     tear the world down (its settings store written) and
@@ -65,6 +78,9 @@ struct Pointer { PointerAction action; engine::Vec2 position; };
 enum class TouchAction { down, move, up };
 struct Touch { TouchAction action; int finger; engine::Vec2 position; };
 struct Drag { engine::Vec2 from, to; int frames; };
+// Walk, drive or fly to a point by the axes alone (y counts only in flight).
+enum class SteerKind { walk, drive, fly };
+struct Steer { SteerKind kind; engine::Vec3 target; std::optional<double> timeout_seconds; };
 struct Move { std::string path; engine::Vec3 position; };
 struct Load { std::string scene; bool additive; };
 struct Restart { std::string scene; };
@@ -77,7 +93,7 @@ struct If { std::string path; bool active; std::shared_ptr<const Command> comman
 struct ExpectPosition { std::string path; engine::Vec3 position; bool rotation = false; };
 struct Print { std::string path, class_name, field; };
 
-using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Move, Load,
+using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Steer, Move, Load,
                             Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition,
                             ExpectResult, Print, If>;
 

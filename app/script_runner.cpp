@@ -1,8 +1,11 @@
 #include "app/script_runner.h"
 
 #include "app/pointer_reach.h"
+#include "app/steering.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -32,6 +35,12 @@ private:
 };
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string number_text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
 
 }  // namespace
 
@@ -151,6 +160,42 @@ struct ScriptRunner::Step {
         }
         runner.feed(script::Pointer{script::PointerAction::up, d.to});
         runner.run_frames(1);
+    }
+
+    void operator()(const script::Steer& s) const {
+        const steering::Kind& kind = steering::kind_of(s.kind);
+        const double timeout = s.timeout_seconds.value_or(kind.timeout_seconds);
+        const double allowed = std::ceil(timeout / runner.frame_seconds_ - 1e-4);
+        if (allowed > std::numeric_limits<int>::max()) throw Failed{"more frames than a run can count"};
+        std::vector<std::string> held;
+        // The hands let go whatever the outcome, so the next command starts at rest.
+        auto let_go = [&] {
+            for (const std::string& axis : held) world.input().feed_axis(axis, 0);
+        };
+        for (int frame = 0;; ++frame) {
+            const steering::Look look = steering::look(world, s.kind, s.target);
+            if (!look.steered) {
+                let_go();
+                throw Failed{look.missing};
+            }
+            const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
+                                      number_text(look.distance) + " from the target";
+            const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
+            if (look.distance <= kind.reach) {
+                let_go();
+                runner.out_ << runner.frame_tag() << "  reached after " << after << ", " << where << '\n';
+                return;
+            }
+            if (frame == static_cast<int>(allowed)) {
+                let_go();
+                throw Failed{"not there after " + after + ": " + where};
+            }
+            for (const steering::AxisValue& hand : look.hands) {
+                world.input().feed_axis(hand.axis, hand.value);
+                if (std::find(held.begin(), held.end(), hand.axis) == held.end()) held.push_back(hand.axis);
+            }
+            runner.run_frames(1);
+        }
     }
 
     void operator()(const script::Move& m) const { object(m.path).transform().set_position(m.position); }

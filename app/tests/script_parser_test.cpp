@@ -32,7 +32,9 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "touch down -1 1 2\n"
         "drag 1 2 3\n"
         "drag 1 2 3 4 0\n"
-        "input-only\n";
+        "input-only\n"
+        "walk-to 1\n"
+        "fly-to 1 2 3 -4\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -61,6 +63,8 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {25, "missing Y2 (usage: drag X1 Y1 X2 Y2 [FRAMES])"},
         {26, "FRAMES must be 1 or more"},
         {27, "input-only must come before every command"},
+        {28, "missing Z (usage: walk-to X Z [TIMEOUT])"},
+        {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));

@@ -1,11 +1,11 @@
 // Animator: runs an animation set on its object. Every frame, on the game
 // clock, it advances the current state, fires the state's animation events
-// (once per repetition of a looping state), applies the state's root motion,
-// then takes at most one transition whose conditions hold. A disabled
-// animator stands still and keeps its parameters; one whose object was
-// deactivated starts again when the object is active again: the current
-// state exits, the parameters take their defaults and the start state enters
-// at time 0.
+// (once per repetition of a looping state, and at most once a frame), applies
+// the state's root motion, then takes at most one transition whose conditions
+// hold. A disabled animator stands still and keeps its parameters; one whose
+// object was deactivated starts again when the object is active again: the
+// current state exits, the parameters take their defaults and the start state
+// enters at time 0.
 //
 // State behaviours: for every class a state lists, the animator adds one
 // disabled component of that class to its object (disabled, so it runs no
