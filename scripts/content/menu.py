@@ -45,19 +45,37 @@ def grid_place(i):
     return place((0, 1), (0, 1), (x, top - h), (x + w, top))
 
 
-def to_menu():
-    links = {f"promo{i}": f"https://example.com/store/sibling-{i}" for i in range(1, 7)}
-    links.update(developerPage="https://example.com/store/developer", storeListing="https://example.com/store/quarnel",
-                 privacyPolicy="https://example.com/privacy")
+SIBLINGS = 6  # the sibling games the Games page offers
+LINKS = {**{f"promo{i}": f"https://example.com/store/sibling-{i}" for i in range(1, SIBLINGS + 1)},
+         "developerPage": "https://example.com/store/developer", "storeListing": "https://example.com/store/quarnel",
+         "privacyPolicy": "https://example.com/privacy"}
+
+# The pages in strip order: the label of the page's navigation icon, the page, where its column of buttons
+# is centred (above the page's middle), and the buttons: name, MenuScript operation, label, the link it opens.
+MENU_PAGES = [
+    ("Play", "PlayPage", 0, [("Play", "Play", "Play", None), ("Quit", "Exit", "Quit", None)]),
+    ("Games", "GamesPage", -300, [("MoreGames", "MoreGames", "More games", "developerPage")]),
+    ("More", "MorePage", 0, [("Rate", "Rate", "Rate us", "storeListing"), ("Privacy", "PP", "Privacy policy", "privacyPolicy"),
+                             ("Share", "ShareTo", "Share", None)]),
+]
+
+
+def page_buttons(centre_y, buttons):
     m = lambda op: [call("menuObj", "MenuScript", op)]
+    return [menu_button(name, m(op), text, column_place(i, len(buttons), centre_y))
+            for i, (name, op, text, _) in enumerate(buttons)]
+
+
+def to_menu():
     # each page stretched over the strip: the manager moves page i a screen width along it for itself
-    page = lambda pid, name, kids: {"id": pid, "name": name, "components": [dict({"class": "RectLayout"}, **FILL)],
-                                    "children": kids}
+    page = lambda name, kids: {"id": name[0].lower() + name[1:], "name": name,
+                               "components": [dict({"class": "RectLayout"}, **FILL)], "children": kids}
+    pages = {name: page_buttons(centre_y, buttons) for _, name, centre_y, buttons in MENU_PAGES}
     cells = [ui(f"Sibling{i}", f"sibling{i}", at=grid_place(i - 1), comps=[
         {"class": "Image", "color": CELL_COLOUR}, {"class": "Pavo_Cell"},
         {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
                                          call("menuObj", "MenuScript", f"OpenPromo{i}")]}],
-        children=[label(f"Sibling title {i}")]) for i in range(1, 7)]
+        children=[label(f"Sibling title {i}")]) for i in range(1, SIBLINGS + 1)]
     return [
         {"name": "Keep", "components": [
             {"class": "SaveSystem"},
@@ -69,7 +87,7 @@ def to_menu():
          "children": [{"id": "wide", "name": "Wide", "active": False},
                       {"id": "standard", "name": "Standard", "active": False},
                       {"id": "narrow", "name": "Narrow", "active": False}]},
-        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **links)]},
+        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **LINKS)]},
         {"name": "Main Camera", "tag": "MainCamera", "components": [{"class": "Camera"}]},
         {"name": "Canvas", "components": [
             # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
@@ -85,16 +103,12 @@ def to_menu():
              {"name": "Main", "components": [{"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1],
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],
               "children": [
-                  page("playPage", "PlayPage", [menu_button("Play", m("Play"), "Play", at=column_place(0, 2)),
-                                                menu_button("Quit", m("Exit"), "Quit", at=column_place(1, 2))]),
-                  page("gamesPage", "GamesPage", [
-                      ui("Siblings", at=SIBLINGS_TABLE, comps=[
-                          {"class": "Image", "color": [0, 0, 0, 0.25]},
-                          {"class": "Pavo_Table", "id": "siblings", "vScrollType": "Vertical"}], children=cells),
-                      menu_button("MoreGames", m("MoreGames"), "More games", at=column_place(0, 1, -300))]),
-                  page("morePage", "MorePage", [menu_button("Rate", m("Rate"), "Rate us", at=column_place(0, 3)),
-                                                menu_button("Privacy", m("PP"), "Privacy policy", at=column_place(1, 3)),
-                                                menu_button("Share", m("ShareTo"), "Share", at=column_place(2, 3))])]},
+                  page("PlayPage", pages["PlayPage"]),
+                  page("GamesPage", [ui("Siblings", at=SIBLINGS_TABLE, comps=[
+                      {"class": "Image", "color": [0, 0, 0, 0.25]},
+                      {"class": "Pavo_Table", "id": "siblings", "vScrollType": "Vertical"}], children=cells)]
+                       + pages["GamesPage"]),
+                  page("MorePage", pages["MorePage"])]},
              ui("Header", "header", at=place((0, 1), (1, 1), (0, -90), (0, 0)),
                 comps=[{"class": "Image", "color": BAR_COLOUR, "raycast_target": False}, {"class": "Pavo_Floating"}],
                 children=[label("Quarnel", "Title", 56)]),
