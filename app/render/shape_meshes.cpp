@@ -23,7 +23,7 @@ std::vector<MeshVertex> box() {
     for (Vec3 n : normals) {
         // Two axes across the face, so the four corners go round it.
         Vec3 u = std::abs(n.y) > 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        Vec3 v = cross(n, u);
+        Vec3 v = cross(u, n);
         Vec3 c = n * 0.5f;
         add_quad(out, {{c - u * 0.5f - v * 0.5f, n}, {c + u * 0.5f - v * 0.5f, n},
                        {c + u * 0.5f + v * 0.5f, n}, {c - u * 0.5f + v * 0.5f, n}});
@@ -81,8 +81,8 @@ std::vector<MeshVertex> lathe(const std::vector<std::pair<float, float>>& outlin
         for (int s = 0; s < segments; ++s) {
             const Vec3 a = around(s), b = around(s + 1);
             auto normal = [&](Vec3 d) { return Vec3{d.x * run / length, rise / length, d.z * run / length}; };
-            add_quad(out, {{a * r0 + Vec3{0, y0, 0}, normal(a)}, {a * r1 + Vec3{0, y1, 0}, normal(a)},
-                           {b * r1 + Vec3{0, y1, 0}, normal(b)}, {b * r0 + Vec3{0, y0, 0}, normal(b)}});
+            add_quad(out, {{a * r0 + Vec3{0, y0, 0}, normal(a)}, {b * r0 + Vec3{0, y0, 0}, normal(b)},
+                           {b * r1 + Vec3{0, y1, 0}, normal(b)}, {a * r1 + Vec3{0, y1, 0}, normal(a)}});
         }
     }
     auto cap = [&](float r, float y, float facing) {
@@ -90,8 +90,8 @@ std::vector<MeshVertex> lathe(const std::vector<std::pair<float, float>>& outlin
         for (int s = 0; s < segments; ++s) {
             const Vec3 a = around(s) * r + Vec3{0, y, 0}, b = around(s + 1) * r + Vec3{0, y, 0};
             const Vec3 n{0, facing, 0}, c{0, y, 0};
-            if (facing > 0) out.insert(out.end(), {{c, n}, {b, n}, {a, n}});
-            else out.insert(out.end(), {{c, n}, {a, n}, {b, n}});
+            if (facing > 0) out.insert(out.end(), {{c, n}, {a, n}, {b, n}});
+            else out.insert(out.end(), {{c, n}, {b, n}, {a, n}});
         }
     };
     cap(outline.front().first, outline.front().second, -1);

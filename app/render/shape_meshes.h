@@ -24,7 +24,8 @@ inline constexpr std::array<Mesh, 6> all_meshes{Mesh::box, Mesh::sphere, Mesh::c
 
 inline Mesh mesh_of(engine::RenderShape shape) { return static_cast<Mesh>(shape); }
 
-// Three vertices a triangle, wound counter-clockwise seen from outside.
+// Three vertices a triangle, wound so that OpenGL's default front faces are
+// the outside ones under the engine's left-handed view.
 std::vector<MeshVertex> shape_mesh(Mesh mesh);
 
 }  // namespace quarnel::render

@@ -123,7 +123,9 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // shapes are seen from inside too, as a camera may sit in one
+    // Only outsides are drawn: half the fill, and a camera inside a shape sees
+    // through it rather than its inner walls.
+    glEnable(GL_CULL_FACE);
     draw_shadow_map(shadow);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -131,6 +133,7 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     draw_surfaces(*camera, view_projection, shadow);
     draw_sky(*camera);
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 

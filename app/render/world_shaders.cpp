@@ -79,7 +79,7 @@ vec3 sky_seen(vec3 n, vec3 view) {
 }
 
 // The surface's colour and how much it shines, by material.
-vec3 pattern(vec3 base, vec3 n, vec3 view, out float shine) {
+vec3 pattern(vec3 base, inout vec3 n, vec3 view, out float shine) {
     shine = 0.05;
     vec2 uv = face_coordinates();
     if (material == FACADE) {
@@ -119,11 +119,15 @@ vec3 pattern(vec3 base, vec3 n, vec3 view, out float shine) {
         return base * (0.78 + 0.3 * n1 + 0.14 * n2);
     }
     if (material == WATER) {
+        // Two swells and a drifting ripple tilt the surface.
         vec2 p = world_position.xz;
-        float waves = sin(p.x * 0.9 + time * 1.6) * 0.5 + sin(p.y * 1.3 - time * 1.1) * 0.5 + noise(p * 0.6 + time * 0.4);
-        shine = 0.9;
-        vec3 deep = base * (0.75 + 0.12 * waves);
-        return mix(deep, sky_seen(n, view), 0.35 + 0.25 * (1.0 - abs(dot(n, view))));
+        vec2 slope = vec2(cos(p.x * 0.9 + p.y * 0.3 + time * 1.6), cos(p.y * 1.3 - p.x * 0.4 - time * 1.1)) * 0.5 +
+                     vec2(noise(p * 0.7 + time * 0.5), noise(p.yx * 0.7 - time * 0.4)) - 0.5;
+        n = normalize(n + vec3(slope.x, 0.0, slope.y) * 0.22);
+        shine = 1.0;
+        float fresnel = pow(1.0 - abs(dot(n, view)), 3.0);
+        vec3 deep = base * (0.8 + 0.35 * (slope.x + slope.y));
+        return mix(deep, sky_seen(n, view), 0.15 + 0.5 * fresnel);
     }
     if (material == ROOF) {
         float tile = step(0.85, fract(uv.y / 0.35)) + step(0.9, fract(uv.x / 0.5 + 0.5 * step(0.5, fract(uv.y / 0.7))));
@@ -153,7 +157,6 @@ float sunlit() {
 
 void main() {
     vec3 n = normalize(world_normal);
-    if (!gl_FrontFacing) n = -n;  // the inside of a shape the camera looks into
     vec3 to_eye = camera_position - world_position;
     float distance = length(to_eye);
     vec3 view = to_eye / max(distance, 1e-4);

@@ -1,10 +1,10 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, painted, place, ui, v
+from content.kit import box, model, place, ui, v
 from content.world import CALL_SPOT
 
 
-PLAYER_BODY = painted((0.2, 0.35, 0.8), (0.8, 1.8, 0.8), "capsule", (0, 0.9, 0))
+PLAYER_BODY = model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))  # the player's jointed figure, feet at its origin
 
 
 def player(position, rotation=0, city=False):
