@@ -142,9 +142,13 @@ vec3 pattern(vec3 base, inout vec3 n, vec3 view, out float shine) {
         return base * (0.9 + 0.1 * noise(uv * vec2(40.0, 1.0)));
     }
     if (material == WOOD) {
-        float along = max(part_size.x, part_size.z) == part_size.x ? uv.y : uv.x;
-        float grain = sin((along + noise(uv * 2.0) * 0.6) * 40.0) * 0.5 + 0.5;
-        return base * (0.82 + 0.18 * grain);
+        // Boards along the longer side, each its own shade, with a fine grain.
+        bool along_x = part_size.x >= part_size.z;
+        vec2 p = along_x ? uv : uv.yx;
+        float board = floor(p.y / 0.22);
+        float gap = 1.0 - band(fract(p.y / 0.22), 0.04, 1.0);
+        float grain = noise(vec2(p.x * 0.8 + board * 7.0, p.y * 30.0));
+        return base * (0.86 + 0.14 * hash(vec2(board, floor(p.x / 2.4 + hash(vec2(board, 1.0))))) + 0.08 * grain - 0.3 * gap);
     }
     return base;
 }

@@ -106,7 +106,7 @@ def city():
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                                          box((1, 1, 1))]},
-        {"name": "Display", "components": [{"class": "FPSdisplay"}, {"class": "TakeScreenshot"},
+        {"name": "Display", "components": [{"class": "FPSdisplay"},
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up
