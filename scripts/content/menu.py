@@ -1,6 +1,29 @@
 """The main menu "ToMenu": three pages of the sliding menu kit and the objects kept across loads."""
 
-from content.kit import FILL, button, call, place, ui
+from content.kit import FILL, button, call, model, painted, place, ui
+
+
+def backdrop():
+    """What the menu's camera looks at behind the pages: a corner of the city in the sun."""
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -9], "rotation": [12, 0, 0],
+         "components": [{"class": "Camera"}]},
+        {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
+        {"name": "Backdrop", "children": [
+            {"name": "Grass", "components": [painted((0.38, 0.64, 0.3), (200, 0, 200), "plane", material="grass")]},
+            {"name": "Road", "position": [0, 0.01, 6], "rotation": [0, 90, 0],
+             "components": [painted((0.3, 0.3, 0.32), (10, 0, 120), "plane", material="road")]},
+            {"name": "Car", "position": [-2.5, 1, 5], "rotation": [0, 70, 0],
+             "components": [model("car", (0.85, 0.12, 0.12), (2, 1.5, 4.4), (0, -0.25, 0))]},
+            {"name": "Player", "position": [2, 0, 1], "rotation": [0, 200, 0],
+             "components": [model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))]},
+            {"name": "Tree1", "position": [-9, 0, 14], "components": [model("tree", (0.25, 0.6, 0.25), (3, 6, 3), (0, 3, 0))]},
+            {"name": "Tree2", "position": [7, 0, 16], "components": [model("tree", (0.3, 0.62, 0.22), (3.5, 7, 3.5), (0, 3.5, 0))]},
+            {"name": "House", "position": [-4, 0, 30], "components": [
+                painted((0.92, 0.8, 0.62), (14, 12, 8), center=(0, 6, 0), material="facade")]},
+            {"name": "Tower", "position": [12, 0, 40], "components": [
+                painted((0.55, 0.7, 0.85), (10, 30, 10), center=(0, 15, 0), material="facade")]}]},
+    ]
 
 
 NAV_BAR = 0.12  # the navigation bar's share of the screen's height, along the bottom edge
@@ -88,7 +111,7 @@ def to_menu():
                       {"id": "standard", "name": "Standard", "active": False},
                       {"id": "narrow", "name": "Narrow", "active": False}]},
         {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **LINKS)]},
-        {"name": "Main Camera", "tag": "MainCamera", "components": [{"class": "Camera"}]},
+    ] + backdrop() + [
         {"name": "Canvas", "components": [
             # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
             {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5},

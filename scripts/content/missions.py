@@ -1,6 +1,6 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
-from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, painted, place, ui, v
+from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, model, place, ui, v
 from content.world import GROUND
 
 
@@ -55,7 +55,7 @@ def mission_objects(n, kind, money, gem, extra):
             "RewardPanel": ids["reward"], "CheckpointController": ids["route"], "Player": "target",
             "AudioEffect": ids["effect"], start_name(n): ids["start"], f"Sign{n}": ids["sign"],
             "money": money, "gem": gem}
-    comps = [box((4, 3, 4)), painted((0.95, 0.8, 0.15), (4, 0.1, 4))]
+    comps = [box((4, 3, 4)), model("pad", (0.95, 0.8, 0.15), (4, 0.1, 4))]
     if kind != "nopanel":
         comp.update(CheckpointPanel="checkpointPanel", CheckpointText="checkpointText")
     if kind == "countdown":
@@ -66,7 +66,7 @@ def mission_objects(n, kind, money, gem, extra):
         comps.append({"class": "AudioSource", "clip": "warning", "enabled": False})
     comps.append(comp)
     cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v(checkpoint(n, k + 1)),
-            "components": [box((3, 3, 1)), painted((0.95, 0.5, 0.1), (3, 3, 1)),
+            "components": [box((3, 3, 1)), model("checkpoint", (0.95, 0.5, 0.1), (3, 3, 1)),
                            {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
     objs = [
         {"id": f"missionZone{n}", "name": f"Mission{n}", "position": v(zone), "components": comps, "children": [
@@ -78,7 +78,7 @@ def mission_objects(n, kind, money, gem, extra):
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
              "Arrow": "arrowTurn"}], "children": cps + [
             {"name": f"RewardZone{n}", "position": v(reward_zone(n)), "components": [
-                box((4, 3, 4)), painted((0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
+                box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
         objs.append({"name": f"SegmentMarker{n}", "position": v((x, GROUND, z + 30)), "components": [
