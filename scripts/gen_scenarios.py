@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, menu, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, home, horse, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, menu, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -22,11 +22,11 @@ TO_CITY = """# from the menu through the home to the city
 press Canvas/Main/PlayPage/Play
 frames 3
 expect log "scene loaded: ToHome"
-move Player 0 20 12
+walk-to {} {}
 seconds 4
 expect log "scene loaded: City"
 frames 5
-"""
+""".format(content.FRONT_DOOR[0], content.FRONT_DOOR[2])
 
 
 # The loading screen on the way to the city shows a secondary-network video;
@@ -164,7 +164,7 @@ def restart():
               "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
               f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1", "expect Progress Save ind1 1",
-              "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
+              f"walk-to {content.FRONT_DOOR[0]} {content.FRONT_DOOR[2]}", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
               "# the loading screen's video paid once more on the way",
               f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
@@ -184,13 +184,13 @@ def gym_and_back():
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
+             f"walk-to {content.GYM_EXIT[0]} {content.GYM_EXIT[2]}", "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     # the other two side areas bring the player back at their own points
     for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
         x, y, z = content.SPAWN[level]
         lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
-                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
+                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "walk-to 0 -12", "seconds 5",
                   "expect active Mission5", f"expect position Player {x} {y} {z}",
                   f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")

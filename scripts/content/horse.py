@@ -2,6 +2,7 @@
 
 from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
+from content.rooms import enclosure
 from content.world import GROUND
 
 
@@ -24,6 +25,9 @@ PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
 
 
 SADDLE = (0, 1, 0)
+
+
+PADDOCK = (-25, -12, 25, 30)  # x0, z0, x1, z1: the fence round the stables' yard, the way out in its south side
 
 
 def horse_animation():
@@ -63,7 +67,7 @@ def horse_area():
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
         {"name": "Exit", "position": [0, GROUND, -12], "components": [
             box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+    ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
            button("MountButton", ride("mount"), "Ride", "mountButton"),
