@@ -2,7 +2,7 @@
 
 from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
-from content.rooms import enclosure
+from content.rooms import enclosure, exit_door
 
 
 # The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
@@ -75,8 +75,7 @@ def gym():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, -0.5, 10], "components": [
             box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
-        {"name": "Exit", "position": list(GYM_EXIT), "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+        exit_door("Exit", GYM_EXIT),
     ] + enclosure("Wall", GYM_HALL, 0, 4, (GYM_HALL[1], GYM_EXIT[0], 3), (0.85, 0.85, 0.9))
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
     for cls, name, pos in GYM_STATIONS:

@@ -2,7 +2,7 @@
 
 from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
-from content.rooms import enclosure
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
 
@@ -65,8 +65,7 @@ def horse_area():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+        exit_door("Exit", (0, GROUND, PADDOCK[1])),
     ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),

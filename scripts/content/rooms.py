@@ -31,3 +31,11 @@ def enclosure(name, area, floor, height, doorway, colour, material="plain"):
         walls += [wall(f"{name}{side}Left", x0, door_x - door_width / 2, z - t, z + t, floor, height, colour, material),
                   wall(f"{name}{side}Right", door_x + door_width / 2, x1, z - t, z + t, floor, height, colour, material)]
     return walls
+
+
+def exit_door(name, position):
+    """The way out to the city: a door in a doorway that the player walks into. It is on the walls' layer,
+    so that the camera stays on this side of it."""
+    return {"name": name, "layer": WALLS, "position": v(position), "components": [
+        box((3, 3, 1), center=(0, 1.5, 0)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0), material="wood"),
+        {"class": "LoadCity", "player": "target", "effect": "effect"}]}
