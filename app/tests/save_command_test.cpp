@@ -117,6 +117,15 @@ TEST_F(SaveCommand, TheProgramsSubcommands) {
     EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "one", "--y", "5", "--z", "7", "--r", "0"}),
               quarnel::exit_usage);
     EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "1"}), quarnel::exit_usage);
+    for (const char* not_finite : {"nan", "inf", "-inf", "1e39"}) {
+        SCOPED_TRACE(not_finite);
+        fs::remove(file);
+        err.str("");
+        EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "1", "--y", not_finite, "--z", "7", "--r", "0"}),
+                  quarnel::exit_usage);
+        EXPECT_NE(err.str().find("--y: must be a finite number"), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(file));
+    }
     EXPECT_EQ(quarnel({"save"}), quarnel::exit_usage);
 }
 
