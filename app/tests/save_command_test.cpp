@@ -90,7 +90,7 @@ TEST_F(SaveCommand, WriteRefusesWhatItCannotWriteAndKeepsTheOldFile) {
     err.str("");
     const fs::path nowhere = folder / "no" / "such.dat";
     EXPECT_EQ(write_save(nowhere, {1, 2, 3, 4, "Home"}, err), 1);
-    EXPECT_EQ(err.str(), "cannot create " + nowhere.string() + ".tmp: No such file or directory\n");
+    EXPECT_EQ(err.str(), "cannot create a temporary file beside " + nowhere.string() + ": No such file or directory\n");
 }
 
 TEST_F(SaveCommand, TheProgramsSubcommands) {

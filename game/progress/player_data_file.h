@@ -36,7 +36,7 @@ PlayerData read_player_data(std::span<const std::uint8_t> bytes);
 // nullopt when there is no file at the path (no save yet).
 std::optional<PlayerData> load_player_data_file(const std::filesystem::path& path);
 
-// Writes "<path>.tmp", syncs it and renames it over the path, so a crash
-// leaves either the old save or the new one. On failure the old file is left
-// as it was.
+// Writes a temporary file beside the path, syncs it and renames it over the
+// path, so a crash leaves either the old save or the new one. On failure the
+// old file is left as it was.
 void save_player_data_file(const std::filesystem::path& path, const PlayerData& data);

@@ -335,36 +335,30 @@ TEST_F(PlayerDataFileOnDisk, LoadNamesTheFileItCannotUse) {
     fs::remove(save);
     fs::create_directory(save);
     EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
-              "cannot read " + save.string() + ": Is a directory");
+              "cannot read " + save.string() + ": a folder, not a regular file");
 }
 
 TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     save_player_data_file(save, first);
     const Bytes before = read_bytes(save);
 
-    const fs::path temporary = folder / "playerInfo.dat.tmp";
-    fs::create_directory(temporary); // stands in for any failure to write the new file
-    EXPECT_EQ(error_of([&] { save_player_data_file(save, second); }),
-              "cannot create " + temporary.string() + ": Is a directory");
-    EXPECT_EQ(read_bytes(save), before);
-    fs::remove(temporary);
-
     EXPECT_EQ(error_of([&] { save_player_data_file(save, {1, 2, 3, 4, "\xff"}); }),
               save.string() + ": cannot write the level name: not valid UTF-8 at byte 0");
     EXPECT_EQ(read_bytes(save), before);
-    EXPECT_FALSE(fs::exists(temporary));
 
     const fs::path occupied = folder / "occupied";
-    fs::create_directories(occupied / "inside");
-    EXPECT_EQ(error_of([&] { save_player_data_file(occupied, first); }),
-              "cannot rename " + occupied.string() + ".tmp over " + occupied.string() +
-                  ": Is a directory");
+    fs::create_directories(occupied / "inside");  // stands in for any failure to replace the file
+    const std::string error = error_of([&] { save_player_data_file(occupied, first); });
+    EXPECT_EQ(error.rfind("cannot rename " + occupied.string() + ".tmp.", 0), 0u) << error;
+    EXPECT_TRUE(error.ends_with(" over " + occupied.string() + ": Is a directory")) << error;
     EXPECT_TRUE(fs::exists(occupied / "inside"));
-    EXPECT_FALSE(fs::exists(occupied.string() + ".tmp"));
+    EXPECT_EQ(read_bytes(save), before);
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 
     const fs::path elsewhere = folder / "missing" / "playerInfo.dat";
     EXPECT_EQ(error_of([&] { save_player_data_file(elsewhere, first); }),
-              "cannot create " + elsewhere.string() + ".tmp: No such file or directory");
+              "cannot create a temporary file beside " + elsewhere.string() + ": No such file or directory");
 }
 
 } // namespace
