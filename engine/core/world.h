@@ -47,6 +47,8 @@ struct WorldConfig {
     std::filesystem::path content_dir;  // scenes/ and templates/ live here
     std::filesystem::path data_dir;     // the settings store and save files
     std::uint64_t seed = 1;
+    // Reads the data folder and never writes to it (another process plays on it).
+    bool read_only = false;
 };
 
 // A part of the engine with its own per-frame work, created on first use by
@@ -82,8 +84,9 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Resources& resources() { return *resources_; }
     SettingsStore& settings();
-    // The application data folder, created on first use.
+    // The application data folder, created on first use unless read-only.
     const std::filesystem::path& data_dir();
+    bool data_read_only() const { return config_.read_only; }
 
     template <class S>
     S& service();
@@ -198,6 +201,7 @@ private:
     bool track_moves_ = false;
     std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
+    bool data_dir_made_ = false;
 };
 
 // ---- templates ----
