@@ -180,7 +180,7 @@ void Physics::sync() {
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
         for (const auto& component : o.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_id_) refresh(*c);
+            if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
         for (const auto& child : o.children()) self(self, *child);
     };
     for (const AnchorPtr& anchor : objects)

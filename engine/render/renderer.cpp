@@ -1,9 +1,44 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+namespace {
+
+// The enabled renderers of a world. One leaves by taking the place of the
+// last, so that a scene of thousands unloads in linear time.
+struct EnabledRenderers : Service {
+    explicit EnabledRenderers(World&) {}
+    std::vector<Renderer*> renderers;
+};
+
+const std::vector<Renderer*> no_renderers;
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::all(const World& world) {
+    const auto* list = world.find_service<EnabledRenderers>();
+    return list ? list->renderers : no_renderers;
+}
+
+void Renderer::on_enable() {
+    auto& list = world().service<EnabledRenderers>().renderers;
+    listed_at_ = list.size();
+    list.push_back(this);
+}
+
+void Renderer::on_disable() {
+    auto* enabled = world().find_service<EnabledRenderers>();
+    if (!enabled) return;
+    auto& list = enabled->renderers;
+    Renderer* last = list.back();
+    list[listed_at_] = last;
+    last->listed_at_ = listed_at_;
+    list.pop_back();
+}
 
 Bounds Renderer::bounds() const {
     const Transform& t = transform();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/field_codecs.h"
@@ -31,6 +32,16 @@ public:
     Bounds bounds() const;  // world axis-aligned bounds of the shape
     // Enabled, on an active object, and inside the view volume of an enabled camera.
     bool is_visible() const;
+
+    // The renderers enabled on active objects, in no set order: what a
+    // picture of the world draws, without a walk of it.
+    static const std::vector<Renderer*>& all(const World& world);
+
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    std::size_t listed_at_ = 0;  // its place in the world's list while enabled
 };
 
 }  // namespace engine
