@@ -669,17 +669,14 @@ void World::keep_across_loads(SceneObject& object) {
 }
 
 void World::note_moved(SceneObject& object) {
-    if (!track_moves_) return;
-    object.transform_.moved_ = true;
-    moved_.push_back(object.anchor());
+    if (track_moves_) moved_.push_back(object.anchor());
 }
 
 std::vector<AnchorPtr> World::take_moved_objects() {
     track_moves_ = true;
+    ++move_epoch_;
     std::vector<AnchorPtr> out = std::move(moved_);
     moved_.clear();
-    for (const AnchorPtr& a : out)
-        if (a->object) a->object->transform_.moved_ = false;
     return out;
 }
 

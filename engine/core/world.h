@@ -141,9 +141,11 @@ public:
     // The components a pass calls, in calling order (benchmarks and tools).
     std::vector<Behaviour*> live_hooks(HookPass pass) const;
 
-    // Objects whose transform was set, or whose parent changed, since the last
-    // call, each once; the first call starts the tracking. Caches of world
-    // poses (the static colliders of physics) refresh from it.
+    // Objects that listen to their moves (Transform::listen_to_moves) and
+    // moved since the last call, each once: their transform or an ancestor's
+    // was set to a new value, or a parent changed. The first call starts the
+    // tracking. Caches of world poses (the colliders of physics) refresh
+    // from it.
     std::vector<AnchorPtr> take_moved_objects();
 
 private:
@@ -199,6 +201,7 @@ private:
     double physics_accumulator_ = 0;
     std::vector<AnchorPtr> moved_;
     bool track_moves_ = false;
+    std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
     std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
     bool data_dir_made_ = false;
