@@ -9,11 +9,11 @@
 
 #include "app/input_recorder.h"
 #include "app/window/frame_pacer.h"
-#include "app/window/frame_target.h"
+#include "app/render/frame_target.h"
 #include "app/window/input_mapper.h"
 #include "app/window/sdl_window.h"
-#include "app/window/ui_renderer.h"
-#include "app/window/world_renderer.h"
+#include "app/render/ui_renderer.h"
+#include "app/render/world_renderer.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 
@@ -47,9 +47,9 @@ private:
     SdlWindow& window_;
     engine::Screen& screen_;
     InputMapper input_;
-    FrameTarget target_;
-    WorldRenderer world_renderer_;
-    UiRenderer ui_renderer_;
+    render::FrameTarget target_;
+    render::WorldRenderer world_renderer_;
+    render::UiRenderer ui_renderer_;
     FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;

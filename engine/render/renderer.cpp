@@ -32,11 +32,22 @@ void not_negative_size(const Vec3& v) {
     if (v.x < 0 || v.y < 0 || v.z < 0) throw DataError("must not be negative, found " + to_string(v));
 }
 
+void known_model(const std::string& name) {
+    if (name.empty()) return;
+    for (const char* known : model_names)
+        if (name == known) return;
+    std::string all;
+    for (const char* known : model_names) all += std::string(all.empty() ? "" : " ") + known;
+    throw DataError("unknown model '" + name + "'; known: " + all);
+}
+
 const Registration<Renderer> registration("Renderer", [](auto& c) {
     c.field("size", &Renderer::size, not_negative_size);
     c.field("center", &Renderer::center);
     c.field("color", &Renderer::color);
     c.field("shape", &Renderer::shape);
+    c.field("model", &Renderer::model, known_model);
+    c.field("material", &Renderer::material);
 });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 struct MeshVertex {
     engine::Vec3 position;
@@ -18,4 +18,4 @@ struct MeshVertex {
 // Three vertices a triangle.
 std::vector<MeshVertex> shape_mesh(engine::RenderShape shape);
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -1,8 +1,8 @@
-#include "app/window/bitmap_font.h"
+#include "app/render/bitmap_font.h"
 
 #include <array>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -126,4 +126,4 @@ int text_width(std::string_view line) {
     return line.empty() ? 0 : static_cast<int>(line.size()) * cell_width - (cell_width - glyph_width);
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -1,11 +1,11 @@
-#include "app/window/world_renderer.h"
+#include "app/render/world_renderer.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "app/window/shape_meshes.h"
+#include "app/render/shape_meshes.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -117,4 +117,4 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     glDisable(GL_DEPTH_TEST);
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

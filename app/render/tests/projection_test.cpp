@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/window/mat4.h"
-#include "app/window/world_renderer.h"
+#include "app/render/mat4.h"
+#include "app/render/world_renderer.h"
 #include "engine/platform/screen.h"
 
 using namespace engine;
-using quarnel::window::camera_matrix;
-using quarnel::window::Mat4;
-using quarnel::window::model_matrix;
+using quarnel::render::camera_matrix;
+using quarnel::render::Mat4;
+using quarnel::render::model_matrix;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/window/frame_target.h"
+#include "app/render/frame_target.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 FrameTarget::~FrameTarget() { release(); }
 
@@ -61,4 +61,4 @@ engine::Picture FrameTarget::read() const {
     return picture;
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -2,9 +2,9 @@
 // std::runtime_error with the driver's message.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/gl.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 class GlProgram {
 public:
@@ -20,4 +20,4 @@ private:
     GLuint id_ = 0;
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

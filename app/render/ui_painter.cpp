@@ -1,12 +1,12 @@
-#include "app/window/ui_painter.h"
+#include "app/render/ui_painter.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "app/window/bitmap_font.h"
-#include "app/window/mat4.h"
+#include "app/render/bitmap_font.h"
+#include "app/render/mat4.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -148,4 +148,4 @@ void UiPainter::quad(engine::Rect r, float u0, float v0, float u1, float v1, eng
     batch_.insert(batch_.end(), {a, b, c, a, c, d});
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -1,8 +1,8 @@
-#include "app/window/ui_renderer.h"
+#include "app/render/ui_renderer.h"
 
 #include <algorithm>
 
-#include "app/window/text_layout.h"
+#include "app/render/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -83,4 +83,4 @@ void UiRenderer::draw_gui_item(const engine::GuiItem& item, int screen_height) {
         painter_.text(line.text, line.top_left, font_pixel(size), item.style.text_color);
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

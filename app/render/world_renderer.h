@@ -5,13 +5,13 @@
 
 #include <array>
 
-#include "app/window/gl_program.h"
-#include "app/window/mat4.h"
+#include "app/render/gl_program.h"
+#include "app/render/mat4.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 // The camera's view and projection; its aspect is the screen's unless set.
 Mat4 camera_matrix(const engine::Camera& camera);
@@ -37,4 +37,4 @@ private:
     std::array<Mesh, 4> meshes_;  // by RenderShape
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -1,8 +1,8 @@
-#include "app/window/mat4.h"
+#include "app/render/mat4.h"
 
 #include <cmath>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 Mat4 Mat4::identity() {
     Mat4 r;
@@ -79,4 +79,4 @@ Mat4 view_matrix(engine::Vec3 position, engine::Quat rotation) {
     return Mat4::rotation(rotation.inverse()) * Mat4::translation(-position);
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 struct Mat4 {
     std::array<float, 16> m{};  // m[column * 4 + row]
@@ -31,4 +31,4 @@ struct Mat4 {
 // World to camera space for a viewer at `position` turned by `rotation`.
 Mat4 view_matrix(engine::Vec3 position, engine::Quat rotation);
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

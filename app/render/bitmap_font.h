@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 inline constexpr int glyph_width = 5;
 inline constexpr int glyph_height = 7;
@@ -18,4 +18,4 @@ bool glyph_pixel(char c, int x, int y);
 // The width of a line of text in font pixels (cells, less the trailing space).
 int text_width(std::string_view line);
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -1,9 +1,9 @@
-#include "app/window/gl_program.h"
+#include "app/render/gl_program.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -45,4 +45,4 @@ GlProgram::GlProgram(const char* vertex_source, const char* fragment_source) {
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -4,11 +4,11 @@
 // pressed), then what the immediate-mode GUI drew this frame.
 #pragma once
 
-#include "app/window/ui_painter.h"
+#include "app/render/ui_painter.h"
 #include "engine/core/world.h"
 #include "engine/ui/gui.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 class UiRenderer {
 public:
@@ -21,4 +21,4 @@ private:
     UiPainter painter_;
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -9,7 +9,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text_anchor.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 struct PlacedLine {
     std::string text;
@@ -25,4 +25,4 @@ float font_pixel(float font_size);
 std::vector<PlacedLine> place_text(std::string_view text, engine::Rect rect, float font_size,
                                    engine::TextAnchor anchor);
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

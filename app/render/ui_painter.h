@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window/gl_program.h"
+#include "app/render/gl_program.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 class UiPainter {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<Vertex> batch_;
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

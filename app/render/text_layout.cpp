@@ -1,11 +1,11 @@
-#include "app/window/text_layout.h"
+#include "app/render/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/window/bitmap_font.h"
+#include "app/render/bitmap_font.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::vector<PlacedLine> place_text(std::string_view text, engine::Rect rect, flo
     return placed;
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

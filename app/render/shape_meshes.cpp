@@ -1,9 +1,9 @@
-#include "app/window/shape_meshes.h"
+#include "app/render/shape_meshes.h"
 
 #include <cmath>
 #include <functional>
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<MeshVertex> shape_mesh(engine::RenderShape shape) {
     return box();
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "app/window/bitmap_font.h"
-#include "app/window/text_layout.h"
+#include "app/render/bitmap_font.h"
+#include "app/render/text_layout.h"
 
-using namespace quarnel::window;
+using namespace quarnel::render;
 using engine::TextAnchor;
 
 namespace {

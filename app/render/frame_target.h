@@ -3,11 +3,11 @@
 // player sees.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/render/gl.h"
 
 #include "engine/platform/png.h"
 
-namespace quarnel::window {
+namespace quarnel::render {
 
 class FrameTarget {
 public:
@@ -30,4 +30,4 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::render
