@@ -102,9 +102,11 @@ def segment():
                                             "expect Progress Save ind_panel false", "seconds 2.1"]
     x, y, z = zone(n)
     lines += [f"move Player {x} {y} {z - 30}", "frames 3"]
-    lines += start(n) + run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock",
-                                            f"move Player {x} {y} {z + 30}", "frames 3",
-                                            f"expect Mission3 Mission03 i 0.06"]
+    bar = f"CityHud/TimeBar{n} Animator"
+    lines += start(n) + [f"# a new start runs the time bar from its beginning", f"expect {bar} normalized_time() 0.0033"]
+    lines += run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock and the time bar",
+                                f"move Player {x} {y} {z + 30}", "frames 3",
+                                f"expect Mission3 Mission03 i 0.06", f"expect {bar} normalized_time() 0.005"]
     lines += run_route(n, 2, first=2) + claim(n)
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
 

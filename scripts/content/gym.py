@@ -1,7 +1,7 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import player, progress_hud, services
-from content.kit import box, button, call, ui, v
+from content.kit import box, button, call, painted, ui, v
 
 
 # The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
@@ -41,18 +41,27 @@ def gym_animations():
     return {"gym_player": player, "gem_repetition": payer}
 
 
+def move_platforms():
+    """What the fitness moves put the player on: a boxing mat and two treadmills, their tops at the spots' heights."""
+    out = []
+    for cls, _, spot, _ in FITNESS_MOVES:
+        if not spot:
+            continue
+        x, y, z = spot
+        name = "BoxingMat" if cls == "FitnessBox" else f"Treadmill{cls[7:]}"
+        size = (2.5, y, 2.5) if cls == "FitnessBox" else (1.2, y, 2.4)
+        out.append({"name": name, "position": v((x, 0, z)), "components": [
+            box(size, trigger=False, center=(0, y / 2, 0)), painted((0.25, 0.25, 0.3), size, center=(0, y / 2, 0))]})
+    return out
+
+
 def gym():
-    kinematic = {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}
     objs = progress_hud() + [
         services(),
-        {"id": "player", "name": "Player", "tag": "Player", "position": [0, 0, 0], "components": [
-            {"class": "Animator", "controller": "gym_player"}, {"class": "CharacterInput"}, kinematic,
-            {"class": "CapsuleCollider"}], "children": [
-            {"id": "target", "name": "Target", "tag": "Target", "components": [
-                box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]},
+        player((0, 0, 0), animator={"class": "Animator", "controller": "gym_player"}, children=[
             {"id": "barbellHands", "name": "BarbellInHands", "active": False},
             {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False},
-            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False}]},
+            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
                                   "target_offset": [0, 1.7, 0]}]},
@@ -86,6 +95,7 @@ def gym():
         hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
         objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp],
                      "children": kids})
+    objs += move_platforms()
     for cls, op, _, pos in FITNESS_MOVES:
         name = cls[7:]
         comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}

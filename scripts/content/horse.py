@@ -1,6 +1,6 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
-from content.actors import progress_hud, services
+from content.actors import player, progress_hud, services
 from content.kit import box, button, call, ui, v
 from content.world import GROUND
 
@@ -41,13 +41,8 @@ def horse_area():
     objs = progress_hud() + [
         services(),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
-        {"id": "player", "name": "Player", "tag": "Player", "position": [0, GROUND, 0], "components": [
-            {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-            {"class": "CapsuleCollider", "center": [0, 1, 0]},  # standing on the ground once given its body back
-            {"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
-            {"class": "CharacterInput"}],
-         "children": [{"id": "target", "name": "Target", "tag": "Target", "components": [
-             box((0.7, 2, 0.7), trigger=False, center=(0, 1, 0)), {"class": "Point", "text": "pointText"}]}] + hands},
+        player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
+               children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0]},
             {"class": "PlayerCamera1", "target": "player", "enabled": False},

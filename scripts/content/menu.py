@@ -8,10 +8,9 @@ def to_menu():
     links.update(developerPage="https://example.com/store/developer", storeListing="https://example.com/store/quarnel",
                  privacyPolicy="https://example.com/privacy")
     m = lambda op: [call("menuObj", "MenuScript", op)]
-    # the pages side by side along the strip the manager slides; all show while it is dragged
-    page = lambda pid, name, kids, i: {"id": pid, "name": name, "components": [
-        {"class": "RectLayout", "anchor_min": [i, 0], "anchor_max": [i + 1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
-        "children": kids}
+    # each page stretched over the strip: the manager moves page i a screen width along it for itself
+    page = lambda pid, name, kids: {"id": pid, "name": name, "components": [dict({"class": "RectLayout"}, **FILL)],
+                                    "children": kids}
     cells = [ui(f"Sibling{i}", f"sibling{i}", comps=[{"class": "Image"}, {"class": "Pavo_Cell"},
                                        {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
                                                                         call("menuObj", "MenuScript", f"OpenPromo{i}")]}],
@@ -43,14 +42,14 @@ def to_menu():
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],
               "children": [
                   page("playPage", "PlayPage", [button("Play", m("Play"), "Play", at=place((0.5, 0.5), (0.5, 0.5), (-90, 10), (90, 60))),
-                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))], 0),
+                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))]),
                   page("gamesPage", "GamesPage", [
                       ui("Siblings", comps=[{"class": "Image"}, {"class": "Pavo_Table", "id": "siblings",
                                                                  "vScrollType": "Vertical"}], children=cells),
-                      button("MoreGames", m("MoreGames"), "More games")], 1),
+                      button("MoreGames", m("MoreGames"), "More games")]),
                   page("morePage", "MorePage", [button("Rate", m("Rate"), "Rate us"),
                                                 button("Privacy", m("PP"), "Privacy policy"),
-                                                button("Share", m("ShareTo"), "Share")], 2)]},
+                                                button("Share", m("ShareTo"), "Share")])]},
              ui("Header", "header", at=place((0, 1), (1, 1), (0, -50), (0, 0)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
                 children=[ui("Title", text="Quarnel", at=FILL)]),
              ui("Footer", "footer", at=place((0, 0), (1, 0), (0, 0), (0, 40)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],

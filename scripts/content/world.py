@@ -15,10 +15,13 @@ GROUND = 20
 CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
 
 
-SPAWNER_DISTANCE = 20
+SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
 
 
 SWIM_HEIGHT = 17.7  # where a swimmer's body is held: the lake's surface
 
 
-LAKE = (700, GROUND, 150)  # how near the player comes before the one-shot spawner clones its template
+LAKE = (700, GROUND, 150)  # the middle of the lake, on the bank's level
+
+
+LAKE_SIZE = 40  # the lake is a square hole in the ground this wide
