@@ -110,8 +110,34 @@ def menu_pages():
                                                     SWIPE_RIGHT, SNAP, *current(1)]
     for i in (0, 2, 1, 0):
         lines += press(f"Canvas/Navbar/{content.MENU_PAGES[i][0]}Btn") + current(i)
-    lines += ["press Canvas/Main/PlayPage/Quit", "frames 1", "expect log \"quit requested\""]
+    lines += ["# by touch: a finger swipes to the next page, taps the first page's icon, then Quit", *touch_swipe(1600, 400, 330),
+              SNAP, *current(1), *touch_tap(icon_centre(0)), SNAP, *current(0), *touch_tap(page_centre(content.column_place(1, 2))),
+              "expect log \"quit requested\""]
     (OUT / "menu_pages.script").write_text("\n".join(lines) + "\n")
+
+
+def page_centre(at):
+    """The middle of a rectangle placed about the middle of the 1920 x 1080 page."""
+    low, high = at["offset_min"], at["offset_max"]
+    return 960 + (low[0] + high[0]) / 2, 540 + (low[1] + high[1]) / 2
+
+
+def icon_centre(i):
+    """The middle of page i's navigation icon, in the bar along the bottom of the 1920 x 1080 screen."""
+    width = 1920 / len(content.MENU_PAGES)
+    return width * (i + 0.5), 1080 * content.NAV_BAR / 2
+
+
+def touch_tap(at):
+    x, y = at
+    return [f"touch down 0 {x:g} {y:g}", "frames 1", f"touch up 0 {x:g} {y:g}", "frames 1"]
+
+
+def touch_swipe(x1, x2, y, steps=10):
+    out = [f"touch down 0 {x1} {y}", "frames 1"]
+    for k in range(1, steps + 1):
+        out += [f"touch move 0 {x1 + (x2 - x1) * k / steps:g} {y}", "frames 1"]
+    return out + [f"touch up 0 {x2} {y}", "frames 1"]
 
 
 def countdown():
