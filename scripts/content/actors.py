@@ -1,6 +1,6 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, model, place, ui, v
+from content.kit import MESSAGE, box, hud_canvas, model, place, ui, v
 from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
@@ -42,6 +42,9 @@ def orbit_camera():
     return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
+COUNTER_BELOW = place((0, 1), (0, 1), (10, -130), (190, -100))  # under the three counters, top left
+
+
 def progress_hud():
     """Save with its counters, the progress marker and the checkpoint counter."""
     return [
@@ -50,17 +53,17 @@ def progress_hud():
             {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
             {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
-        {"name": "Hud", "components": [{"class": "Canvas"}], "children": [
+        hud_canvas("Hud", [
             ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
                                {"class": "Animator", "controller": "counter_highlight"}]),
             ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
                               {"class": "Animator", "controller": "counter_highlight"}]),
             ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
-            ui("NoReward", "noReward", text="No video right now, try again later", active=False),
-            ui("CheckpointPanel", "checkpointPanel", active=False),
-            ui("CheckpointText", "checkpointText", active=False, comps=[{"class": "Text", "id": "pointText"}]),
-        ]},
+            ui("NoReward", "noReward", text="No video right now, try again later", active=False, at=MESSAGE),
+            ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),
+            ui("CheckpointText", "checkpointText", active=False, at=COUNTER_BELOW, comps=[{"class": "Text", "id": "pointText"}]),
+        ]),
     ]
 
 

@@ -1,7 +1,7 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import player, progress_hud, services
-from content.kit import box, button, call, model, painted, ui, v
+from content.kit import FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, ui, v
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
@@ -68,8 +68,9 @@ def horse_area():
         exit_door("Exit", (0, GROUND, PADDOCK[1])),
     ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
-    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
-           button("MountButton", ride("mount"), "Ride", "mountButton"),
-           ui("HorsePanel", "horsePanel", active=False, children=[button("Dismount", ride("dismount"), "Get off")])]
-    objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
+    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=JUMP_BUTTON),
+           button("MountButton", ride("mount"), "Ride", "mountButton", at=OFFER_BUTTON),
+           ui("HorsePanel", "horsePanel", active=False, at=FILL,
+              children=[button("Dismount", ride("dismount"), "Get off", at=OFFER_BUTTON)])]
+    objs.append(hud_canvas("HorseHud", hud))
     return objs

@@ -1,6 +1,6 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import box, button, call, model, ui, v
+from content.kit import FILL, MESSAGE, OFFER_BUTTON, box, button, call, column, model, ui, v
 from content.world import GROUND
 
 
@@ -68,12 +68,13 @@ def helicopter():
 
 def helicopter_hud():
     h = lambda op: [call("cabin", "Heli", op)]
-    return [button("GetInHeli", h("In"), "Fly", "heliGetIn"),
-            ui("HeliControls", "heliControls", children=[
-                button("GetOut", h("Out"), "Get out"),
-                ui("HeliPanel", "heliPanel", children=[button("Map", h("MapOpen"), "Map")]),
-                button("CloseMap", h("MapClose"), "Close the map")]),
-            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut"), active=False)]  # shown at a station
+    controls = lambda k: column((1, 0), -170, 140, k)  # up the bottom right corner
+    return [button("GetInHeli", h("In"), "Fly", "heliGetIn", at=OFFER_BUTTON),
+            ui("HeliControls", "heliControls", at=FILL, children=[
+                button("GetOut", h("Out"), "Get out", at=controls(2)),
+                ui("HeliPanel", "heliPanel", at=FILL, children=[button("Map", h("MapOpen"), "Map", at=controls(1))]),
+                button("CloseMap", h("MapClose"), "Close the map", at=controls(0))]),
+            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=OFFER_BUTTON), active=False)]  # at a station
 
 
 def purchase_points():
@@ -84,9 +85,19 @@ def purchase_points():
             box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}],
             "children": [{"id": f"{cls}Sound", "name": "Sound", "components": [
                 {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]}]})
-        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}", bid))
-    hud.append(ui("LowBalance", "lowBalance", text="Not enough money"))
+        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}",
+                          bid, at=OFFER_BUTTON))
+    hud.append(ui("LowBalance", "lowBalance", text="Not enough money", at=MESSAGE))
     return objs, hud
+
+
+def call_panel_animation():
+    """The call panel opens and closes on its triggers; its buttons show while it is open."""
+    return {"parameters": [{"name": "open", "type": "trigger"}, {"name": "close", "type": "trigger"}], "start": "Closed",
+            "states": [{"name": "Closed", "tag": "Closed", "length": 1, "loop": True},
+                       {"name": "Open", "tag": "Open", "length": 1, "loop": True, "behaviours": ["ChildrenShownInState"]}],
+            "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "open"}]},
+                            {"from": "Open", "to": "Closed", "conditions": [{"parameter": "close"}]}]}
 
 
 def vehicle_calls():
@@ -102,9 +113,10 @@ def vehicle_calls():
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
         {"class": "CallCarPanel"}]})
     c = lambda op: [call("caller", "mask", op)]
-    hud = [ui("CallPanel", comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
-              children=[button(op[4:], c(op), f"Call the {op[4:].lower()}") for op in
-                        ("CallMoto", "CallCar1", "CallCar2", "CallAir")]),
-           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False),
-           ui("NoRoom", "noRoom", text="No room for it here")]
+    # the call buttons below the Vehicles button, shown while the panel's animator has it open
+    hud = [ui("CallPanel", at=FILL, comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
+              children=[dict(button(op[4:], c(op), f"Call the {op[4:].lower()}", at=column((1, 1), -170, -186, k)),
+                             active=False) for k, op in enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
+           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False, at=MESSAGE),
+           ui("NoRoom", "noRoom", text="No room for it here", at=MESSAGE)]
     return objs, hud, button("CallButton", c("OpenClosePanel"), "Vehicles")
