@@ -1,6 +1,9 @@
 #include "app/play_command.h"
 
+#include <optional>
+
 #include "app/command.h"
+#include "app/data_folder_lock.h"
 #include "app/demo_summary.h"
 #include "app/script_runner.h"
 #include "app/session.h"
@@ -23,7 +26,10 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         parsed = read_script(script_file, err, ok);
         if (!ok) return exit_usage;
     }
-    WorldHost host({o.content_dir, o.data_dir, o.seed}, [&out](engine::World& w) {
+    // Held across restarts: they stay in this process.
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only) lock.emplace(o.data_dir);
+    WorldHost host({o.content_dir, o.data_dir, o.seed, o.read_only}, [&out](engine::World& w) {
         w.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
     });
     engine::World& first = host.world();
@@ -74,6 +80,8 @@ void add_play_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--seed", options->seed, "seed of the random generator")->capture_default_str();
     sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", *script_flag, "a script to play; it starts after the first frame");
+    sub->add_flag("--read-only", options->read_only,
+                  "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag, script_flag] {
         invocation.run = [&invocation, options, data_flag, script_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);

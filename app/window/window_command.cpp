@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/data_folder_lock.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 #include "app/usage_error.h"
@@ -59,7 +60,10 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         parsed = read_script(o.script, err, ok);
         if (!ok) return exit_usage;
     }
-    engine::World world({made_absolute(o.content_dir), made_absolute(o.data_dir), 1});
+    const std::filesystem::path data_dir = made_absolute(o.data_dir);
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only) lock.emplace(data_dir);
+    engine::World world({made_absolute(o.content_dir), data_dir, 1, o.read_only});
     check_scene_name(world, o.scene);
     if (!o.screenshots.empty()) enter_screenshots_folder(o.screenshots);
 
@@ -92,6 +96,8 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--screenshots", options->screenshots, "the folder F9's screenshots go to (default: the working one)");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_flag("--read-only", options->read_only,
+                  "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag] {
         invocation.run = [&invocation, options, data_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);
