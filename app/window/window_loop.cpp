@@ -14,6 +14,8 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
     : world_(world), window_(window), screen_(world.service<engine::Screen>()), input_(world.input()) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] { return target_.read(); });
+    // A player is at the window: links the game opens go to the desktop's opener.
+    world_.service<engine::Application>().set_launch_links(true);
     follow_window();
 }
 
