@@ -46,6 +46,12 @@ struct Physics::FoundPair {
 };
 
 struct Physics::State {
+    // A moving body to push out of what blocks it.
+    struct Push {
+        Collider* moving;
+        Collider* blocker;
+        Rigidbody* body;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null: a free slot
         Rigidbody* body = nullptr;
@@ -62,6 +68,11 @@ struct Physics::State {
     std::vector<Rigidbody*> bodies;      // live ones, in the order they came
     std::vector<AnchorPtr> to_refresh;   // objects whose subtree gained or lost a body
     std::map<std::uint64_t, TouchingPair> touching;
+    // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
+    std::vector<FoundPair> found;
+    std::vector<std::uint32_t> sorted_movers;
+    std::vector<Push> pushes;
+    std::vector<RayHit> nearest;
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
@@ -205,9 +216,9 @@ void Physics::physics_step(float dt) {
         e.shape = e.collider->world_shape();
         e.bounds = e.shape.bounds();
     }
-    std::vector<FoundPair> found = find_pairs();
-    report(found);
-    resolve(found);
+    find_pairs();
+    report(state_->found);
+    resolve(state_->found);
 }
 
 void Physics::integrate(float dt) {
@@ -233,9 +244,10 @@ void Physics::integrate(float dt) {
     }
 }
 
-std::vector<Physics::FoundPair> Physics::find_pairs() {
+void Physics::find_pairs() {
     State& s = *state_;
-    std::vector<FoundPair> found;
+    std::vector<FoundPair>& found = s.found;
+    found.clear();
     auto consider = [&](std::uint32_t slot_a, std::uint32_t slot_b) {
         const State::Entry& a = s.entries[slot_a];
         const State::Entry& b = s.entries[slot_b];
@@ -252,14 +264,18 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         const State::Entry& lo = a_first ? a : b;
         const State::Entry& hi = a_first ? b : a;
         bool collision = kind == PairKind::collision;
-        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision);
+        const std::uint64_t key = pair_key(lo.collider->physics_id_, hi.collider->physics_id_);
+        // Contact points go only with a collision's enter.
+        auto touching = s.touching.find(key);
+        bool entering = touching == s.touching.end() || touching->second.kind != kind;
+        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision && entering);
         if (!c || (!collision && c->depth <= 0)) return;
-        found.push_back({pair_key(lo.collider->physics_id_, hi.collider->physics_id_), kind, lo.collider,
-                         hi.collider, std::move(*c)});
+        found.push_back({key, kind, lo.collider, hi.collider, std::move(*c)});
     };
 
     // Movers against each other: sweep along x.
-    std::vector<std::uint32_t> movers = s.movers;
+    std::vector<std::uint32_t>& movers = s.sorted_movers;
+    movers.assign(s.movers.begin(), s.movers.end());
     std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
         return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
     });
@@ -279,7 +295,6 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         });
     }
     std::sort(found.begin(), found.end(), [](const FoundPair& a, const FoundPair& b) { return a.key < b.key; });
-    return found;
 }
 
 namespace {
@@ -358,12 +373,9 @@ void Physics::send_collision(Collider& receiver, Rigidbody* body, const Collisio
 // overlaps and takes away its velocity into them. Two moving bodies pass
 // through each other.
 void Physics::resolve(const std::vector<FoundPair>& found) {
-    struct Push {
-        Collider* moving;
-        Collider* blocker;
-        Rigidbody* body;
-    };
-    std::vector<Push> pushes;
+    using Push = State::Push;
+    std::vector<Push>& pushes = state_->pushes;
+    pushes.clear();
     auto movable = [](const Rigidbody* b) { return b && !b->is_kinematic; };
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || !p.stands()) continue;
@@ -395,20 +407,24 @@ std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_d
 }
 
 std::optional<RayHit> Physics::ray_cast(const Ray& ray, float max_distance, LayerMask mask, TriggerQuery triggers) {
-    std::vector<RayHit> hits = cast(ray, max_distance, mask, triggers, false);
+    std::vector<RayHit>& hits = state_->nearest;
+    cast(ray, max_distance, mask, triggers, false, hits);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask,
                                           TriggerQuery triggers) {
-    return cast(ray, max_distance, mask, triggers, true);
+    std::vector<RayHit> hits;
+    cast(ray, max_distance, mask, triggers, true, hits);
+    return hits;
 }
 
-std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all) {
-    std::vector<RayHit> hits;
+void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all,
+                   std::vector<RayHit>& hits) {
+    hits.clear();
     float length = ray.direction.length();
-    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return hits;
+    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return;
     ray.direction = ray.direction / length;
     sync();
     State& s = *state_;
@@ -434,7 +450,6 @@ std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, T
     for (std::uint32_t slot : s.movers) test(slot);
     s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
     if (all) std::sort(hits.begin(), hits.end(), nearer);
-    return hits;
 }
 
 }  // namespace engine

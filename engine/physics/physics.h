@@ -94,12 +94,12 @@ private:
 
     void sync();
     void integrate(float dt);
-    std::vector<FoundPair> find_pairs();
+    void find_pairs();
     void report(const std::vector<FoundPair>& found);
     void resolve(const std::vector<FoundPair>& found);
     void send_exit(const TouchingPair& pair);
     void send_collision(Collider& receiver, Rigidbody* body, const Collision& collision);
-    std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
+    void cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all, std::vector<RayHit>& hits);
     Rigidbody* body_of(const Collider& collider) const;
 
     World& world_;
