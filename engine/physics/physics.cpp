@@ -70,7 +70,11 @@ struct Physics::State {
     std::map<std::uint64_t, TouchingPair> touching;
     // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
     std::vector<FoundPair> found;
+    // The movers by the low x of their bounds (sweep and prune), and the widest
+    // of them along x: a ray tests only the movers whose x span it crosses.
     std::vector<std::uint32_t> sorted_movers;
+    float widest_mover = 0;
+    bool movers_sorted = false;
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
     std::uint32_t next_id = 1;
@@ -127,6 +131,7 @@ void Physics::refresh(Collider& collider) {
     e.bounds = e.shape.bounds();
     e.shaped_at = s.syncs;
     bool now_static = e.body == nullptr;
+    if (!now_static || !e.is_static) s.movers_sorted = false;
     if (now_static) {
         if (!e.is_static) std::erase(s.movers, slot);
         s.grid.update(slot, e.bounds);
@@ -142,8 +147,12 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
-    if (s.entries[slot].is_static) s.grid.erase(slot);
-    else std::erase(s.movers, slot);
+    if (s.entries[slot].is_static) {
+        s.grid.erase(slot);
+    } else {
+        std::erase(s.movers, slot);
+        s.movers_sorted = false;
+    }
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
@@ -216,6 +225,7 @@ void Physics::physics_step(float dt) {
         e.shape = e.collider->world_shape();
         e.bounds = e.shape.bounds();
     }
+    state_->movers_sorted = false;
     find_pairs();
     report(state_->found);
     resolve(state_->found);
@@ -274,11 +284,8 @@ void Physics::find_pairs() {
     };
 
     // Movers against each other: sweep along x.
-    std::vector<std::uint32_t>& movers = s.sorted_movers;
-    movers.assign(s.movers.begin(), s.movers.end());
-    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
-    });
+    sort_movers();
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
     for (std::size_t i = 0; i < movers.size(); ++i) {
         Bounds reach = s.entries[movers[i]].bounds.expanded(contact_offset);
         for (std::size_t j = i + 1; j < movers.size(); ++j) {
@@ -399,6 +406,19 @@ void Physics::resolve(const std::vector<FoundPair>& found) {
     }
 }
 
+void Physics::sort_movers() {
+    State& s = *state_;
+    if (s.movers_sorted) return;
+    std::vector<std::uint32_t>& movers = s.sorted_movers;
+    movers.assign(s.movers.begin(), s.movers.end());
+    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
+    });
+    s.widest_mover = 0;
+    for (std::uint32_t m : movers) s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+    s.movers_sorted = true;
+}
+
 // ---- ray casts ----
 
 std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
@@ -447,8 +467,16 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
         else if (hits.empty()) hits.push_back(hit);
         else if (nearer(hit, hits.front())) hits.front() = hit;
     };
-    for (std::uint32_t slot : s.movers) test(slot);
     s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
+    // The movers whose x span meets the ray's, within the reach left.
+    sort_movers();
+    const float reach = all || hits.empty() ? max_distance : hits.front().distance;
+    const float end_x = ray.direction.x == 0 ? ray.origin.x : ray.origin.x + ray.direction.x * reach;
+    const float lo_x = std::min(ray.origin.x, end_x), hi_x = std::max(ray.origin.x, end_x);
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
+    auto first = std::lower_bound(movers.begin(), movers.end(), lo_x - s.widest_mover,
+                                  [&](std::uint32_t m, float x) { return s.entries[m].bounds.min.x < x; });
+    for (auto it = first; it != movers.end() && s.entries[*it].bounds.min.x <= hi_x; ++it) test(*it);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
 }
 
