@@ -31,6 +31,7 @@ struct AxisKeys {
 constexpr AxisKeys movement[] = {
     {"Horizontal", {SDLK_a, SDLK_LEFT}, {SDLK_d, SDLK_RIGHT}},
     {"Vertical", {SDLK_s, SDLK_DOWN}, {SDLK_w, SDLK_UP}},
+    {"Lift", {SDLK_LSHIFT, SDLK_c}, {SDLK_SPACE, SDLK_r}},
 };
 
 }  // namespace
@@ -108,7 +109,11 @@ void InputMapper::apply(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            captured_ = false;
             finger(event.tfinger);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) captured_ = false;
             break;
         default:
             break;
@@ -122,6 +127,7 @@ void InputMapper::finish_frame() {
     due_ = std::move(held_back_);
     held_back_.clear();
     pressed_.clear();
+    if (captured_ && over_ui(pointer_)) captured_ = false;
     input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
     input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
     input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
@@ -166,6 +172,7 @@ Vec2 InputMapper::to_screen(float window_x, float window_y) const {
 }
 
 void InputMapper::key(SDL_Keycode code, bool down) {
+    if (code == SDLK_ESCAPE && down) captured_ = false;
     if (std::string_view name = engine_key_name(code); !name.empty()) input_.feed_key(name, down);
     if (down)
         held_.insert(code);
@@ -181,17 +188,29 @@ void InputMapper::key(SDL_Keycode code, bool down) {
 
 void InputMapper::mouse_button(const SDL_MouseButtonEvent& e) {
     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
     const int button = e.button == SDL_BUTTON_LEFT ? 0 : e.button == SDL_BUTTON_RIGHT ? 1 : e.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    if (captured_) {
+        // The cursor is hidden: the left button would click what the player cannot see.
+        input_.feed_pointer_position(pointer_);
+        if (button > 0) input_.feed_pointer_button(button, down);
+        if (button == 1) looking_ = down;
+        return;
+    }
+    pointer_ = to_screen(static_cast<float>(e.x), static_cast<float>(e.y));
+    input_.feed_pointer_position(pointer_);
     if (button < 0) return;
     input_.feed_pointer_button(button, down);
     if (button == 1) looking_ = down;
+    if (button == 0 && down) left_press_free_ = !over_ui(pointer_);
+    if (button == 0 && !down && left_press_free_ && !over_ui(pointer_)) captured_ = true;
 }
 
 void InputMapper::mouse_motion(const SDL_MouseMotionEvent& e) {
-    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
+    if (!captured_) pointer_ = to_screen(static_cast<float>(e.x), static_cast<float>(e.y));
+    input_.feed_pointer_position(pointer_);
     // Screen y grows upward, window y downward.
-    if (looking_) look_motion_ = look_motion_ + Vec2{static_cast<float>(e.xrel), static_cast<float>(-e.yrel)};
+    if (looking_ || captured_)
+        look_motion_ = look_motion_ + Vec2{static_cast<float>(e.xrel), static_cast<float>(-e.yrel)};
 }
 
 void InputMapper::finger(const SDL_TouchFingerEvent& e) {

@@ -1,6 +1,7 @@
 #include "app/window/window_loop.h"
 
 #include "engine/platform/application.h"
+#include "engine/ui/ui_events.h"
 
 namespace quarnel::window {
 
@@ -11,7 +12,10 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 }  // namespace
 
 WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds)
-    : world_(world), window_(window), screen_(world.service<engine::Screen>()), input_(world.input()),
+    : world_(world),
+      window_(window),
+      screen_(world.service<engine::Screen>()),
+      input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] { return target_.read(); });
@@ -43,6 +47,11 @@ void WindowLoop::run(int steps, double seconds) {
         closed_ = closed_ || application->quit_requested();
 }
 
+bool WindowLoop::ui_at(engine::Vec2 screen_point) const {
+    const auto* events = world_.find_service<engine::UiEvents>();
+    return events && events->raycast(screen_point);
+}
+
 void WindowLoop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -62,7 +71,11 @@ void WindowLoop::follow_window() {
 }
 
 void WindowLoop::follow_game() {
-    SDL_ShowCursor(world_.input().cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
+    if (input_.captured() != mouse_captured_) {
+        mouse_captured_ = input_.captured();
+        SDL_SetRelativeMouseMode(mouse_captured_ ? SDL_TRUE : SDL_FALSE);
+    }
+    SDL_ShowCursor(world_.input().cursor_visible() && !mouse_captured_ ? SDL_ENABLE : SDL_DISABLE);
     const engine::Resolution asked{screen_.width(), screen_.height()};
     if (asked == shown_size_ && screen_.full_screen() == shown_full_screen_) return;
     window_.apply(asked, screen_.full_screen());

@@ -38,6 +38,7 @@ public:
 
 private:
     void run(int steps, double seconds);
+    bool ui_at(engine::Vec2 screen_point) const;
     void take_events();
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
@@ -53,6 +54,7 @@ private:
     FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;
+    bool mouse_captured_ = false;
     bool closed_ = false;
     bool loaded_ = false;  // the first frame has run
     InputRecorder* recorder_ = nullptr;

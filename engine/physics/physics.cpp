@@ -18,6 +18,11 @@ std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
     return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
 }
 
+// Whether `rider`'s object sits below `carrier`'s, as a driver in its seat.
+bool carries(const Rigidbody* carrier, const Rigidbody* rider) {
+    return carrier && rider && carrier != rider && rider->object().is_descendant_of(carrier->object());
+}
+
 }  // namespace
 
 // A pair that has entered and not yet ended. `hi_told` stays false while a
@@ -244,6 +249,7 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         if (a.collider->is_trigger || b.collider->is_trigger) {
             kind = PairKind::trigger;
         } else if ((a.body && !a.body->is_kinematic) || (b.body && !b.body->is_kinematic)) {
+            if (carries(a.body, b.body) || carries(b.body, a.body)) return;
             kind = PairKind::collision;
         } else {
             return;

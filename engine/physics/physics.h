@@ -13,7 +13,8 @@
 //    non-kinematic rigid body; once when they come within contact_offset of
 //    each other. Each collider's object gets it, and the object of its rigid
 //    body too when that is another one.
-//  Two colliders of the same rigid body never pair. Colliders of inactive
+//  Two colliders of the same rigid body never pair, and a body never
+//  collides with one it carries on a descendant object (a seated driver). Colliders of inactive
 //  objects and disabled colliders take no part.
 //  In one step, ended trigger pairs report exit first, then the others enter
 //  or stay in a fixed order, then collisions enter.
