@@ -108,8 +108,8 @@ TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
     run("walk-to 8 0\n"
         "press Canvas/GetIn\n"
         "walk-to 0 0\n");
-    // Seated, the player stays active (its trigger object still meets the zones) but cannot walk.
-    EXPECT_NE(transcript.str().find("walk-to 0 0: 'Car/Player' has no enabled CharacterInput"), std::string::npos)
+    EXPECT_NE(transcript.str().find("walk-to 0 0: 'Car/Player' has no enabled CharacterInput: the move axes would not move it"),
+              std::string::npos)
         << transcript.str();
 }
 

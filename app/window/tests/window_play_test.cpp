@@ -16,7 +16,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_layout.h"
 
 namespace fs = std::filesystem;
 using engine::Rect;
@@ -37,13 +36,9 @@ struct Layout {
     Vec2 red_box, ground;
 
     Layout() {
-        engine::World world({content, {}, 1});
-        world.service<engine::Screen>().set_resolution(width, height, false);
-        world.scenes().load("WindowTest");
-        world.step(0.02f);
-        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
-        money = rect("Canvas/MoneyPanel/Money");
-        const engine::Camera& camera = *engine::Camera::main(world);
+        window_test::HeadlessLayout laid_out(content, "WindowTest", width, height);
+        money = laid_out.rect("Canvas/MoneyPanel/Money");
+        const engine::Camera& camera = *engine::Camera::main(laid_out.world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
         ground = screen({-8, 0, -2});
