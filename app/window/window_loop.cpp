@@ -38,7 +38,7 @@ void WindowLoop::frame() {
 }
 
 bool WindowLoop::ui_at(engine::Vec2 screen_point) const {
-    const auto* events = world_.find_service<engine::UiEvents>();
+    auto* events = world_.find_service<engine::UiEvents>();
     return events && events->raycast(screen_point);
 }
 
