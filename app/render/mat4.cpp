@@ -38,6 +38,31 @@ Mat4 Mat4::rotation(engine::Quat q) {
     return r;
 }
 
+Mat4 Mat4::affine(engine::Vec3 position, engine::Quat q, engine::Vec3 scale) {
+    const engine::Vec3 axes[3] = {q * engine::Vec3{scale.x, 0, 0}, q * engine::Vec3{0, scale.y, 0},
+                                  q * engine::Vec3{0, 0, scale.z}};
+    Mat4 r;
+    for (int c = 0; c < 3; ++c) {
+        r.at(0, c) = axes[c].x;
+        r.at(1, c) = axes[c].y;
+        r.at(2, c) = axes[c].z;
+    }
+    r.at(0, 3) = position.x;
+    r.at(1, 3) = position.y;
+    r.at(2, 3) = position.z;
+    r.at(3, 3) = 1;
+    return r;
+}
+
+Mat4 Mat4::orthographic_box(float half_width, float half_height, float near_clip, float far_clip) {
+    Mat4 r = identity();
+    r.at(0, 0) = 1 / half_width;
+    r.at(1, 1) = 1 / half_height;
+    r.at(2, 2) = 2 / (far_clip - near_clip);
+    r.at(2, 3) = -(far_clip + near_clip) / (far_clip - near_clip);
+    return r;
+}
+
 Mat4 Mat4::perspective(float vertical_fov_degrees, float aspect, float near_clip, float far_clip) {
     const float focal = 1.0f / std::tan(vertical_fov_degrees * engine::deg_to_rad / 2);
     Mat4 r;

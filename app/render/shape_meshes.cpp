@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace quarnel::render {
 
@@ -22,7 +23,7 @@ std::vector<MeshVertex> box() {
     for (Vec3 n : normals) {
         // Two axes across the face, so the four corners go round it.
         Vec3 u = std::abs(n.y) > 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        Vec3 v = cross(n, u);
+        Vec3 v = cross(u, n);
         Vec3 c = n * 0.5f;
         add_quad(out, {{c - u * 0.5f - v * 0.5f, n}, {c + u * 0.5f - v * 0.5f, n},
                        {c + u * 0.5f + v * 0.5f, n}, {c - u * 0.5f + v * 0.5f, n}});
@@ -64,14 +65,50 @@ MeshVertex capsule_point(float latitude, float longitude) {
     return p;
 }
 
+// A solid of revolution about y from its outline: radius and height of each
+// ring from bottom to top, closed by flat caps where the radius is not 0.
+std::vector<MeshVertex> lathe(const std::vector<std::pair<float, float>>& outline) {
+    std::vector<MeshVertex> out;
+    auto around = [](int s) {
+        const float a = 2 * engine::pi * static_cast<float>(s) / segments;
+        return Vec3{std::cos(a), 0, std::sin(a)};
+    };
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const auto [r0, y0] = outline[i];
+        const auto [r1, y1] = outline[i + 1];
+        // The side's normal leans up where the outline narrows.
+        const float rise = r0 - r1, run = y1 - y0, length = std::hypot(rise, run);
+        for (int s = 0; s < segments; ++s) {
+            const Vec3 a = around(s), b = around(s + 1);
+            auto normal = [&](Vec3 d) { return Vec3{d.x * run / length, rise / length, d.z * run / length}; };
+            add_quad(out, {{a * r0 + Vec3{0, y0, 0}, normal(a)}, {b * r0 + Vec3{0, y0, 0}, normal(b)},
+                           {b * r1 + Vec3{0, y1, 0}, normal(b)}, {a * r1 + Vec3{0, y1, 0}, normal(a)}});
+        }
+    }
+    auto cap = [&](float r, float y, float facing) {
+        if (r <= 0) return;
+        for (int s = 0; s < segments; ++s) {
+            const Vec3 a = around(s) * r + Vec3{0, y, 0}, b = around(s + 1) * r + Vec3{0, y, 0};
+            const Vec3 n{0, facing, 0}, c{0, y, 0};
+            if (facing > 0) out.insert(out.end(), {{c, n}, {a, n}, {b, n}});
+            else out.insert(out.end(), {{c, n}, {b, n}, {a, n}});
+        }
+    };
+    cap(outline.front().first, outline.front().second, -1);
+    cap(outline.back().first, outline.back().second, 1);
+    return out;
+}
+
 }  // namespace
 
-std::vector<MeshVertex> shape_mesh(engine::RenderShape shape) {
-    switch (shape) {
-        case engine::RenderShape::box: return box();
-        case engine::RenderShape::sphere: return revolve(sphere_point);
-        case engine::RenderShape::capsule: return revolve(capsule_point);
-        case engine::RenderShape::plane: return plane();
+std::vector<MeshVertex> shape_mesh(Mesh mesh) {
+    switch (mesh) {
+        case Mesh::box: return box();
+        case Mesh::sphere: return revolve(sphere_point);
+        case Mesh::capsule: return revolve(capsule_point);
+        case Mesh::plane: return plane();
+        case Mesh::cylinder: return lathe({{0.5f, -0.5f}, {0.5f, 0.5f}});
+        case Mesh::cone: return lathe({{0.5f, -0.5f}, {0.0f, 0.5f}});
     }
     return box();
 }

@@ -1,9 +1,11 @@
-// The main menu's pages, played with the pointer: each comes on screen.
+// The main menu's pages, played with the pointer: each comes on screen and
+// every button on it can be pressed.
 #include <gtest/gtest.h>
 
 #include "app/pointer_reach.h"
 #include "app/tests/bundled_scene.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
 
 namespace {
@@ -38,7 +40,7 @@ void expect_on_screen(engine::SceneObject& page, const engine::Screen& screen) {
 
 }  // namespace
 
-TEST(MenuPages, EachPageComesOnScreenByItsIcon) {
+TEST(MenuPages, EachPageComesOnScreenByItsIconWithEveryButtonWithinReach) {
     Menu m;
     m.settle();
     for (const MenuPage& p : pages) {
@@ -47,5 +49,7 @@ TEST(MenuPages, EachPageComesOnScreenByItsIcon) {
         m.settle();
         ASSERT_TRUE(m.page(p).active_in_hierarchy());
         expect_on_screen(m.page(p), m.world.service<engine::Screen>());
+        for (engine::Button* button : m.page(p).get_components_in_children<engine::Button>())
+            EXPECT_EQ(quarnel::reach_by_pointer(m.world, button->object()).problem, "") << button->object().path();
     }
 }

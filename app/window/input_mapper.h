@@ -10,8 +10,12 @@
 // losing the focus or a UI element showing up under the pointer release it.
 // While captured the pointer stays where the click was and the left button
 // clicks nothing; the window hides the cursor and keeps the mouse in.
+//
+// A key, button or finger let go before the step that would see it pressed
+// (a quick click, a tap) is let go a step later, so the game sees every press.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,18 +46,21 @@ public:
     // on high-density displays.
     void set_sizes(engine::Vec2 window_size, engine::Vec2 drawable_size);
     void handle(const SDL_Event& event);
-    // After the frame's events: feeds the axes summed over the frame.
+    // Before each step of the world, after the frame's events: feeds the
+    // axes summed since the last step and the releases held back a step.
     void finish_frame();
     bool captured() const { return captured_; }
 
     // The events a mouse sends to put the pointer at a screen point (pixels
-    // from the lower-left corner) and press or release the left button.
-    std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> left_down) const;
+    // from the lower-left corner) and press or release a button (0 left, 1
+    // right, 2 middle).
+    std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> down, int button = 0) const;
     // The event a touch screen sends for a finger at a screen point; `type`
     // is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
     SDL_Event finger_event(Uint32 type, SDL_FingerID finger, engine::Vec2 screen_point) const;
 
 private:
+    void apply(const SDL_Event& event);
     engine::Vec2 to_screen(float window_x, float window_y) const;
     void key(SDL_Keycode key, bool down);
     void mouse_button(const SDL_MouseButtonEvent& e);
@@ -73,6 +80,8 @@ private:
     engine::Vec2 look_motion_;
     float scroll_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    std::set<std::pair<int, std::int64_t>> pressed_;  // since the last step: kind, code
+    std::vector<SDL_Event> held_back_, due_;          // releases for the next step, and for this one
 };
 
 }  // namespace quarnel::window

@@ -11,11 +11,12 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 
 }  // namespace
 
-WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
+WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds)
     : world_(world),
       window_(window),
       screen_(world.service<engine::Screen>()),
-      input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }) {
+      input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
+      pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] { return target_.read(); });
     follow_window();
@@ -23,12 +24,21 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
 
 WindowLoop::~WindowLoop() { screen_.set_capture_source({}); }
 
-void WindowLoop::frame() {
-    const float seconds = pacer_.begin_frame();
-    take_events();
+void WindowLoop::frame() { run(pacer_.begin_frame(), pacer_.step_seconds()); }
+
+void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), seconds); }
+
+void WindowLoop::run(int steps, double seconds) {
+    if (loaded_) take_events();
+    loaded_ = true;
     follow_window();
-    input_.finish_frame();
-    world_.step(seconds);
+    for (int i = 0; i < steps; ++i) {
+        // The frame's mouse motion goes to its first step; later ones see none.
+        input_.finish_frame();
+        if (recorder_) recorder_->before_step(world_);
+        world_.step(static_cast<float>(seconds));
+        if (recorder_) recorder_->after_step(world_, seconds);
+    }
     follow_game();
     draw();
     window_.swap();

@@ -53,6 +53,9 @@ public:
     bool pointer_button(int button = 0) const;
     bool pointer_button_down(int button = 0) const;
     bool pointer_button_up(int button = 0) const;
+    // Every key held and every axis fed so far, for whoever records a session.
+    const std::set<std::string>& held_keys() const { return held_; }
+    const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
     bool key(KeyCode key) const { return this->key(key_name(key)); }
     bool key_down(KeyCode key) const { return key_down(key_name(key)); }
     bool key_up(KeyCode key) const { return key_up(key_name(key)); }

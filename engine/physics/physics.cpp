@@ -106,6 +106,7 @@ void Physics::add(Collider& collider) {
     s.entries[slot].collider = &collider;
     collider.physics_id_ = s.next_id++;
     collider.physics_slot_ = slot;
+    collider.transform().listen_to_moves(true);
     ++s.count;
     refresh(collider);
 }
@@ -140,6 +141,7 @@ void Physics::remove(Collider& collider) {
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
+    collider.transform().listen_to_moves(false);
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
@@ -174,22 +176,26 @@ void Physics::body_changed(Rigidbody& body) {
     s.to_refresh.push_back(body.object().anchor());
 }
 
-// Re-reads the colliders of every object that moved or changed hands since
-// the last time, and of their descendants.
+// Re-reads the colliders that moved since the last time (the world hands
+// over the objects whose colliders take part), and those below an object
+// that gained or lost a body.
 void Physics::sync() {
     State& s = *state_;
     ++s.syncs;
-    std::vector<AnchorPtr> objects = world_.take_moved_objects();
-    objects.insert(objects.end(), s.to_refresh.begin(), s.to_refresh.end());
-    s.to_refresh.clear();
+    auto refresh_own = [&](SceneObject& o) {
+        for (const auto& component : o.components())
+            if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
+    };
+    for (const AnchorPtr& anchor : world_.take_moved_objects())
+        if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
-        for (const auto& component : o.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_id_) refresh(*c);
+        refresh_own(o);
         for (const auto& child : o.children()) self(self, *child);
     };
-    for (const AnchorPtr& anchor : objects)
+    for (const AnchorPtr& anchor : s.to_refresh)
         if (anchor->object) refresh_tree(refresh_tree, *anchor->object);
+    s.to_refresh.clear();
 }
 
 // ---- the step ----

@@ -69,7 +69,7 @@ void HitTargets::collect(SceneObject& object, bool is_root) {
     if (!is_root && object.get_component<Canvas>()) return;
     bool targeted = false;
     for (const auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = component_cast<Graphic>(c.get());
         if (!graphic) continue;
         graphics_.push_back(read(*graphic));
         if (targeted || !graphic->raycast_target || !graphic->active_and_enabled()) continue;

@@ -1,10 +1,10 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, painted, place, ui, v
-from content.world import CALL_SPOT
+from content.kit import box, model, place, ui, v
+from content.world import CALL_SPOT, GROUND
 
 
-PLAYER_BODY = painted((0.2, 0.35, 0.8), (0.8, 1.8, 0.8), "capsule", (0, 0.9, 0))
+PLAYER_BODY = model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))  # the player's jointed figure, feet at its origin
 
 
 def player(position, rotation=0, city=False, animator=None, children=()):
@@ -27,7 +27,8 @@ def player(position, rotation=0, city=False, animator=None, children=()):
 
 
 def camera(extra=None):
-    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -5],
+    """The main camera, behind and above a player standing at the origin on the ground, looking down at it."""
+    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],
             "components": [{"class": "Camera", "far_clip": 1000},
                            {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
 
@@ -35,6 +36,7 @@ def camera(extra=None):
 def progress_hud():
     """Save with its counters, the progress marker and the checkpoint counter."""
     return [
+        {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
         {"name": "Progress", "components": [
             {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},

@@ -1,7 +1,7 @@
 """The city "City": everything the player meets there, put together."""
 
 from content.actors import camera, player, progress_hud, services
-from content.kit import FILL, box, button, call, painted, place, ui, v
+from content.kit import FILL, box, button, call, model, painted, place, ui, v
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
@@ -45,7 +45,7 @@ def ground():
             size = (x1 - x0, 1, z1 - z0)
             out.append({"name": f"Ground{len(out) + 1}", "position": v(((x0 + x1) / 2, GROUND - 0.5, (z0 + z1) / 2)),
                         "components": [box(size, trigger=False),
-                                       painted((0.35, 0.6, 0.3), (size[0], 0, size[2]), "plane", (0, 0.5, 0))]})
+                                       painted((0.35, 0.6, 0.3), (size[0], 0, size[2]), "plane", (0, 0.5, 0), material="grass")]})
     return out
 
 
@@ -66,7 +66,8 @@ def city():
                       {"id": "driving", "name": "Driving", "active": False, "components": [{"class": "AudioSource", "clip": "engine", "loop": True}]},
                       {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
-            {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4}]},
+            {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
+            model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
     ] + ground()
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
@@ -76,9 +77,9 @@ def city():
     # pickups lying in the street
     for k, pos in enumerate([(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
-            box((1, 1, 1)), painted((0.3, 0.75, 0.3), (1, 0.4, 1)), {"class": "money"}]})
+            box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"}]})
     objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
-        box((1, 1, 1)), painted((0.3, 0.85, 0.95), (0.8, 0.8, 0.8), "sphere"), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
+        box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
     # doors
     for level, pos in (("ToGym", SPAWN["ToGym"]), ("ToHorse", SPAWN["ToHorse"]), ("ToGarden", SPAWN["ToGarden"]),
                        ("ToHome", SPAWN["ToHome"])):
@@ -131,7 +132,7 @@ def city():
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                                          box((1, 1, 1))]},
-        {"name": "Display", "components": [{"class": "FPSdisplay"}, {"class": "TakeScreenshot"},
+        {"name": "Display", "components": [{"class": "FPSdisplay"},
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up

@@ -1,7 +1,7 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import player, progress_hud, services
-from content.kit import box, button, call, painted, ui, v
+from content.kit import box, button, call, model, painted, ui, v
 
 
 # The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
@@ -59,14 +59,18 @@ def gym():
     objs = progress_hud() + [
         services(),
         player((0, 0, 0), animator={"class": "Animator", "controller": "gym_player"}, children=[
-            {"id": "barbellHands", "name": "BarbellInHands", "active": False},
-            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False},
-            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False}]),
+            {"id": "barbellHands", "name": "BarbellInHands", "active": False, "position": [0, 1.55, 0.3],
+             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]},
+            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False, "position": [-0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]},
+            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False, "position": [0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
                                   "target_offset": [0, 1.7, 0]}]},
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, -0.5, 10], "components": [box((40, 1, 60), trigger=False)]},
+        {"name": "Floor", "position": [0, -0.5, 10], "components": [
+            box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
         {"name": "Exit", "position": list(GYM_EXIT), "components": [
             box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
     ]
@@ -88,12 +92,16 @@ def gym():
             hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start"))
             if cls == "fit1":
                 comp.update(shtanga_stat="barbellRack", shtanga_mob="barbellHands")
-                kids.append({"id": "barbellRack", "name": "BarbellRack"})
+                kids.append({"id": "barbellRack", "name": "BarbellRack", "position": [0, 1, 0],
+                             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]})
             else:
                 comp.update(gantel_stat="dumbbellRack", gantel_mob1="dumbbellLeft", gantel_mob2="dumbbellRight")
-                kids.append({"id": "dumbbellRack", "name": "DumbbellRack"})
+                kids.append({"id": "dumbbellRack", "name": "DumbbellRack", "position": [0, 0.8, 0], "children": [
+                    {"name": f"Dumbbell{k + 1}", "position": [0.3 * k - 0.45, 0, 0],
+                     "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]} for k in range(4)]})
         hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
-        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp],
+        looks = [model("exercise_mat", (0.2, 0.6, 0.55), (1, 0.05, 2), (0, 0.03, 0))] if cls == "fit3" else []
+        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp] + looks,
                      "children": kids})
     objs += move_platforms()
     for cls, op, _, pos in FITNESS_MOVES:

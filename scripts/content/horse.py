@@ -1,7 +1,7 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import player, progress_hud, services
-from content.kit import box, button, call, ui, v
+from content.kit import box, button, call, model, painted, ui, v
 from content.world import GROUND
 
 
@@ -48,7 +48,8 @@ def horse_area():
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
-            box((3, 3, 4)), {"class": "Animator", "controller": "horse"},
+            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 2.7), (0, 1.15, 0)),
+            {"class": "Animator", "controller": "horse"},
             {"class": "HorseController", "player": "player", "saddle": "saddle", "dismount_point": "dismount",
              "speed": HORSE_SPEED, "sleep_limit": HORSE_SLEEP_LIMIT},
             {"class": "IKStrides", "StrideHandle_L": "strideL", "StrideHandle_R": "strideR"},
@@ -58,7 +59,8 @@ def horse_area():
             {"id": "strideL", "name": "StrideHandleL", "position": [-0.4, 1.6, 0.8]},
             {"id": "strideR", "name": "StrideHandleR", "position": [0.4, 1.6, 0.8]}]},
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [box((60, 1, 60), trigger=False)]},
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
         {"name": "Exit", "position": [0, GROUND, -12], "components": [
             box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
     ]

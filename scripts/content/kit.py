@@ -16,9 +16,20 @@ def place(anchor_min, anchor_max, offset_min, offset_max):
 FILL = place((0, 0), (1, 1), (0, 0), (0, 0))
 
 
-def painted(colour, size, shape="box", center=None):
-    """What the window draws for an object: a shape of that size and colour."""
+def painted(colour, size, shape="box", center=None, material=None):
+    """What the window draws for an object: a shape of that size and colour, of a material."""
     r = {"class": "Renderer", "shape": shape, "size": list(size), "color": list(colour) + [1]}
+    if center:
+        r["center"] = list(center)
+    if material:
+        r["material"] = material
+    return r
+
+
+def model(name, colour, size, center=None):
+    """What the window draws for an object: one of its built-in models fitted to a box of that size;
+    the colour is the model's own (a car's body, a figure's shirt)."""
+    r = {"class": "Renderer", "model": name, "size": list(size), "color": list(colour) + [1]}
     if center:
         r["center"] = list(center)
     return r

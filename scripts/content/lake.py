@@ -3,7 +3,7 @@
 import math
 
 from content.kit import box, painted, v
-from content.world import GROUND, LAKE, LAKE_SIZE, SWIM_HEIGHT
+from content.world import GROUND, LAKE, LAKE_SIZE, SWIM_HEIGHT, WATER_CAMERA_HEIGHT, WATER_SURFACE
 
 
 RAMP_LENGTH, RAMP_WIDTH = 10, 6  # the slipway, cut into the bank on the lake's near (-z) side
@@ -29,9 +29,9 @@ def lake():
         # what a swimmer rests on: the surface, as far as the movement controller can tell
         {"name": "Water", "position": [x, SWIM_HEIGHT - 0.5, z], "components": [
             box((LAKE_SIZE, 1, LAKE_SIZE), trigger=False),
-            dict(painted((0.2, 0.45, 0.7), (LAKE_SIZE, 0, LAKE_SIZE), "plane", (0, 0.5, 0)), material="water")]},
+            dict(painted((0.2, 0.45, 0.7), (LAKE_SIZE, 0, LAKE_SIZE), "plane", (0, 0.5 + WATER_SURFACE - SWIM_HEIGHT, 0)), material="water")]},
         slipway(x, z - LAKE_SIZE / 2),
-        {"name": "WaterCamera", "position": [x, SWIM_HEIGHT + 0.3, z], "components": [
+        {"name": "WaterCamera", "position": [x, WATER_CAMERA_HEIGHT, z], "rotation": [70, 0, 0], "components": [
             {"class": "Camera", "enabled": False}, {"class": "watercam", "trans": "player"}]},
     ]
 

@@ -11,9 +11,9 @@ def side_area(level):
         services(), player((0, GROUND, 0)), camera(),
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
-            box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
+            box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
         {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0), material="wood"), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
     ] + (garden_view() if level == "ToGarden" else [])
 
 

@@ -1,6 +1,6 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import box, button, call, ui, v
+from content.kit import box, button, call, model, ui, v
 from content.world import GROUND
 
 
@@ -27,10 +27,17 @@ VEHICLE_CLEAR_DISTANCE = 200  # a recycling slot removes its vehicle beyond this
 HELIPAD = (600, GROUND, 300)
 
 
+# The look of each ground vehicle, by its template's name: the model and its body's colour.
+VEHICLE_LOOKS = {"Motorbike": ("motorbike", (0.95, 0.45, 0.1)), "Car1": ("car", (0.85, 0.12, 0.12)),
+                 "Car2": ("car", (0.15, 0.4, 0.85))}
+
+
 def vehicle_template(name, size):
+    center = (0, size[1] / 2 - 1, 0)
+    look, colour = VEHICLE_LOOKS[name]
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-        box(size, trigger=False, center=(0, size[1] / 2 - 1, 0))]}
+        box(size, trigger=False, center=center), model(look, colour, size, center)]}
 
 
 HELI_STATIONS = [(600, GROUND, 500), (150, GROUND, 450)]
@@ -41,10 +48,11 @@ def helicopter():
     and the landing stations."""
     return {"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
         {"class": "Rigidbody", "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
+        model("helicopter", (0.95, 0.75, 0.15), (4, 3, 8), (0, 1.5, 0)),
         {"class": "HelicopterController", "touch_control": True, "enabled": False},
         {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
         "children": [
-            {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0]},
+            {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0], "components": [model("rotor", (1, 1, 1), (10, 0.3, 10))]},
             {"id": "heliBody", "name": "Body", "components": [{"class": "Animator", "controller": "heli_body"}]},
             {"id": "heliSound", "name": "Sound", "components": [{"class": "AudioSource", "clip": "rotor", "loop": True}]},
             {"id": "seat", "name": "Seat", "position": [0, 1, 1]},
@@ -86,7 +94,8 @@ def vehicle_calls():
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
-    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [box((12, 6, 12))]}
+    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
+        box((12, 6, 12)), model("pad", (0.2, 0.45, 0.8), (10, 0.1, 10), (0, 0.05, 0))]}
              for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [
         {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",

@@ -141,6 +141,30 @@ TEST_F(Mapped, FingersBecomeTouchesNumberedFromZero) {
     EXPECT_FALSE(input.pointer_button(0));
 }
 
+// A click or a key tap faster than a step is still seen: down in one step,
+// up in the next.
+TEST_F(Mapped, APressLetGoWithinAStepIsSeenForOneStep) {
+    frame({key_event(SDLK_F9, true), key_event(SDLK_F9, false), button(SDL_BUTTON_LEFT, true, 10, 10),
+           button(SDL_BUTTON_LEFT, false, 10, 10), finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), finger(SDL_FINGERUP, 5, 0.5f, 0.5f)});
+    EXPECT_TRUE(input.key_down("f9"));
+    EXPECT_TRUE(input.pointer_button_down(0));
+    ASSERT_EQ(input.touch_count(), 1u);
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::began);
+    frame({});
+    EXPECT_TRUE(input.key_up("f9"));
+    EXPECT_TRUE(input.pointer_button_up(0));
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::ended);
+    frame({});
+    EXPECT_FALSE(input.key("f9"));
+    EXPECT_EQ(input.touch_count(), 0u);
+    // Pressed again at once: the second press holds, its own release is due.
+    frame({key_event(SDLK_u, true), key_event(SDLK_u, false)});
+    frame({key_event(SDLK_u, true)});
+    EXPECT_TRUE(input.key("u"));
+    frame({});
+    EXPECT_TRUE(input.key("u")) << "still held";
+}
+
 TEST_F(Mapped, SpaceAndShiftLiftAndLower) {
     frame({key_event(SDLK_SPACE, true)});
     EXPECT_EQ(input.axis("Lift"), 1);
