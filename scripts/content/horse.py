@@ -2,6 +2,7 @@
 
 from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
 
@@ -24,6 +25,9 @@ PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
 
 
 SADDLE = (0, 1, 0)
+
+
+PADDOCK = (-25, -12, 25, 30)  # x0, z0, x1, z1: the fence round the stables' yard, the way out in its south side
 
 
 def horse_animation():
@@ -61,9 +65,8 @@ def horse_area():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        exit_door("Exit", (0, GROUND, PADDOCK[1])),
+    ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
            button("MountButton", ride("mount"), "Ride", "mountButton"),
