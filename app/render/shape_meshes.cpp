@@ -18,7 +18,7 @@ using engine::Vec3;
 struct Detail {
     int rings, segments;
 };
-constexpr Detail near_detail{8, 12}, far_detail{4, 6};
+constexpr Detail near_detail{8, 12}, far_detail{4, 8};
 
 void add_quad(std::vector<MeshVertex>& out, const MeshVertex (&corners)[4]) {
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(corners[i]);
