@@ -104,7 +104,7 @@ TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
     const fs::path opener =
         work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
     fs::permissions(opener, fs::perms::owner_all);
-    const fs::path script = work.write("links.script", pointer_click(rate) + "expect log open link: " + link + "\n");
+    const fs::path script = work.write("links.script", window_test::pointer_click(rate) + "expect log open link: " + link + "\n");
     const fs::path shots = work.path() / "shots";
     TempFolder data;
     const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
