@@ -78,45 +78,59 @@ Mat4 placement(const Renderer& renderer) {
     return m;
 }
 
-void FrameGatherer::gather(const engine::World& world, const Mat4& view_projection, const Mat4& shadow_view_projection) {
+float largest_side(const Mat4& place) {
+    return std::max({place.column(0).length(), place.column(1).length(), place.column(2).length()});
+}
+
+void FrameGatherer::gather(const engine::World& world, const ViewVolume& volume, const Mat4& shadow_view_projection) {
     ++frame_;
     time_ = world.time().time();
     frame_seconds_ = world.time().frame_seconds();
     view_.clear();
     shadow_.clear();
     stats_ = {};
-    const Frustum view(view_projection), light(shadow_view_projection);
+    const Frustum view(volume.culling), light(shadow_view_projection);
     for (const Renderer* renderer : Renderer::all(world)) {
         ++stats_.listed;
         const Mat4 place = placement(*renderer);
         const engine::Bounds bounds = bounds_of(place);
-        const bool in_view = view.sees(bounds);
+        const float distance = std::max(engine::distance(bounds.center(), volume.eye), 1e-3f);
+        const float pixels_per_metre = volume.pixels_per_metre / distance;
+        const bool in_view = view.sees(bounds) && largest_side(place) * pixels_per_metre >= fewest_pixels;
         // The ground and other flat planes cast nothing worth the fill.
         const bool flat = renderer->shape == engine::RenderShape::plane && renderer->model.empty();
         const bool in_shadow = !flat && light.sees(bounds);
         if (!in_view && !in_shadow) continue;
         stats_.drawn += in_view;
         stats_.shadow_casters += in_shadow;
-        add(*renderer, place, in_view, in_shadow);
+        add(*renderer, place, in_view ? pixels_per_metre : 0, in_shadow);
     }
     if (frame_ % 120 == 0) forget_unseen();
 }
 
-void FrameGatherer::add(const Renderer& renderer, const Mat4& place, bool in_view, bool in_shadow) {
+void FrameGatherer::add(const Renderer& renderer, const Mat4& place, float in_view, bool in_shadow) {
     if (!renderer.model.empty()) {
         const std::size_t model = model_index(renderer.model);
         if (model < models().size()) {
-            stats_.models += in_view;
+            stats_.models += in_view > 0;
             add_model(renderer, model, place, in_view, in_shadow);
             return;
         }
     }
-    const Mesh mesh = mesh_of(renderer.shape);
-    if (in_view) view_.add(mesh, renderer.material, place, renderer.color);
-    if (in_shadow) shadow_.add(mesh, renderer.material, place, renderer.color);
+    add_part(mesh_of(renderer.shape), renderer.material, place, renderer.color, in_view, in_shadow);
 }
 
-void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const Mat4& place, bool in_view,
+// The shadow takes the coarse cut always: its map is coarser than the screen.
+void FrameGatherer::add_part(Mesh mesh, engine::RenderMaterial material, const Mat4& place, engine::Color colour,
+                             float in_view, bool in_shadow) {
+    if (in_shadow) shadow_.add(far_mesh(mesh), material, place, colour);
+    if (in_view == 0) return;
+    const float pixels = largest_side(place) * in_view;
+    if (pixels < fewest_pixels) return;
+    view_.add(pixels < coarse_below_pixels ? far_mesh(mesh) : mesh, material, place, colour);
+}
+
+void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const Mat4& place, float in_view,
                               bool in_shadow) {
     const std::vector<Mat4>* parts = &parts_.at_rest(model);
     if (parts_.moves(model)) {
@@ -125,10 +139,8 @@ void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const
     }
     const std::vector<Part>& table = models()[model].parts;
     for (std::size_t p = 0; p < table.size(); ++p) {
-        const Mat4 m = place * (*parts)[p];
-        const engine::Color colour = tinted(renderer.color, table[p].tint);
-        if (in_view) view_.add(table[p].mesh, table[p].material, m, colour);
-        if (in_shadow) shadow_.add(table[p].mesh, table[p].material, m, colour);
+        add_part(table[p].mesh, table[p].material, place * (*parts)[p], tinted(renderer.color, table[p].tint), in_view,
+                 in_shadow);
     }
 }
 

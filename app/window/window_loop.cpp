@@ -19,6 +19,8 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] { return target_.read(); });
+    // A player is at the window: links the game opens go to the desktop's opener.
+    world_.service<engine::Application>().set_launch_links(true);
     follow_window();
 }
 

@@ -52,7 +52,7 @@ def horse_area():
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
-            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 2.7), (0, 1.15, 0)),
+            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),
             {"class": "Animator", "controller": "horse"},
             {"class": "HorseController", "player": "player", "saddle": "saddle", "dismount_point": "dismount",
              "speed": HORSE_SPEED, "sleep_limit": HORSE_SLEEP_LIMIT},

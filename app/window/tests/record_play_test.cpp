@@ -22,9 +22,6 @@
 #include "app/window/tests/screenshot_png.h"
 #include "app/window/tests/window_run.h"
 #include "engine/core/safe_file.h"
-#include "engine/core/scene_manager.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/rect_layout.h"
 
 extern char** environ;
 
@@ -42,14 +39,10 @@ struct Layout {
     Rect call, buy, notice;
 
     Layout() {
-        engine::World world({content, {}, 1});
-        world.service<engine::Screen>().set_resolution(width, height, false);
-        world.scenes().load("Shop");
-        world.step(0.02f);
-        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
-        call = rect("Canvas/CallButton");
-        buy = rect("Canvas/BuyButton");
-        notice = rect("Canvas/LowBalance");
+        window_test::HeadlessLayout shop(content, "Shop", width, height);
+        call = shop.rect("Canvas/CallButton");
+        buy = shop.rect("Canvas/BuyButton");
+        notice = shop.rect("Canvas/LowBalance");
     }
 };
 
