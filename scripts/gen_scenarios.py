@@ -2,15 +2,20 @@
 """Writes the mission scenarios under app/tests/scenarios from the city's mission table.
 
 The scripts are committed; run this after changing the mission table of
-scripts/gen_content.py: python3 scripts/gen_scenarios.py
+scripts/content/missions.py: python3 scripts/gen_scenarios.py
 """
 import pathlib
-import importlib.util
+import sys
+import types
 
 HERE = pathlib.Path(__file__).resolve().parent
-found = importlib.util.spec_from_file_location("gen_content", HERE / "gen_content.py")
-content = importlib.util.module_from_spec(found)
-found.loader.exec_module(content)
+sys.path.insert(0, str(HERE))
+
+from content import gym, horse, menu, missions, square, street, vehicles, world  # noqa: E402
+
+# The tables of the content modules, under one name.
+content = types.SimpleNamespace(**{name: value for module in (gym, horse, menu, missions, square, street, vehicles, world)
+                                   for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
 TO_CITY = """# from the menu through the home to the city
@@ -30,15 +35,13 @@ LOADING_VIDEO_PAY = 10000
 CASH = 1000  # a money pickup
 
 
-def zone(n):
-    return 100 + 40 * (n - 1), 20, 700
+zone = content.start_zone
 
 
 def run_route(n, count=content.CHECKPOINTS, first=1):
-    x, y, z = zone(n)
     out = []
     for k in range(first, first + count):
-        out += [f"move Player {x} {y} {z + 20 * k}", "frames 3"]
+        out += ["move Player {} {} {}".format(*content.checkpoint(n, k)), "frames 3"]
     return out
 
 
@@ -49,15 +52,18 @@ def start(n):
 
 
 def claim(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z + 20 * (content.CHECKPOINTS + 1)}", "frames 3",
+    return ["move Player {} {} {}".format(*content.reward_zone(n)), "frames 3",
             f"expect active CityHud/RewardPanel{n}", f"press CityHud/RewardPanel{n}/Claim", "frames 2",
             f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow"]
 
 
 def all_missions():
     lines = ["# Every mission of the city, one after the other, each to its reward.", TO_CITY,
-             "expect Progress Save mission_int 0"]
+             "expect Progress Save mission_int 0",
+             "# a reward zone is there only while its mission runs",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1",
+             "move Player {} {} {}".format(*zone(1)), "frames 3", "expect active CityHud/InfoPanel1",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1"]
     money, gem = None, None
     for n, (kind, m, g, _) in content.MISSIONS.items():
         lines.append(f"# mission {n} ({kind}): {m} money, {g} gems")
@@ -73,6 +79,39 @@ def all_missions():
               "expect inactive Mission1/Mission1", "expect inactive Mission15/Sign15"]
     (OUT / "missions_all.script").write_text("\n".join(lines) + "\n")
     return total_m
+
+
+# A swipe across the menu's 1920 x 1080 screen, below the sibling games' table and clear of the buttons;
+# then the time a snap takes. A swipe that starts while a snap runs reuses the last gesture's drag, so
+# each waits for the snap of the press before it.
+SWIPE_LEFT, SWIPE_RIGHT = "drag 1600 330 400 330 10", "drag 400 330 1600 330 10"
+SNAP = "seconds 0.6"
+
+
+def menu_pages():
+    pages = [name for _, name, _, _ in content.MENU_PAGES]
+    strip = lambda i: f"expect Canvas/Main RectLayout offset_min [{-1920 * i}, 0]"
+    current = lambda i: [f"expect {'' if k == i else 'in'}active Canvas/Main/{p}" for k, p in enumerate(pages)] + [strip(i)]
+    link = lambda key: f"expect log \"open link: {content.LINKS[key]}\""
+    press = lambda path: [f"press {path}", SNAP]
+    lines = ["input-only", "# The main menu as a player finds it: its pages swiped and chosen by their icons, every",
+             "# button pressed where it shows.", *current(0),
+             "# a swipe to the left turns to the next page", SWIPE_LEFT, SNAP, *current(1),
+             "# the sibling games, each opening its store listing"]
+    for i in range(1, content.SIBLINGS + 1):
+        lines += press(f"Canvas/Main/GamesPage/Siblings/Sibling{i}") + [link(f"promo{i}")]
+    lines += press("Canvas/Main/GamesPage/MoreGames") + [link("developerPage"), SWIPE_LEFT, SNAP, *current(2)]
+    lines += press("Canvas/Main/MorePage/Rate") + [link("storeListing")]
+    lines += press("Canvas/Main/MorePage/Privacy") + [link("privacyPolicy")]
+    lines += press("Canvas/Main/MorePage/Share") + ["expect log \"bridge: activity started\"",
+                                                    "# no page after the last: the strip holds, every page left active",
+                                                    SWIPE_LEFT, SNAP, strip(2), f"expect active Canvas/Main/{pages[0]}",
+                                                    "# back by a swipe to the right, then by the icons",
+                                                    SWIPE_RIGHT, SNAP, *current(1)]
+    for i in (0, 2, 1, 0):
+        lines += press(f"Canvas/Navbar/{content.MENU_PAGES[i][0]}Btn") + current(i)
+    lines += ["press Canvas/Main/PlayPage/Quit", "frames 1", "expect log \"quit requested\""]
+    (OUT / "menu_pages.script").write_text("\n".join(lines) + "\n")
 
 
 def countdown():
@@ -97,9 +136,11 @@ def segment():
                                             "expect Progress Save ind_panel false", "seconds 2.1"]
     x, y, z = zone(n)
     lines += [f"move Player {x} {y} {z - 30}", "frames 3"]
-    lines += start(n) + run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock",
-                                            f"move Player {x} {y} {z + 30}", "frames 3",
-                                            f"expect Mission3 Mission03 i 0.06"]
+    bar = f"CityHud/TimeBar{n} Animator"
+    lines += start(n) + [f"# a new start runs the time bar from its beginning", f"expect {bar} normalized_time() 0.0033"]
+    lines += run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock and the time bar",
+                                f"move Player {x} {y} {z + 30}", "frames 3",
+                                f"expect Mission3 Mission03 i 0.06", f"expect {bar} normalized_time() 0.005"]
     lines += run_route(n, 2, first=2) + claim(n)
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
 
@@ -371,9 +412,9 @@ def swimming():
              "expect \"Main Camera\" FollowCamera target_offset [0, 2.2, 0]",
              "expect inactive CityHud/PlayPanels/FootPanel/JumpButton",
              "# the water camera keeps to the surface under the player",
-             f"expect position WaterCamera {x} {h + 0.3} {z}",
+             f"expect position WaterCamera {x} {content.WATER_CAMERA_HEIGHT} {z}",
              "# swimming across: the height is left to the player now", f"move Player {x + 10} {h} {z + 5}", "frames 2",
-             f"expect position WaterCamera {x + 10} {h + 0.3} {z + 5}",
+             f"expect position WaterCamera {x + 10} {content.WATER_CAMERA_HEIGHT} {z + 5}",
              "expect Player Animator state() \"Swim\"",
              f"# onto the bank", f"move Player {x} {y} {z + 30}", "frames 3", "expect Player Animator state() \"Walk\"",
              "expect Player CharacterMovement move_speed_multiplier 1.3",
@@ -482,6 +523,7 @@ def sparks():
 
 
 all_missions()
+menu_pages()
 countdown()
 segment()
 restart()

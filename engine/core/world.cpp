@@ -165,6 +165,13 @@ std::size_t World::live_count(HookPass pass) const {
                                                   [](Behaviour* b) { return b != nullptr; }));
 }
 
+std::vector<Behaviour*> World::live_hooks(HookPass pass) const {
+    std::vector<Behaviour*> out;
+    for (Behaviour* b : passes_[pass])
+        if (b) out.push_back(b);
+    return out;
+}
+
 void World::run_starts() {
     // Starts may enable more components; those start in this same pass.
     for (std::size_t i = 0; i < start_queue_.size(); ++i) {
@@ -398,6 +405,7 @@ void World::send_collision(SceneObject& receiver, const Collision& collision) {
 // ---- lifecycle ----
 
 void World::attach_component(SceneObject& object, std::unique_ptr<Behaviour> component) {
+    structure_changed();
     Behaviour& b = *component;
     b.object_ = &object;
     object.components_.push_back(std::move(component));
@@ -413,6 +421,7 @@ void World::wake_and_enable(Behaviour& b) {
 }
 
 void World::make_live(Behaviour& b) {
+    structure_changed();
     b.live_ = true;
     for (int pass = 0; pass < pass_count; ++pass)
         if (b.passes_ & (1u << pass)) {
@@ -427,6 +436,7 @@ void World::make_live(Behaviour& b) {
 }
 
 void World::make_dormant(Behaviour& b) {
+    structure_changed();
     b.live_ = false;
     for (int pass = 0; pass < pass_count; ++pass) drop_pass(b, static_cast<HookPass>(pass));
     if (b.start_slot_ >= 0) {
@@ -446,6 +456,7 @@ void World::drop_pass(Behaviour& b, HookPass pass) {
 
 void World::activate_tree(SceneObject& o) {
     if (o.destroyed_ || !o.active_self_) return;
+    structure_changed();
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
         if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
@@ -460,6 +471,7 @@ void World::activate_tree(SceneObject& o) {
 
 void World::deactivate_tree(SceneObject& o) {
     if (!o.active_in_hierarchy_) return;
+    structure_changed();
     o.active_in_hierarchy_ = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Behaviour& b = *o.components_[i];
@@ -567,6 +579,7 @@ void World::destroy(Behaviour& component, float delay_seconds) {
 
 void World::teardown(Behaviour& b) {
     if (b.destroyed_) return;
+    structure_changed();
     if (b.live_) make_dormant(b);
     forget_waits(b);
     b.destroyed_ = true;
@@ -576,6 +589,7 @@ void World::teardown(Behaviour& b) {
 
 void World::teardown(SceneObject& o) {
     if (o.destroyed_) return;
+    structure_changed();
     deactivate_tree(o);
     o.destroyed_ = true;
     for (auto& child : o.children_) teardown(*child);
@@ -649,22 +663,20 @@ void World::keep_across_loads(SceneObject& object) {
     if (it == from.end()) return;
     auto owned = std::move(*it);
     from.erase(it);
+    structure_changed();
     owned->assign_scene(&persistent);
     persistent.roots_.push_back(std::move(owned));
 }
 
 void World::note_moved(SceneObject& object) {
-    if (!track_moves_) return;
-    object.transform_.moved_ = true;
-    moved_.push_back(object.anchor());
+    if (track_moves_) moved_.push_back(object.anchor());
 }
 
 std::vector<AnchorPtr> World::take_moved_objects() {
     track_moves_ = true;
+    ++move_epoch_;
     std::vector<AnchorPtr> out = std::move(moved_);
     moved_.clear();
-    for (const AnchorPtr& a : out)
-        if (a->object) a->object->transform_.moved_ = false;
     return out;
 }
 

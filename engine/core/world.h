@@ -131,11 +131,21 @@ public:
     void send_trigger(SceneObject& receiver, Collider& other, int phase);  // 0 enter, 1 stay, 2 exit
     void send_collision(SceneObject& receiver, const Collision& collision);
 
-    std::size_t live_count(HookPass pass) const;
+    // Changes whenever an object is activated, deactivated, reparented,
+    // reordered among its siblings or destroyed, or a component is added or
+    // starts or stops taking part: caches of what the hierarchy holds (the
+    // UI's hit test) compare it to know they still stand.
+    std::uint64_t structure_version() const { return structure_version_; }
 
-    // Objects whose transform was set, or whose parent changed, since the last
-    // call, each once; the first call starts the tracking. Caches of world
-    // poses (the static colliders of physics) refresh from it.
+    std::size_t live_count(HookPass pass) const;
+    // The components a pass calls, in calling order (benchmarks and tools).
+    std::vector<Behaviour*> live_hooks(HookPass pass) const;
+
+    // Objects that listen to their moves (Transform::listen_to_moves) and
+    // moved since the last call, each once: their transform or an ancestor's
+    // was set to a new value, or a parent changed. The first call starts the
+    // tracking. Caches of world poses (the colliders of physics) refresh
+    // from it.
     std::vector<AnchorPtr> take_moved_objects();
 
 private:
@@ -167,6 +177,7 @@ private:
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
     void note_moved(SceneObject& object);
+    void structure_changed() { ++structure_version_; }
 
     WorldConfig config_;
     Clock clock_;
@@ -190,6 +201,8 @@ private:
     double physics_accumulator_ = 0;
     std::vector<AnchorPtr> moved_;
     bool track_moves_ = false;
+    std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
+    std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
     bool data_dir_made_ = false;
 };

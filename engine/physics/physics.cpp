@@ -18,6 +18,11 @@ std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
     return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
 }
 
+// Whether `rider`'s object sits below `carrier`'s, as a driver in its seat.
+bool carries(const Rigidbody* carrier, const Rigidbody* rider) {
+    return carrier && rider && carrier != rider && rider->object().is_descendant_of(carrier->object());
+}
+
 }  // namespace
 
 // A pair that has entered and not yet ended. `hi_told` stays false while a
@@ -82,6 +87,7 @@ Rigidbody* Physics::body_of(const Collider& collider) const {
 
 std::size_t Physics::collider_count() const { return state_->count; }
 std::size_t Physics::static_count() const { return state_->grid.size(); }
+std::size_t Physics::touching_pair_count() const { return state_->touching.size(); }
 
 // ---- membership ----
 
@@ -100,6 +106,7 @@ void Physics::add(Collider& collider) {
     s.entries[slot].collider = &collider;
     collider.physics_id_ = s.next_id++;
     collider.physics_slot_ = slot;
+    collider.transform().listen_to_moves(true);
     ++s.count;
     refresh(collider);
 }
@@ -134,6 +141,7 @@ void Physics::remove(Collider& collider) {
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
+    collider.transform().listen_to_moves(false);
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
@@ -168,22 +176,26 @@ void Physics::body_changed(Rigidbody& body) {
     s.to_refresh.push_back(body.object().anchor());
 }
 
-// Re-reads the colliders of every object that moved or changed hands since
-// the last time, and of their descendants.
+// Re-reads the colliders that moved since the last time (the world hands
+// over the objects whose colliders take part), and those below an object
+// that gained or lost a body.
 void Physics::sync() {
     State& s = *state_;
     ++s.syncs;
-    std::vector<AnchorPtr> objects = world_.take_moved_objects();
-    objects.insert(objects.end(), s.to_refresh.begin(), s.to_refresh.end());
-    s.to_refresh.clear();
+    auto refresh_own = [&](SceneObject& o) {
+        for (const auto& component : o.components())
+            if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
+    };
+    for (const AnchorPtr& anchor : world_.take_moved_objects())
+        if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
-        for (const auto& component : o.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_id_) refresh(*c);
+        refresh_own(o);
         for (const auto& child : o.children()) self(self, *child);
     };
-    for (const AnchorPtr& anchor : objects)
+    for (const AnchorPtr& anchor : s.to_refresh)
         if (anchor->object) refresh_tree(refresh_tree, *anchor->object);
+    s.to_refresh.clear();
 }
 
 // ---- the step ----
@@ -237,6 +249,7 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         if (a.collider->is_trigger || b.collider->is_trigger) {
             kind = PairKind::trigger;
         } else if ((a.body && !a.body->is_kinematic) || (b.body && !b.body->is_kinematic)) {
+            if (carries(a.body, b.body) || carries(b.body, a.body)) return;
             kind = PairKind::collision;
         } else {
             return;

@@ -13,7 +13,8 @@
 //    non-kinematic rigid body; once when they come within contact_offset of
 //    each other. Each collider's object gets it, and the object of its rigid
 //    body too when that is another one.
-//  Two colliders of the same rigid body never pair. Colliders of inactive
+//  Two colliders of the same rigid body never pair, and a body never
+//  collides with one it carries on a descendant object (a seated driver). Colliders of inactive
 //  objects and disabled colliders take no part.
 //  In one step, ended trigger pairs report exit first, then the others enter
 //  or stay in a fixed order, then collisions enter.
@@ -78,6 +79,8 @@ public:
     // Colliders taking part now, and how many of them are static.
     std::size_t collider_count() const;
     std::size_t static_count() const;
+    // Trigger and collision pairs touching after the last step.
+    std::size_t touching_pair_count() const;
 
     // Called by colliders and rigid bodies as they start and stop taking part.
     void add(Collider& collider);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hash.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -65,15 +66,11 @@ void Gui::after_gui() {
 
 // The rectangle and text name a control from one frame to the next.
 std::uint64_t Gui::control_id(Rect rect, std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    };
+    Fnv1a h;
     float corners[4] = {rect.x, rect.y, rect.width, rect.height};
-    mix(corners, sizeof corners);
-    mix(text.data(), text.size());
-    return h;
+    h.mix(corners, sizeof corners);
+    h.mix(text);
+    return h.value();
 }
 
 Vec2 Gui::pointer() const {

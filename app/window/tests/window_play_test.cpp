@@ -1,6 +1,6 @@
-// Plays the test scene in the real window on the display the test runs under:
-// clicks the reward button with the pointer, takes screenshots with F9 and
-// reads them back.
+// Plays the test scene in the real window on the display the test runs under,
+// as a player: presses the reward button with the pointer, takes screenshots
+// with F9 and reads them back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,6 @@ using engine::Vec2;
 using window_test::Png;
 using window_test::Rgb;
 using window_test::expect_whole_picture;
-using window_test::pointer_click;
 
 namespace {
 
@@ -34,7 +33,7 @@ const fs::path content = fs::path(QUARNEL_TEST_DATA) / "window";
 // Where the scene lays things out on a screen of the window's size, asked of
 // the engine headless.
 struct Layout {
-    Rect money, button;
+    Rect money;
     Vec2 red_box, ground;
 
     Layout() {
@@ -44,7 +43,6 @@ struct Layout {
         world.step(0.02f);
         auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
         money = rect("Canvas/MoneyPanel/Money");
-        button = rect("Canvas/RewardButton");
         const engine::Camera& camera = *engine::Camera::main(world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
@@ -62,12 +60,13 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
     fs::create_directories(shots);
     std::cout << "screenshots of this run: " << shots.string() << std::endl;
 
-    std::ofstream(shots / "click.script") << "frames 10\n"
+    std::ofstream(shots / "click.script") << "input-only\n"
+                                             "frames 10\n"
                                              "expect Progress Save money 0\n"
                                              "key press f9\n"
                                              "frames 3\n"
-                                          << pointer_click(layout.button)
-                                          << "expect Progress Save money 10000\n"
+                                             "press Canvas/RewardButton\n"
+                                             "expect Progress Save money 10000\n"
                                              "key press f9\n"
                                              "frames 3\n"
                                              "expect log screen captured to screenshot2.png\n";
@@ -97,27 +96,20 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
 TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
     const std::string link = "https://example.com/store/quarnel?from=window&then=$(touch${IFS}pwned)";
-    Rect rate;
-    {
-        engine::World world({content, {}, 1});
-        world.service<engine::Screen>().set_resolution(width, height, false);
-        world.scenes().load("WindowLinks");
-        world.step(0.02f);
-        rate = world.find_path("Canvas/Rate")->get_component<engine::RectLayout>()->screen_rect();
-    }
     TempFolder work;
     const fs::path opened = work.path() / "opened";
     const fs::path opener =
         work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
     fs::permissions(opener, fs::perms::owner_all);
-    const fs::path script = work.write("links.script", pointer_click(rate) + "expect log open link: " + link + "\n");
+    const fs::path script =
+        work.write("links.script", "input-only\nframes 3\npress Canvas/Rate\nexpect log open link: " + link + "\n");
     const fs::path shots = work.path() / "shots";
     TempFolder data;
     const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
                                         data.path().string(), "--script", script.string(), "--screenshots",
                                         shots.string(), "--width", std::to_string(width), "--height",
                                         std::to_string(height)},
-                                       {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
+                                       {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("expectations 1, failures 0"), std::string::npos) << run.out;
     for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)  // the opener runs beside the game

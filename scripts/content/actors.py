@@ -1,0 +1,63 @@
+"""What several scenes share: the player, the camera, the progress counters and the game services."""
+
+from content.kit import box, model, place, ui, v
+from content.world import CALL_SPOT, GROUND
+
+
+PLAYER_BODY = model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))  # the player's jointed figure, feet at its origin
+
+
+def player(position, rotation=0, city=False, animator=None, children=()):
+    """The player character (tag Player): a capsule standing on its feet that the movement controller walks
+    by the move axes, and its trigger object (tag Target); in the city also its walking and swimming
+    animations, footsteps and the spot to its right that called vehicles come to. `animator` replaces the
+    city's walking animator; `children` are added below the player."""
+    if city:
+        animator = {"class": "Animator", "controller": "walking"}
+        children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] + list(children)
+    sound = [{"class": "AudioSource", "clip": "footsteps", "loop": True}] if city else []
+    return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
+            "components": [PLAYER_BODY, {"class": "Rigidbody"},
+                           {"class": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]
+            + ([animator] if animator else []) + sound + [{"class": "CharacterMovement"}, {"class": "CharacterInput"}],
+            # kept clear of the floor, which it would otherwise push the body off
+            "children": [{"id": "target", "name": "Target", "tag": "Target", "components": [
+                box((0.7, 1.8, 0.7), trigger=False, center=(0, 1, 0)), {"class": "Point", "text": "pointText"}]}]
+            + list(children)}
+
+
+def camera(extra=None):
+    """The main camera, behind and above a player standing at the origin on the ground, looking down at it."""
+    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],
+            "components": [{"class": "Camera", "far_clip": 1000},
+                           {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
+
+
+def progress_hud():
+    """Save with its counters, the progress marker and the checkpoint counter."""
+    return [
+        {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
+        {"name": "Progress", "components": [
+            {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
+             "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
+            {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
+        {"name": "Hud", "components": [{"class": "Canvas"}], "children": [
+            ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
+                               {"class": "Animator", "controller": "counter_highlight"}]),
+            ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
+                              {"class": "Animator", "controller": "counter_highlight"}]),
+            ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
+            {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
+            ui("NoReward", "noReward", text="No video right now, try again later", active=False),
+            ui("CheckpointPanel", "checkpointPanel", active=False),
+            ui("CheckpointText", "checkpointText", active=False, comps=[{"class": "Text", "id": "pointText"}]),
+        ]},
+    ]
+
+
+def services():
+    return {"name": "Services", "components": [
+        {"class": "PlayService", "achievement_1": "ach_missions_1", "achievement_2": "ach_missions_3",
+         "achievement_3": "ach_missions_6", "achievement_4": "ach_missions_10", "achievement_5": "ach_missions_15",
+         "leaderboard_top_players": "board_gems"},
+        {"class": "GameServicesSettings", "sign_in_succeeds": True}]}

@@ -1,0 +1,144 @@
+"""The city "City": everything the player meets there, put together."""
+
+from content.actors import camera, player, progress_hud, services
+from content.kit import FILL, box, button, call, model, painted, place, ui, v
+from content.lake import lake, lake_holes
+from content.missions import MISSIONS, mission_objects
+from content.square import ambient, clock_tower, goal_park, spawner
+from content.street import street, traffic
+from content.vehicles import helicopter, helicopter_hud, purchase_points, vehicle_calls
+from content.world import GROUND, SPAWN
+
+
+def door(name, level, position, heading, row):
+    """A door button of the city: records where the player will come back, then loads."""
+    return button(name, [call(None, "SaveSystem", "setLevel", level),
+                         call(None, "SaveSystem", "setPos", v(position)),
+                         call(None, "SaveSystem", "setRot", heading),
+                         call(None, "SaveSystem", "setSaved", True),
+                         call(None, "SaveSystem", "Save"),
+                         call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}",
+                  at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+
+
+GROUND_AREA = (-100, 1100)  # the city's ground, from one corner to the other on x and z alike
+
+
+def ground():
+    """The city's ground: slabs that leave the lake's holes open, one a strip between the holes' edges."""
+    lo, hi = GROUND_AREA
+    holes = lake_holes()
+    xs = sorted({lo, hi} | {h[k] for h in holes for k in (0, 1)})
+    zs = sorted({lo, hi} | {h[k] for h in holes for k in (2, 3)})
+    inside = lambda x, z: any(x0 <= x < x1 and z0 <= z < z1 for x0, x1, z0, z1 in holes)
+    out = []
+    for x0, x1 in zip(xs, xs[1:]):
+        runs = []  # the open z spans of this strip, neighbours joined
+        for z0, z1 in zip(zs, zs[1:]):
+            if inside(x0, z0):
+                continue
+            if runs and runs[-1][1] == z0:
+                runs[-1][1] = z1
+            else:
+                runs.append([z0, z1])
+        for z0, z1 in runs:
+            size = (x1 - x0, 1, z1 - z0)
+            out.append({"name": f"Ground{len(out) + 1}", "position": v(((x0 + x1) / 2, GROUND - 0.5, (z0 + z1) / 2)),
+                        "components": [box(size, trigger=False),
+                                       painted((0.35, 0.6, 0.3), (size[0], 0, size[2]), "plane", (0, 0.5, 0), material="grass")]})
+    return out
+
+
+def city():
+    objs = progress_hud() + [
+        services(),
+        helicopter(),  # before the camera, whose helicopter camera looks it up by its tag on waking
+        player(SPAWN["ToHome"], city=True),
+        camera([{"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]},
+            {"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], "enabled": False},
+            {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False},
+            {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
+        {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
+                                          "Audio_vehicle": "driving", "Audio_mission": "missionBed",
+                                          "Main_camera": "camera"}],
+         "children": [{"id": "onFoot", "name": "OnFoot", "components": [{"class": "AudioSource", "clip": "city", "loop": True}]},
+                      {"id": "driving", "name": "Driving", "active": False, "components": [{"class": "AudioSource", "clip": "engine", "loop": True}]},
+                      {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
+        {"id": "arrow", "name": "Arrow", "active": False, "components": [
+            {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
+            model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
+    ] + ground()
+    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
+    for n, (kind, money, gem, extra) in MISSIONS.items():
+        o, p = mission_objects(n, kind, money, gem, extra)
+        objs += o
+        hud += p
+    # pickups lying in the street
+    for k, pos in enumerate([(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]):
+        objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
+            box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"}]})
+    objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
+        box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
+    # doors
+    for level, pos in (("ToGym", SPAWN["ToGym"]), ("ToHorse", SPAWN["ToHorse"]), ("ToGarden", SPAWN["ToGarden"]),
+                       ("ToHome", SPAWN["ToHome"])):
+        objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v((pos[0], pos[1], pos[2] + 3)),
+                     "components": [{"class": "LoadScene", "player": "target", "level": level, "effect": "fade"}]})
+    objs.append({"id": "fade", "name": "Fade", "active": False})
+    hud += [door(f"{level[2:]}Door", level, SPAWN[level], 180, row)
+            for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
+    # danger zone and its wasted screen
+    objs.append({"id": "danger", "name": "Danger", "position": [500, GROUND, 100], "components": [
+        box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
+                            "Panels": "playPanels"}]})
+    hud += [ui("LossPanel", "lossPanel", text="Wasted", active=False, children=[
+        button("NewGame", [call("danger", "Wasted", "NewGame")], "New game"),
+        button("Menu", [call("danger", "Wasted", "Menu")], "Menu")]),
+        ui("LossBar", "lossBar", active=False), {"id": "lossSound", "name": "LossSound", "active": False}]
+    # pause
+    objs += [{"id": "pauseObj", "name": "Pause", "components": [{"class": "PauseScript", "Main_panel1": "playPanels",
+                                               "Main_panel2": "adPanel", "Pause_canvas": "pauseCanvas",
+                                               "MainCamera": "camera", "PauseCamera": "pauseCamera"}]},
+             {"id": "pauseCamera", "name": "PauseCamera", "active": False, "components": [{"class": "Camera"}]}]
+    p = lambda op: [call("pauseObj", "PauseScript", op)]
+    hud += [ui("PauseCanvas", "pauseCanvas", active=False, children=[
+        button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
+        button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements")),
+        button("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
+        button("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")])]
+    # buying and calling vehicles
+    o, h = purchase_points()
+    objs += o
+    hud += h
+    o, h, call_button = vehicle_calls()
+    objs += o
+    hud += h + helicopter_hud()
+    # the panels a pause or a wasted screen hides
+    play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
+        button("PauseButton", p("Pause"), "Pause", at=place((1, 1), (1, 1), (-110, -44), (-10, -10))),
+        button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money", at=place((1, 1), (1, 1), (-200, -88), (-10, -54))),
+        ui("FootPanel", "footPanel", at=FILL, children=[
+            dict(call_button, components=[dict(call_button["components"][0], **place((1, 1), (1, 1), (-170, -176), (-10, -142)))]
+                 + call_button["components"][1:]),
+            ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=place((1, 0), (1, 0), (-110, 20), (-20, 110)))]),
+        button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
+    ad_panel = ui("AdPanel", "adPanel")
+    hud = [play_panels, ad_panel] + hud
+    # streaming, probe, display utilities
+    objs += [
+        {"name": "StreamZone", "position": [336.33, GROUND, 300], "components": [
+            box((40, 20, 40)), {"class": "AdditiveLoad", "OpenScene": "CityHarbour"}]},
+        {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
+                                         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
+                                         box((1, 1, 1))]},
+        {"name": "Display", "components": [{"class": "FPSdisplay"},
+                                           {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
+    ]
+    # the square: a clock, a ball and a goal, a spot where cash turns up
+    objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
+    objs.append(spawner((450, GROUND, 260)))
+    objs += ambient() + lake() + street()
+    hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
+    objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
+    return objs

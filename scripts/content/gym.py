@@ -1,0 +1,117 @@
+"""The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
+
+from content.actors import player, progress_hud, services
+from content.kit import box, button, call, model, painted, ui, v
+
+
+# The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
+FITNESS_MOVES = [
+    ("FitnessBox", "box", (-2.81, 0.123, 7.535), (-2.81, 0, 10)),
+    ("FitnessRun", "run", (2.427, 0.2616, 35), (2.427, 0, 32)),
+    ("FitnessWalk", "walk", (-5.383, 0.2616, 35), (-5.383, 0, 32)),
+    ("FitnessSalto", "Salto", None, (6, 0, 5)),
+]
+
+
+# The gym stations: class, name, where they stand.
+GYM_EXIT = (0, 0, -12)
+
+
+GYM_STATIONS = [("fit1", "Barbell", (-8, 0, 18)), ("fit2", "Dumbbells", (0, 0, 18)), ("fit3", "Mat", (8, 0, 18))]
+
+
+def gym_animations():
+    """The player's exercises and moves, and the gem payer that pays one gem a repetition."""
+    moves = ["Box", "Run", "Walk", "Salto"]
+    exercises = {1: "Barbell", 2: "Dumbbells", 3: "Squats", 4: "PushUps", 5: "SitUps"}
+    states = [{"name": "Idle", "tag": "Idle", "length": 1, "loop": True}]
+    transitions = []
+    for value, name in exercises.items():
+        states.append({"name": name, "tag": "Exercise", "length": 1.5, "loop": True})
+        transitions += [{"from": "Idle", "to": name, "conditions": [{"parameter": "fit", "equals": value}]},
+                        {"from": name, "to": "Idle", "conditions": [{"parameter": "fit", "equals": 0}]}]
+    for m in moves:
+        states.append({"name": m, "tag": "Move", "length": 1, "loop": m != "Salto"})
+        transitions += [{"from": "Idle", "to": m, "conditions": [{"parameter": m, "equals": True}]},
+                        {"from": m, "to": "Idle", "conditions": [{"parameter": m, "equals": False}]}]
+    player = {"parameters": [{"name": "fit", "type": "int", "default": 0}] + [{"name": m, "type": "bool"} for m in moves],
+              "start": "Idle", "states": states, "transitions": transitions}
+    payer = {"parameters": [], "states": [{"name": "Repetition", "length": 1.5, "loop": True,
+                                           "events": [{"time": 1.0, "call": "Money_gem_plus.Plus_gem"}]}]}
+    return {"gym_player": player, "gem_repetition": payer}
+
+
+def move_platforms():
+    """What the fitness moves put the player on: a boxing mat and two treadmills, their tops at the spots' heights."""
+    out = []
+    for cls, _, spot, _ in FITNESS_MOVES:
+        if not spot:
+            continue
+        x, y, z = spot
+        name = "BoxingMat" if cls == "FitnessBox" else f"Treadmill{cls[7:]}"
+        size = (2.5, y, 2.5) if cls == "FitnessBox" else (1.2, y, 2.4)
+        out.append({"name": name, "position": v((x, 0, z)), "components": [
+            box(size, trigger=False, center=(0, y / 2, 0)), painted((0.25, 0.25, 0.3), size, center=(0, y / 2, 0))]})
+    return out
+
+
+def gym():
+    objs = progress_hud() + [
+        services(),
+        player((0, 0, 0), animator={"class": "Animator", "controller": "gym_player"}, children=[
+            {"id": "barbellHands", "name": "BarbellInHands", "active": False, "position": [0, 1.55, 0.3],
+             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]},
+            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False, "position": [-0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]},
+            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False, "position": [0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
+        {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
+            {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
+                                  "target_offset": [0, 1.7, 0]}]},
+        {"id": "effect", "name": "Fade", "active": False},
+        {"name": "Floor", "position": [0, -0.5, 10], "components": [
+            box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
+        {"name": "Exit", "position": list(GYM_EXIT), "components": [
+            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+    ]
+    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
+    for cls, name, pos in GYM_STATIONS:
+        payer = f"gemPayer{cls[-1]}"
+        comp = {"class": cls, "player": "player", "stop_button": f"{cls}Stop", "jump_button": "jumpButton",
+                "gem_plus": payer}
+        kids = [{"id": payer, "name": "GemPayer", "active": False, "components": [
+            {"class": "Money_gem_plus"}, {"class": "Animator", "controller": "gem_repetition"}]}]
+        call_ = lambda op: [call(f"station{cls[-1]}", cls, op)]
+        if cls == "fit3":
+            comp.update(main_camera="followCamera", start_buttons="fit3Start")
+            hud.append(ui("MatStart", "fit3Start", children=[
+                button("Squats", call_("Start_fit1")), button("PushUps", call_("Start_fit2"), "Push-ups"),
+                button("SitUps", call_("Start_fit3"), "Sit-ups")]))
+        else:
+            comp["start_button"] = f"{cls}Start"
+            hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start"))
+            if cls == "fit1":
+                comp.update(shtanga_stat="barbellRack", shtanga_mob="barbellHands")
+                kids.append({"id": "barbellRack", "name": "BarbellRack", "position": [0, 1, 0],
+                             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]})
+            else:
+                comp.update(gantel_stat="dumbbellRack", gantel_mob1="dumbbellLeft", gantel_mob2="dumbbellRight")
+                kids.append({"id": "dumbbellRack", "name": "DumbbellRack", "position": [0, 0.8, 0], "children": [
+                    {"name": f"Dumbbell{k + 1}", "position": [0.3 * k - 0.45, 0, 0],
+                     "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]} for k in range(4)]})
+        hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
+        looks = [model("exercise_mat", (0.2, 0.6, 0.55), (1, 0.05, 2), (0, 0.03, 0))] if cls == "fit3" else []
+        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp] + looks,
+                     "children": kids})
+    objs += move_platforms()
+    for cls, op, _, pos in FITNESS_MOVES:
+        name = cls[7:]
+        comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}
+        m = lambda o: [call(f"move{name}", cls, o)]
+        hud.append(button(f"{name}Start", m(op), name, f"{name.lower()}Start"))
+        if cls != "FitnessSalto":
+            comp["button2"] = f"{name.lower()}Stop"
+            hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop"))
+        objs.append({"id": f"move{name}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp]})
+    objs.append({"name": "GymHud", "components": [{"class": "Canvas"}], "children": hud})
+    return objs

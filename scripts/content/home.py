@@ -1,0 +1,35 @@
+"""The home "ToHome": the living room and the front door into the city."""
+
+from content.actors import camera, player, progress_hud
+from content.kit import box, button, call, model, painted, place
+from content.world import GROUND
+
+
+def to_home():
+    return progress_hud() + [
+        player((0, GROUND, 0)), camera(),
+        {"id": "effect", "name": "Fade", "active": False},
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.72, 0.52, 0.34), (60, 1, 60), material="wood")]},
+        {"name": "FrontDoor", "position": [0, GROUND, 12], "components": [
+            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0), material="wood"), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+        {"name": "Doorbell", "position": [0, GROUND, 10], "components": [
+            box((3, 3, 2)), {"class": "AudioSource", "clip": "doorbell", "play_on_wake": False}, {"class": "AudioON"}]},
+    ] + furnished_room()
+
+
+def furnished_room():
+    """The living room: a furnishing display whose pieces the tidy-up button regroups."""
+    return [
+        {"name": "LivingRoom", "position": [-10, GROUND, 4], "components": [
+            {"class": "FurnishingDisplay", "meshes": ["sofaMesh"], "colliders": ["sofaCollider"],
+             "auxiliaries": ["sofaHelper"]}],
+         "children": [
+             {"id": "sofaMesh", "name": "SofaMesh", "components": [model("sofa", (0.55, 0.22, 0.22), (3, 1, 1), (0, 0.5, 0))]},
+             {"id": "sofaCollider", "name": "SofaCollider", "components": [box((3, 1, 1), trigger=False)]},
+             {"id": "sofaHelper", "name": "SofaHelper"}]},
+        {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},
+        {"name": "HomeHud", "components": [{"class": "Canvas"}], "children": [
+            button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
+                   at=place((1, 1), (1, 1), (-190, -40), (-10, -10)))]},
+    ]

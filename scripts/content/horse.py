@@ -1,0 +1,72 @@
+"""The stables "ToHorse": the horse, its rider's hands and the riding camera."""
+
+from content.actors import player, progress_hud, services
+from content.kit import box, button, call, model, painted, ui, v
+from content.world import GROUND
+
+
+HORSE = (0, GROUND, 8)
+
+
+HORSE_SPEED = 6
+
+
+HORSE_SLEEP_LIMIT = 3
+
+
+HORSE_IDLE, HORSE_SHAKE = 2.0, 1.0  # seconds of a standing idle variant, then of a head shake
+
+
+RIDER_HANDS = {"LeftHand": (-0.3, 1, 0.2), "RightHand": (0.3, 1, 0.2)}  # the rider's hand bones, from its body
+
+
+PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
+
+
+SADDLE = (0, 1, 0)
+
+
+def horse_animation():
+    """The horse stands in a random idle variant, then shakes its head (its own root motion off)."""
+    return {"parameters": [{"name": "HorseFloat", "type": "float", "default": 0}], "start": "Stand",
+            "states": [{"name": "Stand", "tag": "Idle", "length": HORSE_IDLE, "behaviours": ["BlendIdle"]},
+                       {"name": "Shake", "tag": "Shake", "length": HORSE_SHAKE, "behaviours": ["RootMotionOff"]}],
+            "transitions": [{"from": "Stand", "to": "Shake", "exit_time": 1}, {"from": "Shake", "to": "Stand", "exit_time": 1}]}
+
+
+def horse_area():
+    """The horse with its mount zone and stride handles; riding switches to the orbit camera and its panel."""
+    hands = [{"name": bone, "position": list(pos), "children": [{"name": "Palm", "position": list(PALM)}]}
+             for bone, pos in RIDER_HANDS.items()]
+    objs = progress_hud() + [
+        services(),
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
+        player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
+               children=hands),
+        {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
+            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0]},
+            {"class": "PlayerCamera1", "target": "player", "enabled": False},
+            {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
+        {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
+            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 2.7), (0, 1.15, 0)),
+            {"class": "Animator", "controller": "horse"},
+            {"class": "HorseController", "player": "player", "saddle": "saddle", "dismount_point": "dismount",
+             "speed": HORSE_SPEED, "sleep_limit": HORSE_SLEEP_LIMIT},
+            {"class": "IKStrides", "StrideHandle_L": "strideL", "StrideHandle_R": "strideR"},
+            {"class": "HorseControl", "sit": "mountButton"}], "children": [
+            {"id": "saddle", "name": "Saddle", "position": list(SADDLE)},
+            {"id": "dismount", "name": "DismountPoint", "position": [-2, 0, 0]},
+            {"id": "strideL", "name": "StrideHandleL", "position": [-0.4, 1.6, 0.8]},
+            {"id": "strideR", "name": "StrideHandleR", "position": [0.4, 1.6, 0.8]}]},
+        {"id": "effect", "name": "Fade", "active": False},
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
+        {"name": "Exit", "position": [0, GROUND, -12], "components": [
+            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+    ]
+    ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
+    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
+           button("MountButton", ride("mount"), "Ride", "mountButton"),
+           ui("HorsePanel", "horsePanel", active=False, children=[button("Dismount", ride("dismount"), "Get off")])]
+    objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
+    return objs
