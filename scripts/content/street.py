@@ -1,7 +1,7 @@
 """The street by the square: traffic and pedestrians in recycling slots, the bus stop, lamp posts."""
 
 from content.kit import box, v
-from content.vehicles import VEHICLE_CLEAR_DISTANCE
+from content.vehicles import VEHICLE_CLEAR_DISTANCE, body_box, driving
 from content.world import GROUND
 
 
@@ -30,9 +30,12 @@ LAMP_POSTS = [(284, GROUND, 200), (284, GROUND, 240)]
 
 def traffic_templates():
     """One template a slot: a slot records in its template where its instance was removed."""
+    size = (2, 1.5, 4.4)
+    controller, seat = driving("Traffic", size, 0)  # the player may take any of them
     car = lambda name: {"name": name, "tag": "Vehicle", "components": [
-        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, box((2, 1.5, 4.4), trigger=False, center=(0, 0.75, 0)),
-        {"class": "AiVehicle", "status": "traffic", "speed": 0}, {"class": "ColCalculate", "spark": "template:City/Sparks"}]}
+        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, body_box(size, 0),
+        {"class": "AiVehicle", "status": "traffic", "speed": 0}, {"class": "ColCalculate", "spark": "template:City/Sparks"},
+        controller], "children": [seat]}
     walker = lambda name, pos=None: dict({"name": name, "components": [{"class": "CapsuleCollider", "center": [0, 1, 0]}]},
                                          **({"position": v(pos)} if pos else {}))
     out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}") for k in range(len(TRAFFIC_SLOTS))}
