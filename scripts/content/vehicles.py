@@ -48,7 +48,7 @@ BODY_CLEARANCE = 0.2  # between the road and a vehicle's body box: the wheels ca
 CALLED_RIDE_HEIGHT = 1  # a called vehicle is brought one unit above the call spot, its origin that high over its wheels
 
 
-ENTRY_REACH = 1.5  # how near the player stands to a vehicle's body to be offered it
+ENTRY_REACH = 2  # how near the player stands to a vehicle's body to be offered it
 
 
 def body_box(size, wheels):
