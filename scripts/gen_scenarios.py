@@ -285,8 +285,9 @@ def ground_place(px, py, pz):
 
 
 def heli_place(px, py, pz):
-    """Where the called helicopter lands: three to the caller's left, two up, five ahead of the spot."""
-    return px + CALL_SPOT[0] - 3, py + 2, pz + 5
+    """Where the called helicopter lands: brought three to the caller's left, two up, five ahead of the spot,
+    it comes down onto the ground there."""
+    return px + CALL_SPOT[0] - 3, py, pz + 5
 
 
 def at(path, p):
@@ -325,7 +326,7 @@ def vehicles():
               "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
               at("Car2Slot/Marker", ground_place(340, 20, 440)),
               "# the helicopter comes down behind and to the left of the player",
-              "press CityHud/CallPanel/Air", "frames 2", "expect inactive CityHud/NoRoom",
+              "press CityHud/CallPanel/Air", "seconds 1", "expect inactive CityHud/NoRoom",
               at("Helicopter", heli_place(340, 20, 440)),
               "# with the danger zone ahead there is no room for it",
               "move Player 498.5 20 88", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
@@ -496,9 +497,10 @@ def street_traffic():
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             "# back: everything returns a unit above where it went, the cars down onto their wheels",
+             "move Player 336 20 172", "seconds 1",
              f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             at("TrafficCar1", c1), at("TrafficCar2", c2),
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
              "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
              "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz))]
@@ -541,7 +543,9 @@ def sparks():
                                  f"set {car} Rigidbody velocity [0, -5, 0]", "frames 10"]
     lines = ["# A car that comes down hard on the road throws sparks, but only while the player drives it.", TO_CITY,
              f"move Player {x1} {y1} {z1 - 10}", "frames 2", "# in traffic: no sparks"]
-    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, y2, z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
+    # its body rests on the road, its wheels (the origin) a little lower
+    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, round(y2 - content.BODY_CLEARANCE, 4), z2)),
+                                               "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
                                                "# driven by the player", "set TrafficCar1 AiVehicle status \"player\""]
     lines += drop("TrafficCar1", x1, y1, z1) + ["expect log contact", "expect active Sparks",
                                                "expect Sparks ParticleSystem is_playing() true"]

@@ -23,7 +23,7 @@ def lake():
     x, _, z = LAKE
     return [
         # from below the swimmer's body up over the bank, so that a player walking in is caught
-        {"name": "Lake", "position": [x, SWIM_HEIGHT - 0.2, z], "components": [
+        {"id": "lake", "name": "Lake", "position": [x, SWIM_HEIGHT - 0.2, z], "components": [
             box((LAKE_SIZE, 7, LAKE_SIZE)), {"class": "SwimmingAnimator", "General": "walking", "Swimming": "swimming",
                                              "Player": "player", "Jump_button": "jumpButton", "Main_camera": "cityFollow"}]},
         # what a swimmer rests on: the surface, as far as the movement controller can tell
