@@ -82,6 +82,20 @@ float largest_side(const Mat4& place) {
     return std::max({place.column(0).length(), place.column(1).length(), place.column(2).length()});
 }
 
+std::string describe(const FrameGatherer& frame) {
+    const FrameStats& s = frame.stats();
+    std::string out = "drew " + std::to_string(s.drawn) + " of " + std::to_string(s.listed) + " renderers (" +
+                      std::to_string(s.models) + " models), " + std::to_string(frame.view().instance_count()) +
+                      " instances in " + std::to_string(frame.view().batch_count()) + " batches:";
+    const char* separator = " ";
+    for (const auto& [material, name] : engine::EnumNames<engine::RenderMaterial>::names)
+        if (const std::size_t n = frame.view().instances_of(material)) {
+            out += separator + std::string(name) + " " + std::to_string(n);
+            separator = ", ";
+        }
+    return out;
+}
+
 void FrameGatherer::gather(const engine::World& world, const ViewVolume& volume, const Mat4& shadow_view_projection) {
     ++frame_;
     time_ = world.time().time();

@@ -13,7 +13,10 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
     : world_(world), window_(window), screen_(world.service<engine::Screen>()), input_(world.input()) {
     screen_.set_display_resolution(window_.display_resolution());
-    screen_.set_capture_source([this] { return target_.read(); });
+    screen_.set_capture_source([this] {
+        world_.log().info(render::describe(world_renderer_.last_frame()));
+        return target_.read();
+    });
     follow_window();
 }
 
