@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, home, horse, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -22,11 +22,11 @@ TO_CITY = """# from the menu through the home to the city
 press Canvas/Main/PlayPage/Play
 frames 3
 expect log "scene loaded: ToHome"
-move Player 0 20 12
+walk-to {} {}
 seconds 4
 expect log "scene loaded: City"
 frames 5
-"""
+""".format(content.FRONT_DOOR[0], content.FRONT_DOOR[2])
 
 
 # The loading screen on the way to the city shows a secondary-network video;
@@ -35,15 +35,13 @@ LOADING_VIDEO_PAY = 10000
 CASH = 1000  # a money pickup
 
 
-def zone(n):
-    return 100 + 40 * (n - 1), 20, 700
+zone = content.start_zone
 
 
 def run_route(n, count=content.CHECKPOINTS, first=1):
-    x, y, z = zone(n)
     out = []
     for k in range(first, first + count):
-        out += [f"move Player {x} {y} {z + 20 * k}", "frames 3"]
+        out += ["move Player {} {} {}".format(*content.checkpoint(n, k)), "frames 3"]
     return out
 
 
@@ -54,15 +52,18 @@ def start(n):
 
 
 def claim(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z + 20 * (content.CHECKPOINTS + 1)}", "frames 3",
+    return ["move Player {} {} {}".format(*content.reward_zone(n)), "frames 3",
             f"expect active CityHud/RewardPanel{n}", f"press CityHud/RewardPanel{n}/Claim", "frames 2",
             f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow"]
 
 
 def all_missions():
     lines = ["# Every mission of the city, one after the other, each to its reward.", TO_CITY,
-             "expect Progress Save mission_int 0"]
+             "expect Progress Save mission_int 0",
+             "# a reward zone is there only while its mission runs",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1",
+             "move Player {} {} {}".format(*zone(1)), "frames 3", "expect active CityHud/InfoPanel1",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1"]
     money, gem = None, None
     for n, (kind, m, g, _) in content.MISSIONS.items():
         lines.append(f"# mission {n} ({kind}): {m} money, {g} gems")
@@ -78,6 +79,65 @@ def all_missions():
               "expect inactive Mission1/Mission1", "expect inactive Mission15/Sign15"]
     (OUT / "missions_all.script").write_text("\n".join(lines) + "\n")
     return total_m
+
+
+# A swipe across the menu's 1920 x 1080 screen, below the sibling games' table and clear of the buttons;
+# then the time a snap takes. A swipe that starts while a snap runs reuses the last gesture's drag, so
+# each waits for the snap of the press before it.
+SWIPE_LEFT, SWIPE_RIGHT = "drag 1600 330 400 330 10", "drag 400 330 1600 330 10"
+SNAP = "seconds 0.6"
+
+
+def menu_pages():
+    pages = [name for _, name, _, _ in content.MENU_PAGES]
+    strip = lambda i: f"expect Canvas/Main RectLayout offset_min [{-1920 * i}, 0]"
+    current = lambda i: [f"expect {'' if k == i else 'in'}active Canvas/Main/{p}" for k, p in enumerate(pages)] + [strip(i)]
+    link = lambda key: f"expect log \"open link: {content.LINKS[key]}\""
+    press = lambda path: [f"press {path}", SNAP]
+    lines = ["input-only", "# The main menu as a player finds it: its pages swiped and chosen by their icons, every",
+             "# button pressed where it shows.", *current(0),
+             "# a swipe to the left turns to the next page", SWIPE_LEFT, SNAP, *current(1),
+             "# the sibling games, each opening its store listing"]
+    for i in range(1, content.SIBLINGS + 1):
+        lines += press(f"Canvas/Main/GamesPage/Siblings/Sibling{i}") + [link(f"promo{i}")]
+    lines += press("Canvas/Main/GamesPage/MoreGames") + [link("developerPage"), SWIPE_LEFT, SNAP, *current(2)]
+    lines += press("Canvas/Main/MorePage/Rate") + [link("storeListing")]
+    lines += press("Canvas/Main/MorePage/Privacy") + [link("privacyPolicy")]
+    lines += press("Canvas/Main/MorePage/Share") + ["expect log \"bridge: activity started\"",
+                                                    "# no page after the last: the strip holds, every page left active",
+                                                    SWIPE_LEFT, SNAP, strip(2), f"expect active Canvas/Main/{pages[0]}",
+                                                    "# back by a swipe to the right, then by the icons",
+                                                    SWIPE_RIGHT, SNAP, *current(1)]
+    for i in (0, 2, 1, 0):
+        lines += press(f"Canvas/Navbar/{content.MENU_PAGES[i][0]}Btn") + current(i)
+    lines += ["# by touch: a finger swipes to the next page, taps the first page's icon, then Quit", *touch_swipe(1600, 400, 330),
+              SNAP, *current(1), *touch_tap(icon_centre(0)), SNAP, *current(0), *touch_tap(page_centre(content.column_place(1, 2))),
+              "expect log \"quit requested\""]
+    (OUT / "menu_pages.script").write_text("\n".join(lines) + "\n")
+
+
+def page_centre(at):
+    """The middle of a rectangle placed about the middle of the 1920 x 1080 page."""
+    low, high = at["offset_min"], at["offset_max"]
+    return 960 + (low[0] + high[0]) / 2, 540 + (low[1] + high[1]) / 2
+
+
+def icon_centre(i):
+    """The middle of page i's navigation icon, in the bar along the bottom of the 1920 x 1080 screen."""
+    width = 1920 / len(content.MENU_PAGES)
+    return width * (i + 0.5), 1080 * content.NAV_BAR / 2
+
+
+def touch_tap(at):
+    x, y = at
+    return [f"touch down 0 {x:g} {y:g}", "frames 1", f"touch up 0 {x:g} {y:g}", "frames 1"]
+
+
+def touch_swipe(x1, x2, y, steps=10):
+    out = [f"touch down 0 {x1} {y}", "frames 1"]
+    for k in range(1, steps + 1):
+        out += [f"touch move 0 {x1 + (x2 - x1) * k / steps:g} {y}", "frames 1"]
+    return out + [f"touch up 0 {x2} {y}", "frames 1"]
 
 
 def countdown():
@@ -102,9 +162,11 @@ def segment():
                                             "expect Progress Save ind_panel false", "seconds 2.1"]
     x, y, z = zone(n)
     lines += [f"move Player {x} {y} {z - 30}", "frames 3"]
-    lines += start(n) + run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock",
-                                            f"move Player {x} {y} {z + 30}", "frames 3",
-                                            f"expect Mission3 Mission03 i 0.06"]
+    bar = f"CityHud/TimeBar{n} Animator"
+    lines += start(n) + [f"# a new start runs the time bar from its beginning", f"expect {bar} normalized_time() 0.0033"]
+    lines += run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock and the time bar",
+                                f"move Player {x} {y} {z + 30}", "frames 3",
+                                f"expect Mission3 Mission03 i 0.06", f"expect {bar} normalized_time() 0.005"]
     lines += run_route(n, 2, first=2) + claim(n)
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
 
@@ -128,7 +190,7 @@ def restart():
               "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
               f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1", "expect Progress Save ind1 1",
-              "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
+              f"walk-to {content.FRONT_DOOR[0]} {content.FRONT_DOOR[2]}", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
               "# the loading screen's video paid once more on the way",
               f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
@@ -148,13 +210,13 @@ def gym_and_back():
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
+             f"walk-to {content.GYM_EXIT[0]} {content.GYM_EXIT[2]}", "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     # the other two side areas bring the player back at their own points
     for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
         x, y, z = content.SPAWN[level]
         lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
-                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
+                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "walk-to 0 -12", "seconds 5",
                   "expect active Mission5", f"expect position Player {x} {y} {z}",
                   f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
@@ -487,6 +549,7 @@ def sparks():
 
 
 all_missions()
+menu_pages()
 countdown()
 segment()
 restart()

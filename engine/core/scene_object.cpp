@@ -48,6 +48,7 @@ void SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
     world_.structure_changed();
     child->parent_ = this;
     child->assign_scene(scene_);
+    child->transform_.touched();  // below a marked parent, it must be marked too
     children_.push_back(std::move(child));
 }
 

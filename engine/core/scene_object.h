@@ -120,6 +120,7 @@ private:
 
 #include "engine/core/behaviour.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/component_cast.h"
 
 namespace engine {
 
@@ -135,7 +136,7 @@ template <class T>
 T* SceneObject::get_component() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -144,7 +145,7 @@ std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -153,7 +154,7 @@ void SceneObject::collect_in_children(std::vector<T*>& out, bool include_inactiv
     if (!include_inactive && !active_in_hierarchy_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = component_cast<T>(c.get())) {
             out.push_back(t);
             if (first_only) return;
         }

@@ -32,17 +32,25 @@ Vec3 Transform::lossy_scale() const {
 
 void Transform::set_position(Vec3 p) {
     const Transform* par = parent();
-    local_position_ = par ? par->inverse_transform_point(p) : p;
-    touched();
+    assign(local_position_, par ? par->inverse_transform_point(p) : p);
 }
 
 void Transform::set_rotation(Quat q) {
     const Transform* par = parent();
-    local_rotation_ = (par ? par->rotation().inverse() * q : q).normalized();
-    touched();
+    assign(local_rotation_, (par ? par->rotation().inverse() * q : q).normalized());
 }
 
-void Transform::report_moved() { owner_.world().note_moved(owner_); }
+void Transform::touched() {
+    World& world = owner_.world();
+    if (moved_epoch_ != world.move_epoch_) mark_moved(world, world.move_epoch_);
+}
+
+void Transform::mark_moved(World& world, std::uint64_t epoch) {
+    moved_epoch_ = epoch;
+    if (move_listeners_ > 0) world.note_moved(owner_);
+    for (const auto& child : owner_.children())
+        if (child->transform().moved_epoch_ != epoch) child->transform().mark_moved(world, epoch);
+}
 
 Vec3 Transform::transform_point(Vec3 local) const {
     return position() + rotation() * scale(lossy_scale(), local);

@@ -8,6 +8,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
+#include "engine/core/safe_file.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings_store.h"
@@ -72,15 +73,18 @@ const std::filesystem::path& World::data_dir() {
             owns_data_dir_ = true;
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(config_.data_dir, ec);
+    if (!data_dir_made_ && !config_.read_only) {
+        data_dir_made_ = true;
+        if (std::optional<std::string> error = create_folders(config_.data_dir)) log_.error("data folder: " + *error);
+    }
     return config_.data_dir;
 }
 
 SettingsStore& World::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsStore>(data_dir() / settings_file_name,
-                                                    [this](const std::string& msg) { log_.error(msg); });
+        settings_ = std::make_unique<SettingsStore>(
+            data_dir() / settings_file_name, [this](const std::string& msg) { log_.error(msg); }, AtomicWriteHooks{},
+            config_.read_only ? StoreAccess::read_only : StoreAccess::read_write);
     return *settings_;
 }
 
@@ -665,17 +669,14 @@ void World::keep_across_loads(SceneObject& object) {
 }
 
 void World::note_moved(SceneObject& object) {
-    if (!track_moves_) return;
-    object.transform_.moved_ = true;
-    moved_.push_back(object.anchor());
+    if (track_moves_) moved_.push_back(object.anchor());
 }
 
 std::vector<AnchorPtr> World::take_moved_objects() {
     track_moves_ = true;
+    ++move_epoch_;
     std::vector<AnchorPtr> out = std::move(moved_);
     moved_.clear();
-    for (const AnchorPtr& a : out)
-        if (a->object) a->object->transform_.moved_ = false;
     return out;
 }
 

@@ -47,6 +47,8 @@ struct WorldConfig {
     std::filesystem::path content_dir;  // scenes/ and templates/ live here
     std::filesystem::path data_dir;     // the settings store and save files
     std::uint64_t seed = 1;
+    // Reads the data folder and never writes to it (another process plays on it).
+    bool read_only = false;
 };
 
 // A part of the engine with its own per-frame work, created on first use by
@@ -82,8 +84,9 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Resources& resources() { return *resources_; }
     SettingsStore& settings();
-    // The application data folder, created on first use.
+    // The application data folder, created on first use unless read-only.
     const std::filesystem::path& data_dir();
+    bool data_read_only() const { return config_.read_only; }
 
     template <class S>
     S& service();
@@ -138,9 +141,11 @@ public:
     // The components a pass calls, in calling order (benchmarks and tools).
     std::vector<Behaviour*> live_hooks(HookPass pass) const;
 
-    // Objects whose transform was set, or whose parent changed, since the last
-    // call, each once; the first call starts the tracking. Caches of world
-    // poses (the static colliders of physics) refresh from it.
+    // Objects that listen to their moves (Transform::listen_to_moves) and
+    // moved since the last call, each once: their transform or an ancestor's
+    // was set to a new value, or a parent changed. The first call starts the
+    // tracking. Caches of world poses (the colliders of physics) refresh
+    // from it.
     std::vector<AnchorPtr> take_moved_objects();
 
 private:
@@ -196,8 +201,10 @@ private:
     double physics_accumulator_ = 0;
     std::vector<AnchorPtr> moved_;
     bool track_moves_ = false;
+    std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
     std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
+    bool data_dir_made_ = false;
 };
 
 // ---- templates ----

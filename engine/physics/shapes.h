@@ -31,7 +31,7 @@ struct ShapeRayHit {
 };
 
 // The first point where `ray` enters the shape within max_distance. A ray that
-// starts inside the shape does not hit it.
+// starts inside the shape or on its surface does not hit it.
 std::optional<ShapeRayHit> ray_cast(const WorldShape& shape, const Ray& ray, float max_distance);
 
 struct ShapeContact {

@@ -32,6 +32,41 @@ TEST(TouchTest, PhasesFollowTheFingerFromDownToLifted) {
     EXPECT_EQ(input.touch(0).finger, 4);
 }
 
+// The first finger is the pointer with its left button held; a second one is
+// not, and the mouse takes the pointer back.
+TEST(TouchTest, TheFirstFingerDrivesThePointerUntilItLifts) {
+    Input input;
+    input.feed_touch(1, {40, 50});
+    input.latch();
+    EXPECT_TRUE(input.pointer_button_down(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{40, 50}));
+    EXPECT_FALSE(input.mouse_used());
+
+    input.feed_touch(2, {300, 300});
+    input.feed_touch(1, {45, 50});
+    input.latch();
+    EXPECT_TRUE(input.pointer_button(0));
+    EXPECT_FALSE(input.pointer_button_down(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{45, 50}));
+
+    input.feed_touch(1, {45, 50}, false);
+    input.latch();
+    EXPECT_TRUE(input.pointer_button_up(0));
+    input.feed_touch(2, {310, 300});
+    input.latch();
+    EXPECT_FALSE(input.pointer_button(0));  // the finger still down came second
+    EXPECT_EQ(input.pointer_position(), (Vec2{45, 50}));
+
+    input.feed_touch(2, {310, 300}, false);
+    input.latch();
+    input.feed_touch(5, {10, 10});
+    input.feed_pointer_position({200, 100});
+    input.latch();
+    EXPECT_TRUE(input.mouse_used());
+    EXPECT_FALSE(input.pointer_button(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{200, 100}));
+}
+
 TEST(KeyCodeTest, CodesReadTheNamedKeys) {
     Input input;
     input.feed_key("F9", true);
@@ -40,6 +75,8 @@ TEST(KeyCodeTest, CodesReadTheNamedKeys) {
     EXPECT_FALSE(input.key_down(KeyCode::f5));
     EXPECT_EQ(key_name(KeyCode::escape), "escape");
     EXPECT_EQ(key_name(KeyCode::u), "u");
+    EXPECT_TRUE(is_key_name("left shift"));
+    EXPECT_FALSE(is_key_name("E"));
 }
 
 TEST(DeviceTest, MemoryIsReadFromTheSystemUnlessSet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 
@@ -14,5 +15,9 @@ public:
     std::string readout() const;
 
 private:
+    using Text = char[64];
+    // The readout, written into `out`: a frame's label allocates nothing.
+    std::string_view format_readout(Text& out) const;
+
     float smoothedFrameTime = 0;
 };

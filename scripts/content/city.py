@@ -2,7 +2,7 @@
 
 from content.actors import camera, player, progress_hud, services
 from content.kit import FILL, box, button, call, model, painted, place, ui, v
-from content.lake import ground_around_lake, lake
+from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
@@ -19,6 +19,34 @@ def door(name, level, position, heading, row):
                          call(None, "SaveSystem", "Save"),
                          call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}",
                   at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+
+
+GROUND_AREA = (-100, 1100)  # the city's ground, from one corner to the other on x and z alike
+
+
+def ground():
+    """The city's ground: slabs that leave the lake's holes open, one a strip between the holes' edges."""
+    lo, hi = GROUND_AREA
+    holes = lake_holes()
+    xs = sorted({lo, hi} | {h[k] for h in holes for k in (0, 1)})
+    zs = sorted({lo, hi} | {h[k] for h in holes for k in (2, 3)})
+    inside = lambda x, z: any(x0 <= x < x1 and z0 <= z < z1 for x0, x1, z0, z1 in holes)
+    out = []
+    for x0, x1 in zip(xs, xs[1:]):
+        runs = []  # the open z spans of this strip, neighbours joined
+        for z0, z1 in zip(zs, zs[1:]):
+            if inside(x0, z0):
+                continue
+            if runs and runs[-1][1] == z0:
+                runs[-1][1] = z1
+            else:
+                runs.append([z0, z1])
+        for z0, z1 in runs:
+            size = (x1 - x0, 1, z1 - z0)
+            out.append({"name": f"Ground{len(out) + 1}", "position": v(((x0 + x1) / 2, GROUND - 0.5, (z0 + z1) / 2)),
+                        "components": [box(size, trigger=False),
+                                       painted((0.35, 0.6, 0.3), (size[0], 0, size[2]), "plane", (0, 0.5, 0), material="grass")]})
+    return out
 
 
 def city():
@@ -40,9 +68,7 @@ def city():
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
-        {"name": "Ground", "position": [500, GROUND - 0.5, 500], "components": [box((1200, 1, 1200), trigger=False)],
-         "children": ground_around_lake((500, GROUND - 0.5, 500), 1200, 0.5, (0.35, 0.6, 0.3))},
-    ]
+    ] + ground()
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)

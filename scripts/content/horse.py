@@ -1,7 +1,8 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
-from content.actors import PLAYER_BODY, progress_hud, services
+from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
 
@@ -26,6 +27,9 @@ PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
 SADDLE = (0, 1, 0)
 
 
+PADDOCK = (-25, -12, 25, 30)  # x0, z0, x1, z1: the fence round the stables' yard, the way out in its south side
+
+
 def horse_animation():
     """The horse stands in a random idle variant, then shakes its head (its own root motion off)."""
     return {"parameters": [{"name": "HorseFloat", "type": "float", "default": 0}], "start": "Stand",
@@ -41,13 +45,8 @@ def horse_area():
     objs = progress_hud() + [
         services(),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
-        {"id": "player", "name": "Player", "tag": "Player", "position": [0, GROUND, 0], "components": [
-            PLAYER_BODY, {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-            {"class": "CapsuleCollider", "center": [0, 1, 0]},  # standing on the ground once given its body back
-            {"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
-            {"class": "CharacterInput"}],
-         "children": [{"id": "target", "name": "Target", "tag": "Target", "components": [
-             box((0.7, 2, 0.7), trigger=False, center=(0, 1, 0)), {"class": "Point", "text": "pointText"}]}] + hands},
+        player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
+               children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0]},
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
@@ -66,9 +65,8 @@ def horse_area():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        exit_door("Exit", (0, GROUND, PADDOCK[1])),
+    ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
            button("MountButton", ride("mount"), "Ride", "mountButton"),

@@ -15,7 +15,7 @@ GROUND = 20
 CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
 
 
-SPAWNER_DISTANCE = 20
+SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
 
 
 SWIM_HEIGHT = 17.7  # where a swimmer's body is held, its back just under the water
@@ -30,4 +30,5 @@ WATER_CAMERA_HEIGHT = WATER_SURFACE + 3  # the water camera looks down on the sw
 LAKE_SIZE = 40  # metres across the square of water
 
 
-LAKE = (700, GROUND, 150)  # how near the player comes before the one-shot spawner clones its template
+LAKE = (700, GROUND, 150)  # the middle of the lake, on the bank's level
+

@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/window/tests/screenshot_png.h"
 #include "app/window/tests/window_run.h"
+#include "engine/core/world.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_layout.h"
 
 namespace fs = std::filesystem;
 using engine::Rect;
@@ -34,13 +36,9 @@ struct Layout {
     Vec2 red_box, ground;
 
     Layout() {
-        engine::World world({content, {}, 1});
-        world.service<engine::Screen>().set_resolution(width, height, false);
-        world.scenes().load("WindowTest");
-        world.step(0.02f);
-        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
-        money = rect("Canvas/MoneyPanel/Money");
-        const engine::Camera& camera = *engine::Camera::main(world);
+        window_test::HeadlessLayout laid_out(content, "WindowTest", width, height);
+        money = laid_out.rect("Canvas/MoneyPanel/Money");
+        const engine::Camera& camera = *engine::Camera::main(laid_out.world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
         ground = screen({-8, 0, -2});
@@ -85,4 +83,39 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
             changed += before.at({x, y}) != after.at({x, y});
     EXPECT_GT(changed, total / 50) << changed << " of " << total;
     EXPECT_EQ(before.at(layout.red_box), after.at(layout.red_box));
+}
+
+// A click in the window hands the configured https link to the desktop's
+// opener, started without a shell: here a stand-in for it on the PATH that
+// writes down the arguments it was given.
+TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const std::string link = "https://example.com/store/quarnel?from=window&then=$(touch${IFS}pwned)";
+    Rect rate;
+    {
+        engine::World world({content, {}, 1});
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        world.scenes().load("WindowLinks");
+        world.step(0.02f);
+        rate = world.find_path("Canvas/Rate")->get_component<engine::RectLayout>()->screen_rect();
+    }
+    TempFolder work;
+    const fs::path opened = work.path() / "opened";
+    const fs::path opener =
+        work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const fs::path script = work.write("links.script", window_test::pointer_click(rate) + "expect log open link: " + link + "\n");
+    const fs::path shots = work.path() / "shots";
+    TempFolder data;
+    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
+                                        data.path().string(), "--script", script.string(), "--screenshots",
+                                        shots.string(), "--width", std::to_string(width), "--height",
+                                        std::to_string(height)},
+                                       {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("expectations 1, failures 0"), std::string::npos) << run.out;
+    for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)  // the opener runs beside the game
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(work.read("opened"), link + "\n") << "one argument, the link whole";
+    EXPECT_FALSE(fs::exists(shots / "pwned")) << "no shell read the link";
 }

@@ -9,7 +9,10 @@
 
 #include "app/tests/run_quarnel.h"
 #include "app/window/tests/screenshot_png.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/tests/temp_folder.h"
+#include "engine/ui/rect_layout.h"
 
 inline std::string play_in_window(const std::filesystem::path& content, const std::string& scene,
                            const std::filesystem::path& script, const std::filesystem::path& shots, int width,
@@ -26,6 +29,20 @@ inline std::string play_in_window(const std::filesystem::path& content, const st
 }
 
 namespace window_test {
+
+// A scene played headless for one frame on a screen of the window's size, to
+// ask where it lays things out.
+struct HeadlessLayout {
+    engine::World world;
+
+    HeadlessLayout(const std::filesystem::path& content, const std::string& scene, int width, int height)
+        : world({content, {}, 1}) {
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        world.scenes().load(scene);
+        world.step(0.02f);
+    }
+    Rect rect(const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); }
+};
 
 // The script lines of a pointer click at the centre of `r`, as a player's
 // tap: move, press, release, each given a few frames.
