@@ -1,5 +1,6 @@
 // The renderer on a city of a few thousand renderers (bench/render_city.h):
-// the CPU side alone (gathering, culling, posing and packing the instances),
+// the CPU side alone (gathering, culling, posing, sorting and packing the
+// instances: all the frame's work outside the GL driver),
 // and whole frames drawn by the GL driver into an offscreen 1280x720 frame,
 // each waited for, with no pacing. The GL benchmark needs a display (run it
 // under Xvfb); with Mesa's software rasteriser set LP_NUM_THREADS.
@@ -58,6 +59,7 @@ void BM_GatherAndPackCity(benchmark::State& state) {
     for (auto _ : state) {
         frame.gather(city.world, {view, eye.position(), height / (2 * std::tan(camera.field_of_view * 0.5f * engine::deg_to_rad))},
                      shadow.view_projection);
+        frame.sort_view(eye.position());
         upload.clear();
         runs.clear();
         frame.view().pack(upload, runs);

@@ -145,13 +145,9 @@ def back_to_city(trip, level, way_out):
     x, y, z = content.SPAWN[level]
     trip.add("# back to the city").walk(way_out, 1).add("seconds 5", 'expect log "scene loaded: City"',
                                                         f"expect position Player {x:g} {y:g} {z:g}",
-                                                        f"expect rotation Player {RESTORED_PITCH} {content.DOORS[level][1]} 0")
+                                                        f"expect rotation Player 0 {content.DOORS[level][1]} 0")
     return trip.arrive(content.SPAWN[level])
 
-
-# The pitch the city gives a player it puts back at a stored place: the orbit camera's rotation's
-# quaternion x, read as degrees (the camera looks down 20 degrees).
-RESTORED_PITCH = round(math.sin(math.radians(10)), 4)
 
 GYM_START = (0, 0, 0)
 SIDE_START = (0, content.GROUND, 0)
@@ -579,16 +575,18 @@ def street_traffic():
     trip.add(f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
              "expect TrafficSlot1 DestroyObject ind 0",
              "# the player looks at the lamp post as a car runs into it", f"move Player {lx} {ly} {lz - 8}",
-             "set \"Main Camera\" PlayerCamera1 x 0", "seconds 1", f"move TrafficCar1 {lx} {ly} {lz}", "frames 2",
+             "# the view turned round to it, as the mouse does", "axis \"Mouse X\" 60", "frames 1", "axis \"Mouse X\" 0",
+             "seconds 1", f"move TrafficCar1 {lx} {ly} {lz}", "frames 2",
              "expect LampPost1 Rigidbody mass 50", f"move TrafficCar1 {c1[0]} {c1[1]} {c1[2]}",
              "# far away: the street empties and the lamp post stands again", "move Player 336 20 600", "seconds 1",
              "expect log aaaaaa", at("LampPost1", (lx, ly, lz)), "expect rotation LampPost1 0 0 0",
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             "# back: everything returns a unit above where it went, the cars down onto their wheels",
+             "move Player 336 20 172", "seconds 1",
              f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             at("TrafficCar1", c1), at("TrafficCar2", c2),
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
              "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
              "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz)))
@@ -691,7 +689,8 @@ def sparks():
                         "A car that comes down hard on the road throws sparks, but only while the player drives it.",
                         input_only=False))
     trip.add(f"move Player {x1} {y1} {z1 - 10}", "frames 2", "# in traffic: no sparks", *drop("TrafficCar2", x2, y2, z2),
-             at("TrafficCar2", (x2, y2, z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
+             "# its body rests on the road, its wheels (the origin) a little lower",
+             at("TrafficCar2", (x2, round(y2 - content.BODY_CLEARANCE, 4), z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
              "# driven by the player", "set TrafficCar1 AiVehicle status \"player\"", *drop("TrafficCar1", x1, y1, z1),
              "expect log contact", "expect active Sparks", "expect Sparks ParticleSystem is_playing() true")
     trip.write("sparks.script")

@@ -20,10 +20,6 @@ constexpr float thinnest = 1e-3f;
 // A jump farther than this in one frame is a move by the game, not a walk.
 constexpr float teleport_metres = 5;
 
-enum Model : std::size_t {
-    car, motorbike, helicopter, horse, figure, pedestrian, tree, lamp_post, fountain, clock_tower, arrow, bench,
-    bus_stop, sign, gate, barbell, dumbbell, exercise_mat, sofa, goal, rotor, pickup, gem, checkpoint, pad,
-};
 
 std::size_t model_index(const std::string& name) {
     for (std::size_t i = 0; i < engine::model_names.size(); ++i)
@@ -80,6 +76,20 @@ Mat4 placement(const Renderer& renderer) {
 
 float largest_side(const Mat4& place) {
     return std::max({place.column(0).length(), place.column(1).length(), place.column(2).length()});
+}
+
+std::string describe(const FrameGatherer& frame) {
+    const FrameStats& s = frame.stats();
+    std::string out = "drew " + std::to_string(s.drawn) + " of " + std::to_string(s.listed) + " renderers (" +
+                      std::to_string(s.models) + " models), " + std::to_string(frame.view().instance_count()) +
+                      " instances in " + std::to_string(frame.view().batch_count()) + " batches:";
+    const char* separator = " ";
+    for (const auto& [material, name] : engine::EnumNames<engine::RenderMaterial>::names)
+        if (const std::size_t n = frame.view().instances_of(material)) {
+            out += separator + std::string(name) + " " + std::to_string(n);
+            separator = ", ";
+        }
+    return out;
 }
 
 void FrameGatherer::gather(const engine::World& world, const ViewVolume& volume, const Mat4& shadow_view_projection) {
@@ -145,22 +155,22 @@ void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const
 }
 
 Pose FrameGatherer::pose_of(const Renderer& renderer, std::size_t model) {
-    engine::AnimatorStateInfo info;
-    switch (model) {
-        case figure:
-        case pedestrian: {
+    engine::AnimatorStateInfo info;  // the state's name and tag live here
+    switch (models()[model].rig) {
+        case Rig::figure: {
             const AnimationState state = animation_of(renderer, info);
             return figure_pose(state, motion_of(renderer), seat_of(renderer));
         }
-        case horse: {
+        case Rig::horse: {
             const AnimationState state = animation_of(renderer, info);
             return horse_pose(state, motion_of(renderer));
         }
-        case car: return vehicle_pose(motion_of(renderer), 0.35f);
-        case motorbike: return vehicle_pose(motion_of(renderer), 0.33f);
-        case gate: return gate_pose(animation_of(renderer, info));
-        default: return turning_pose({0, 0, time_});
+        case Rig::vehicle: return vehicle_pose(motion_of(renderer), models()[model].wheel_radius);
+        case Rig::gate: return gate_pose(animation_of(renderer, info));
+        case Rig::turning: return turning_pose({0, 0, time_});
+        case Rig::still: break;
     }
+    return {};
 }
 
 Motion FrameGatherer::motion_of(const Renderer& renderer) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct FrameStats {
     std::size_t shadow_casters = 0;
     std::size_t models = 0;  // drawn ones that are models
 };
+
+class FrameGatherer;
+// One line on what a frame drew, for the log beside a screenshot: "drew 40 of
+// 120 renderers (3 models), 95 instances in 12 batches: plain 60, facade 20".
+std::string describe(const FrameGatherer& frame);
 
 class FrameGatherer {
 public:

@@ -54,7 +54,7 @@ Model car() {
     }
     for (float x : {-0.86f, 0.86f})
         for (float z : {-1.35f, 1.35f}) wheel(parts, {x, -0.4f, z}, 0.7f, 0.28f);
-    return {"car", {2, 1.5f, 4.4f}, {}, parts};
+    return {"car", {2, 1.5f, 4.4f}, {}, parts, Rig::vehicle, 0.35f};
 }
 
 Model motorbike() {
@@ -68,7 +68,7 @@ Model motorbike() {
         part(Mesh::cylinder, M::metal, {0.2f, -0.32f, -0.4f}, {0.1f, 0.7f, 0.1f}, chrome, J::none, along),
     };
     for (float z : {-0.68f, 0.68f}) wheel(parts, {0, -0.42f, z}, 0.66f, 0.14f);
-    return {"motorbike", {0.8f, 1.5f, 2}, {}, parts};
+    return {"motorbike", {0.8f, 1.5f, 2}, {}, parts, Rig::vehicle, 0.33f};
 }
 
 Model helicopter() {
@@ -113,7 +113,7 @@ Model horse() {
         parts.push_back(part(Mesh::box, M::plain, hip + Vec3{0, -0.55f, 0}, {0.18f, 1.1f, 0.18f}, shade(0.85f), joint));
         parts.push_back(part(Mesh::box, M::plain, hip + Vec3{0, -1.05f, 0.02f}, {0.2f, 0.1f, 0.24f}, dark, joint));
     }
-    return {"horse", {0.9f, 2.2f, 3.4f}, skeleton, parts};
+    return {"horse", {0.9f, 2.2f, 3.4f}, skeleton, parts, Rig::horse};
 }
 
 // The shirt takes the renderer's colour; feet at the bottom of the box.
@@ -148,7 +148,7 @@ Model figure(const char* name) {
         parts.push_back(part(Mesh::box, M::plain, {0.1f * side, -0.64f, 0}, {0.13f, 0.42f, 0.14f}, trousers, knee));
         parts.push_back(part(Mesh::box, M::plain, {0.1f * side, -0.87f, 0.04f}, {0.14f, 0.07f, 0.25f}, dark, knee));
     }
-    return {name, {0.6f, 1.8f, 0.4f}, skeleton, parts};
+    return {name, {0.6f, 1.8f, 0.4f}, skeleton, parts, Rig::figure};
 }
 
 Model tree() {
@@ -231,7 +231,7 @@ Model gate() {
         part(Mesh::box, M::plain, {0.2f, 0.4f, 0}, {5.6f, 0.12f, 0.12f}, white, J::lever),
         part(Mesh::box, M::plain, {-1.0f, 0.4f, 0}, {0.8f, 0.13f, 0.13f}, taillight, J::lever),
         part(Mesh::box, M::plain, {1.4f, 0.4f, 0}, {0.8f, 0.13f, 0.13f}, taillight, J::lever),
-    }};
+    }, Rig::gate};
 }
 
 Model barbell() {
@@ -283,14 +283,14 @@ Model pickup() {
         part(Mesh::box, M::plain, {0, -0.1f, 0}, {0.9f, 0.18f, 0.5f}, body, J::spin),
         part(Mesh::box, M::plain, {0, -0.1f, 0}, {0.16f, 0.2f, 0.52f}, {0.95f, 0.9f, 0.6f}, J::spin),
         part(Mesh::box, M::plain, {0.05f, 0.1f, 0.05f}, {0.8f, 0.18f, 0.45f}, shade(0.88f), J::spin, {0, 20, 0}),
-    }};
+    }, Rig::turning};
 }
 
 Model gem() {
     return {"gem", {0.8f, 0.8f, 0.8f}, {}, {
         part(Mesh::cone, M::glass, {0, 0.15f, 0}, {0.8f, 0.5f, 0.8f}, body, J::spin),
         part(Mesh::cone, M::glass, {0, -0.2f, 0}, {0.8f, 0.4f, 0.8f}, shade(0.85f), J::spin, {180, 0, 0}),
-    }};
+    }, Rig::turning};
 }
 
 // A gate to run through: two posts and a banner in the renderer's colour.

@@ -65,6 +65,10 @@ TEST(Models, OneForEveryModelNameEachInsideItsBox) {
         const Model& model = models()[m];
         SCOPED_TRACE(model.name);
         EXPECT_EQ(std::string(model.name), engine::model_names[m]);
+        // Parts on joints need a rig to move them, and a rolling one wheels.
+        const bool jointed = std::any_of(model.parts.begin(), model.parts.end(), [](const Part& p) { return p.joint != Joint::none; });
+        EXPECT_EQ(jointed, model.rig != Rig::still);
+        EXPECT_EQ(model.rig == Rig::vehicle, model.wheel_radius > 0);
         for (const Mat4& part : parts.at_rest(m))
             for (float x : {-0.5f, 0.5f})
                 for (float y : {-0.5f, 0.5f})

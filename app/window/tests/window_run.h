@@ -1,5 +1,5 @@
 // Plays a script in the real window on a scene and checks that every
-// expectation held; the screenshots land in `shots`.
+// expectation held; the screenshots land in `shots`. Gives the transcript.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "engine/tests/temp_folder.h"
 #include "engine/ui/rect_layout.h"
 
-inline void play_in_window(const std::filesystem::path& content, const std::string& scene,
+inline std::string play_in_window(const std::filesystem::path& content, const std::string& scene,
                            const std::filesystem::path& script, const std::filesystem::path& shots, int width,
                            int height, int expectations) {
     TempFolder data;
@@ -22,9 +22,10 @@ inline void play_in_window(const std::filesystem::path& content, const std::stri
                                         data.path().string(), "--script", script.string(), "--screenshots",
                                         shots.string(), "--width", std::to_string(width), "--height",
                                         std::to_string(height)});
-    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("expectations " + std::to_string(expectations) + ", failures 0"), std::string::npos)
         << run.out;
+    return run.out;
 }
 
 namespace window_test {
