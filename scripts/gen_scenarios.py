@@ -38,6 +38,10 @@ def keep_clear():
             + [(content.DANGER, 9)])
 
 
+def xz(p):
+    return f"{p[0]:g} {p[2]:g}"
+
+
 WALKING_SPEED = 4  # the movement controller's, in units a second
 
 
@@ -455,6 +459,18 @@ def buy(trip, purse, name):
                                                        f"expect inactive CityHud/Buy{vehicle}")
 
 
+def north_to(trip, p):
+    """Walks to `p` from ten units south of it, so that the player stands there facing north."""
+    return trip.walk((p[0], p[1], p[2] - 10)).walk(p)
+
+
+def called_place(caller):
+    """Where a called ground vehicle stands beside a caller facing north: the call spot to its right, then
+    three along the spot's front right."""
+    d = 3 / 2 ** 0.5
+    return caller[0] + content.CALL_SPOT[0] + d, caller[1], caller[2] + 1 + d
+
+
 def call(trip, button, outcome):
     """Opens the call panel, presses a call and closes the panel again; `outcome` is the notice that
     shows (MustBuy, NoRoom) or None."""
@@ -487,15 +503,27 @@ def vehicles():
     purse.videos_for(trip, heli)
     buy(trip, purse, "Helicopter").add("expect log \"ads: interstitial\"")
     open_ground = (300, content.GROUND, 420)
-    trip.add("# far from the parking lot: the bike is brought beside the player").walk(open_ground)
+    trip.add("# far from the parking lot, facing north: the bike is brought beside the player")
+    north_to(trip, open_ground)
     call(trip, "Moto", None).add("expect MotoSlot DestroyObject ind 0", "expect active Motorbike",
                                  "# again on the same spot: the bike itself is in the way")
-    call(trip, "Moto", "NoRoom").add("# the first car: no room beside the bike, then a spot further on")
+    call(trip, "Moto", "NoRoom")
+    ride = (open_ground[0] + 30, open_ground[1], open_ground[2] + 30)
+    bike = called_place(open_ground)
+    trip.add("# a step to the bike's side, and it is offered: ridden off and left")
+    trip.walk((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar")
+    trip.press("CityHud/PlayPanels/GetInCar", 2).add(
+        "expect active CityHud/PlayPanels/DrivingPanel", "expect inactive CityHud/PlayPanels/FootPanel",
+        f"drive-to {xz(ride)}").press("CityHud/PlayPanels/DrivingPanel/GetOut", 2).add(
+        "expect inactive CityHud/PlayPanels/DrivingPanel", "expect active CityHud/PlayPanels/FootPanel").arrive(ride)
+    trip.add("# the first car: no room beside the bike, then a spot further on")
+    north_to(trip, open_ground)
+    call(trip, "Moto", None).add("# brought back beside the player")
     call(trip, "Car1", "NoRoom")
-    trip.walk((open_ground[0] + 20, open_ground[1], open_ground[2]))
+    north_to(trip, (open_ground[0] + 20, open_ground[1], open_ground[2]))
     call(trip, "Car1", None).add("expect active Car1", "# the second car likewise")
     call(trip, "Car2", "NoRoom")
-    trip.walk((open_ground[0] + 40, open_ground[1], open_ground[2]))
+    north_to(trip, (open_ground[0] + 40, open_ground[1], open_ground[2]))
     call(trip, "Car2", None).add("expect active Car2", "# the helicopter comes down beside the player")
     call(trip, "Air", None).add("expect Helicopter/Cabin Heli bul false")
     dx, dy, dz = content.DANGER
