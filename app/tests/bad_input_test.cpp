@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
@@ -15,9 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The save-file fixtures live with the game's tests.
-const fs::path savefiles = (fs::path(QUARNEL_TEST_DATA) / "../../../game/tests/data/savefiles").lexically_normal();
 
 // Every file under `folder` with its bytes.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {

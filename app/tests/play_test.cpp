@@ -1,6 +1,7 @@
 // `quarnel play` end to end, through the built program and the bundled content.
 #include <gtest/gtest.h>
 
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 
 namespace {
@@ -18,8 +19,6 @@ struct PlayTest : ::testing::Test {
         return run_quarnel({"play", "--data-dir", data_dir, "--script", script.string()});
     }
 };
-
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
