@@ -458,6 +458,7 @@ void World::drop_pass(Behaviour& b, HookPass pass) {
 void World::activate_tree(SceneObject& o) {
     if (o.destroyed_ || !o.active_self_) return;
     structure_changed(o);
+    ++lookup_version_;
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
         if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
