@@ -67,6 +67,9 @@ def driving(handling, size, wheels):
             {"id": "seat", "name": "Seat", "position": v(place)})
 
 
+OWNERSHIP = {"Motorbike": 1, "Car1": 2, "Car2": 3}  # Save's flag ind1..ind3 that unlocks each for driving
+
+
 def vehicle_template(name, size):
     center = (0, size[1] / 2 - CALLED_RIDE_HEIGHT, 0)
     look, colour = VEHICLE_LOOKS[name]
@@ -74,6 +77,7 @@ def vehicle_template(name, size):
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
         body_box(size, CALLED_RIDE_HEIGHT), model(look, colour, size, center), controller,
+        {"class": "OwnedVehicle", "ind": OWNERSHIP[name]},
         {"class": "AiVehicle", "status": "empty_off"}, {"class": "ColCalculate", "spark": "template:City/Sparks"}],
         "children": [seat]}
 
