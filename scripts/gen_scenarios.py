@@ -526,6 +526,61 @@ def sparks():
     (OUT / "sparks.script").write_text("\n".join(lines) + "\n")
 
 
+# ---- played by the player's hands alone: the controls of each way of getting about ----
+
+BY_HAND_TO_CITY = """input-only
+# from the menu by the pointer, through the home's front door on foot to the city
+press Canvas/Main/PlayPage/Play
+frames 3
+expect log "scene loaded: ToHome"
+walk-to 0 12
+seconds 4
+expect log "scene loaded: City"
+frames 5
+"""
+
+
+def mission_by_bike():
+    """The motorbike bought, called, boarded by E and ridden through mission 1's route to its reward."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[0]
+    bike = ground_place(bx, by, bz)
+    money = LOADING_VIDEO_PAY - price
+    lines = ["# The motorbike: bought, called beside the player, boarded by E and ridden through mission 1's",
+             "# checkpoints to its reward; E again puts the player back on foot beside it.", BY_HAND_TO_CITY,
+             "# on foot: Space jumps, the mouse turns the view",
+             "key press space", "frames 5", "expect Player CharacterMovement grounded() false", "seconds 1",
+             "expect Player CharacterMovement grounded() true",
+             f"# to the purchase point, the last steps northwards", f"walk-to {bx} {bz - 10} 40", f"walk-to {bx} {bz}",
+             f"expect active CityHud/Buy{vehicle}", f"press CityHud/Buy{vehicle}", "frames 2",
+             f"expect Progress Save money {money}", "expect Progress Save ind1 1",
+             "# called from its parking place, it stands at the player's front right (about: the walk ends within",
+             "# half a unit of its target); a step to its side offers it",
+             "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "press CityHud/CallPanel/Moto", "frames 2",
+             "expect inactive CityHud/NoRoom", "expect inactive CityHud/PlayPanels/GetInCar",
+             f"walk-to {round(bike[0] - 1.5, 4)} {bike[2]}", "expect active CityHud/PlayPanels/GetInCar",
+             "key press e", "frames 3", "expect Motorbike DrivableVehicle driven() true",
+             "expect Motorbike AiVehicle status 3", "expect active Motorbike/Seat/Player",
+             "expect inactive CityHud/PlayPanels/FootPanel", "expect active CityHud/PlayPanels/DrivingPanel",
+             "seconds 3", "expect active Sound/Driving", "expect inactive Sound/OnFoot"]
+    x, _, z = content.start_zone(1)
+    lines += [f"# to mission 1 on the bike", f"drive-to {x} {z - 15}", f"drive-to {x} {z}",
+              "expect active CityHud/InfoPanel1", "press CityHud/InfoPanel1/Start", "frames 2", "expect active Route1"]
+    for k in range(1, content.CHECKPOINTS + 1):
+        cx, _, cz = content.checkpoint(1, k)
+        lines += [f"drive-to {cx} {cz}", f"expect Motorbike/Seat/Player/Target Point point {k}"]
+    rx, _, rz = content.reward_zone(1)
+    m, g = content.MISSIONS[1][1], content.MISSIONS[1][2]
+    lines += [f"drive-to {rx} {rz}", "expect active CityHud/RewardPanel1", "press CityHud/RewardPanel1/Claim", "frames 2",
+              "expect Progress Save mis1 1", f"expect Progress Save money {money + m}",
+              "expect active Sound/Driving", "# E: off the bike, on foot beside it",
+              "axis Vertical 0", "seconds 1", "key press e", "frames 3",
+              "expect Motorbike DrivableVehicle driven() false", "expect Motorbike AiVehicle status 1",
+              "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/PlayPanels/DrivingPanel",
+              "expect Player Rigidbody is_kinematic false", "seconds 2", "expect active Sound/OnFoot",
+              f"walk-to {rx} {rz - 10}"]
+    (OUT / "mission_by_bike.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 menu_pages()
 countdown()
@@ -542,3 +597,4 @@ riding()
 street_traffic()
 helicopter()
 sparks()
+mission_by_bike()
