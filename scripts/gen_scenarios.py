@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, menu, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, horse, lake, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, menu, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, horse, lake, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -502,9 +502,9 @@ def helicopter():
              "press CityHud/HeliControls/CloseMap", "frames 1", "expect active CityHud/HeliControls/HeliPanel",
              "expect Helicopter HelicopterController touch_control true",
              "# up and away", "axis Lift 1", "seconds 1", "axis Lift 0", "frames 1",
-             "expect inactive CityHud/StationGetOut",
-             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/StationGetOut",
-             "press CityHud/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
+             "expect inactive CityHud/HeliControls/StationGetOut",
+             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/HeliControls/StationGetOut",
+             "press CityHud/HeliControls/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
              "expect active Player", "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/HeliControls",
              "expect Helicopter Rigidbody mass 20000", "expect inactive Helicopter/AboardMarker",
              "expect Player Rigidbody is_kinematic false"]
@@ -581,6 +581,80 @@ def mission_by_bike():
     (OUT / "mission_by_bike.script").write_text("\n".join(lines) + "\n")
 
 
+VIDEO_PAY = LOADING_VIDEO_PAY  # a reward video pays what the loading screen's does
+
+
+def helicopter_by_hand():
+    """The helicopter earned by reward videos, boarded at its pad by E, flown to a landing station, landed."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[3]
+    hx, hy, hz = content.HELIPAD
+    sx, sy, sz = content.HELI_STATIONS[0]
+    videos = (price - LOADING_VIDEO_PAY) // VIDEO_PAY
+    lines = ["# The helicopter: paid for with reward videos, boarded at its pad by E; the flight view is the",
+             "# helicopter camera's; flown by the lift, turn and forward axes to a landing station and left there.",
+             BY_HAND_TO_CITY]
+    for _ in range(videos):
+        lines += ["press CityHud/PlayPanels/RewardVideo", "seconds 1"]
+    lines += [f"expect Progress Save money {price}",
+              f"walk-to {bx} {bz - 10} 90", f"walk-to {bx} {bz}", f"press CityHud/Buy{vehicle}", "frames 2",
+              "expect Progress Save ind4 1", "# by the cabin, E gets in",
+              f"walk-to {hx} {hz - 5}", "expect active CityHud/GetInHeli", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul true", "expect active CityHud/HeliControls",
+              f"# the view: behind and above the helicopter, 14 degrees down along its heading",
+              "expect rotation \"Main Camera\" 14 0 0",
+              f"fly-to {hx} {hy + 15} {hz + 40}", f"fly-to {sx} {sy + 10} {sz}",
+              "expect rotation \"Main Camera\" 14 0 0", "expect inactive CityHud/HeliControls/StationGetOut",
+              "# down onto the station", "axis Lift -1", "seconds 3", "axis Lift 0",
+              "expect active CityHud/HeliControls/StationGetOut", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect inactive CityHud/HeliControls",
+              "expect Player Rigidbody is_kinematic false", "expect Helicopter Rigidbody mass 20000",
+              "# left there, it stays", "seconds 2",
+              f"walk-to {sx + 10} {sz}"]
+    (OUT / "helicopter_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def riding_by_hand():
+    """The horse mounted by E, ridden by the keys, the orbit view turned by the mouse, left by E."""
+    hx, hy, hz = content.HORSE
+    seat = tuple(a + b for a, b in zip(content.HORSE, content.SADDLE))
+    lines = ["# The horse: E mounts it beside it, W rides it on, the mouse turns the orbit view round the rider,",
+             "# E gets off; Space jumps on foot.", BY_HAND_TO_CITY, "press CityHud/HorseDoor", "seconds 3",
+             "expect log \"scene loaded: ToHorse\"", "key press space", "frames 5",
+             "expect Player CharacterMovement grounded() false", "seconds 1",
+             f"walk-to {hx} {hz - 1.6}", "expect active HorseHud/MountButton", "key press e", "frames 2",
+             "expect Horse HorseController ridden() true", at("Horse/Saddle/Player", seat),
+             "expect active HorseHud/HorsePanel", "expect inactive HorseHud/MountButton",
+             "# the mouse in simple controls: the orbit view, looking along +z when the ride began, turns by",
+             "# 150 x 0.02 = 3 degrees a unit",
+             "expect Controls GameControlManager control_mode 1",
+             "axis \"Mouse X\" 5", "frames 1", "axis \"Mouse X\" 0", "frames 1",
+             "expect \"Main Camera\" PlayerCamera1 x 15",
+             "# a second at full speed on", "key down w", "seconds 1", "key up w", "frames 1",
+             f"expect position Horse {hx} {hy} {hz + content.HORSE_SPEED}",
+             "key press e", "frames 2", "expect Horse HorseController ridden() false",
+             f"expect position Player {hx - 2} {hy} {hz + content.HORSE_SPEED}", "expect active HorseHud/JumpButton",
+             f"walk-to {hx - 2} {hz + content.HORSE_SPEED - 5}"]
+    (OUT / "riding_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def swimming_by_hand():
+    """Walked into the lake over its bank, swum across, and out up the slipway."""
+    x, _, z = content.LAKE
+    half = content.LAKE_SIZE / 2
+    h = content.SWIM_HEIGHT
+    lines = ["# The lake: walked into over its bank, the player swims at the surface, faster; swum across to the",
+             "# slipway and walked out up it onto the bank.", BY_HAND_TO_CITY,
+             f"walk-to {x - half - 3} {z} 120", "expect Player Animator state() \"Walk\"",
+             f"walk-to {x - half + 5} {z}", "expect Player Animator state() \"Swim\"",
+             "expect Player CharacterMovement move_speed_multiplier 2.5",
+             "expect inactive CityHud/PlayPanels/FootPanel/JumpButton", f"expect Player CharacterMovement grounded() true",
+             f"# across the water to the slipway on the near side", f"walk-to {x} {z - half + 3}",
+             "expect Player Animator state() \"Swim\"", f"walk-to {x} {z - half - content.RAMP_LENGTH - 3}",
+             "expect Player Animator state() \"Walk\"", "expect Player CharacterMovement move_speed_multiplier 1.3",
+             "expect active CityHud/PlayPanels/FootPanel/JumpButton"]
+    (OUT / "swimming_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
 menu_pages()
 countdown()
@@ -598,3 +672,6 @@ street_traffic()
 helicopter()
 sparks()
 mission_by_bike()
+helicopter_by_hand()
+riding_by_hand()
+swimming_by_hand()
