@@ -128,17 +128,20 @@ void InputRecorder::note_input(const engine::Input& input) {
     }
     seen_.axes = input.axes();
 
+    // Only what the mouse fed: a finger that moved the pointer replays as the
+    // finger, and a frame the mouse was used in is one in the replay too.
     const engine::Vec2 pointer = input.pointer_position();
-    bool placed = false;
-    for (int b = 0; b < 3; ++b) {
-        if (input.pointer_button(b) == seen_.buttons[b]) continue;
-        seen_.buttons[b] = input.pointer_button(b);
-        changes_.push_back(std::string("pointer ") + (seen_.buttons[b] ? "down " : "up ") + at(pointer) + button_names[b]);
-        placed = true;
+    if (input.mouse_used()) {
+        bool placed = false;
+        for (int b = 0; b < 3; ++b) {
+            if (input.pointer_button(b) == seen_.buttons[b]) continue;
+            changes_.push_back(std::string("pointer ") + (input.pointer_button(b) ? "down " : "up ") + at(pointer) +
+                               button_names[b]);
+            placed = true;
+        }
+        if (!placed) changes_.push_back("pointer move " + at(pointer));
     }
-    if (!placed && (pointer.x != seen_.pointer.x || pointer.y != seen_.pointer.y))
-        changes_.push_back("pointer move " + at(pointer));
-    seen_.pointer = pointer;
+    for (int b = 0; b < 3; ++b) seen_.buttons[b] = input.pointer_button(b);
 
     for (const engine::Touch& t : input.touches()) {
         const char* action = t.phase == engine::TouchPhase::began   ? "down"

@@ -41,7 +41,6 @@ private:
     struct Seen {
         std::set<std::string> keys;
         std::map<std::string, float, std::less<>> axes;
-        engine::Vec2 pointer;
         bool buttons[3] = {};
         script::Screen screen{0, 0};
     };

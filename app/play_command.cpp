@@ -1,6 +1,9 @@
 #include "app/play_command.h"
 
+#include <optional>
+
 #include "app/command.h"
+#include "app/data_folder_lock.h"
 #include "app/demo_summary.h"
 #include "app/script_runner.h"
 #include "app/session.h"
@@ -30,7 +33,10 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     // A recording starts where its player started, never on the data folder's progress.
     std::optional<StartFolder> start;
     if (header.data) start.emplace(*header.data);
-    WorldHost host({o.content_dir, start ? start->path() : o.data_dir, run.seed}, [&](engine::World& w) {
+    // Held across restarts: they stay in this process.
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only && !start) lock.emplace(o.data_dir);
+    WorldHost host({o.content_dir, start ? start->path() : o.data_dir, run.seed, o.read_only}, [&](engine::World& w) {
         w.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
         apply_screen(w, header);
     });
@@ -89,6 +95,8 @@ void add_play_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--script", *script_flag, "a script to play; it starts after the first frame");
     sub->add_flag("--input-only", options->input_only,
                   "play the script as a player: no call, set, move or load, and press clicks with the pointer");
+    sub->add_flag("--read-only", options->read_only,
+                  "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag, script_flag] {
         invocation.run = [&invocation, options, data_flag, script_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);

@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, lake, menu, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, home, horse, lake, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, lake, menu, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, lake, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -22,11 +22,11 @@ TO_CITY = """# from the menu through the home to the city
 press Canvas/Main/PlayPage/Play
 frames 3
 expect log "scene loaded: ToHome"
-move Player 0 20 12
+walk-to {} {}
 seconds 4
 expect log "scene loaded: City"
 frames 5
-"""
+""".format(content.FRONT_DOOR[0], content.FRONT_DOOR[2])
 
 
 # The loading screen on the way to the city shows a secondary-network video;
@@ -110,8 +110,34 @@ def menu_pages():
                                                     SWIPE_RIGHT, SNAP, *current(1)]
     for i in (0, 2, 1, 0):
         lines += press(f"Canvas/Navbar/{content.MENU_PAGES[i][0]}Btn") + current(i)
-    lines += ["press Canvas/Main/PlayPage/Quit", "frames 1", "expect log \"quit requested\""]
+    lines += ["# by touch: a finger swipes to the next page, taps the first page's icon, then Quit", *touch_swipe(1600, 400, 330),
+              SNAP, *current(1), *touch_tap(icon_centre(0)), SNAP, *current(0), *touch_tap(page_centre(content.column_place(1, 2))),
+              "expect log \"quit requested\""]
     (OUT / "menu_pages.script").write_text("\n".join(lines) + "\n")
+
+
+def page_centre(at):
+    """The middle of a rectangle placed about the middle of the 1920 x 1080 page."""
+    low, high = at["offset_min"], at["offset_max"]
+    return 960 + (low[0] + high[0]) / 2, 540 + (low[1] + high[1]) / 2
+
+
+def icon_centre(i):
+    """The middle of page i's navigation icon, in the bar along the bottom of the 1920 x 1080 screen."""
+    width = 1920 / len(content.MENU_PAGES)
+    return width * (i + 0.5), 1080 * content.NAV_BAR / 2
+
+
+def touch_tap(at):
+    x, y = at
+    return [f"touch down 0 {x:g} {y:g}", "frames 1", f"touch up 0 {x:g} {y:g}", "frames 1"]
+
+
+def touch_swipe(x1, x2, y, steps=10):
+    out = [f"touch down 0 {x1} {y}", "frames 1"]
+    for k in range(1, steps + 1):
+        out += [f"touch move 0 {x1 + (x2 - x1) * k / steps:g} {y}", "frames 1"]
+    return out + [f"touch up 0 {x2} {y}", "frames 1"]
 
 
 def countdown():
@@ -164,7 +190,7 @@ def restart():
               "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
               f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1", "expect Progress Save ind1 1",
-              "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
+              f"walk-to {content.FRONT_DOOR[0]} {content.FRONT_DOOR[2]}", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
               "# the loading screen's video paid once more on the way",
               f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
@@ -184,13 +210,13 @@ def gym_and_back():
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
+             f"walk-to {content.GYM_EXIT[0]} {content.GYM_EXIT[2]}", "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     # the other two side areas bring the player back at their own points
     for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
         x, y, z = content.SPAWN[level]
         lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
-                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
+                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "walk-to 0 -12", "seconds 5",
                   "expect active Mission5", f"expect position Player {x} {y} {z}",
                   f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")

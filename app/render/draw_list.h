@@ -28,17 +28,29 @@ struct BatchKey {
     engine::RenderMaterial material;
 };
 
+// A batch as it lies in the instance buffer: one draw call.
+struct BatchRun {
+    BatchKey key;
+    std::size_t first, count;
+};
+
 class DrawList {
 public:
     void clear();
     void add(Mesh mesh, engine::RenderMaterial material, const Mat4& placement, engine::Color colour);
 
-    // The batches that hold something, in a fixed order of mesh, then material.
+    // The batches that hold something, in a fixed order of material, then
+    // mesh (boxes before planes, so the ground is drawn after what hides it).
     template <class F>
     void for_each_batch(F&& visit) const {
         for (std::size_t slot = 0; slot < batches_.size(); ++slot)
             if (!batches_[slot].empty()) visit(key_of(slot), batches_[slot]);
     }
+    // Orders each batch nearest first, so that the depth test spares the
+    // shading of what the near instances hide.
+    void sort_near_first(engine::Vec3 eye);
+    // Appends every batch's instances to `upload` and a run for each.
+    void pack(std::vector<Instance>& upload, std::vector<BatchRun>& runs) const;
     std::size_t batch_count() const;
     std::size_t instance_count() const { return instances_; }
     std::size_t instances_of(engine::RenderMaterial material) const;

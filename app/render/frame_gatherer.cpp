@@ -20,10 +20,6 @@ constexpr float thinnest = 1e-3f;
 // A jump farther than this in one frame is a move by the game, not a walk.
 constexpr float teleport_metres = 5;
 
-enum Model : std::size_t {
-    car, motorbike, helicopter, horse, figure, pedestrian, tree, lamp_post, fountain, clock_tower, arrow, bench,
-    bus_stop, sign, gate, barbell, dumbbell, exercise_mat, sofa, goal, rotor, pickup, gem, checkpoint, pad,
-};
 
 std::size_t model_index(const std::string& name) {
     for (std::size_t i = 0; i < engine::model_names.size(); ++i)
@@ -78,45 +74,73 @@ Mat4 placement(const Renderer& renderer) {
     return m;
 }
 
-void FrameGatherer::gather(const engine::World& world, const Mat4& view_projection, const Mat4& shadow_view_projection) {
+float largest_side(const Mat4& place) {
+    return std::max({place.column(0).length(), place.column(1).length(), place.column(2).length()});
+}
+
+std::string describe(const FrameGatherer& frame) {
+    const FrameStats& s = frame.stats();
+    std::string out = "drew " + std::to_string(s.drawn) + " of " + std::to_string(s.listed) + " renderers (" +
+                      std::to_string(s.models) + " models), " + std::to_string(frame.view().instance_count()) +
+                      " instances in " + std::to_string(frame.view().batch_count()) + " batches:";
+    const char* separator = " ";
+    for (const auto& [material, name] : engine::EnumNames<engine::RenderMaterial>::names)
+        if (const std::size_t n = frame.view().instances_of(material)) {
+            out += separator + std::string(name) + " " + std::to_string(n);
+            separator = ", ";
+        }
+    return out;
+}
+
+void FrameGatherer::gather(const engine::World& world, const ViewVolume& volume, const Mat4& shadow_view_projection) {
     ++frame_;
     time_ = world.time().time();
     frame_seconds_ = world.time().frame_seconds();
     view_.clear();
     shadow_.clear();
     stats_ = {};
-    const Frustum view(view_projection), light(shadow_view_projection);
+    const Frustum view(volume.culling), light(shadow_view_projection);
     for (const Renderer* renderer : Renderer::all(world)) {
         ++stats_.listed;
         const Mat4 place = placement(*renderer);
         const engine::Bounds bounds = bounds_of(place);
-        const bool in_view = view.sees(bounds);
+        const float distance = std::max(engine::distance(bounds.center(), volume.eye), 1e-3f);
+        const float pixels_per_metre = volume.pixels_per_metre / distance;
+        const bool in_view = view.sees(bounds) && largest_side(place) * pixels_per_metre >= fewest_pixels;
         // The ground and other flat planes cast nothing worth the fill.
         const bool flat = renderer->shape == engine::RenderShape::plane && renderer->model.empty();
         const bool in_shadow = !flat && light.sees(bounds);
         if (!in_view && !in_shadow) continue;
         stats_.drawn += in_view;
         stats_.shadow_casters += in_shadow;
-        add(*renderer, place, in_view, in_shadow);
+        add(*renderer, place, in_view ? pixels_per_metre : 0, in_shadow);
     }
     if (frame_ % 120 == 0) forget_unseen();
 }
 
-void FrameGatherer::add(const Renderer& renderer, const Mat4& place, bool in_view, bool in_shadow) {
+void FrameGatherer::add(const Renderer& renderer, const Mat4& place, float in_view, bool in_shadow) {
     if (!renderer.model.empty()) {
         const std::size_t model = model_index(renderer.model);
         if (model < models().size()) {
-            stats_.models += in_view;
+            stats_.models += in_view > 0;
             add_model(renderer, model, place, in_view, in_shadow);
             return;
         }
     }
-    const Mesh mesh = mesh_of(renderer.shape);
-    if (in_view) view_.add(mesh, renderer.material, place, renderer.color);
-    if (in_shadow) shadow_.add(mesh, renderer.material, place, renderer.color);
+    add_part(mesh_of(renderer.shape), renderer.material, place, renderer.color, in_view, in_shadow);
 }
 
-void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const Mat4& place, bool in_view,
+// The shadow takes the coarse cut always: its map is coarser than the screen.
+void FrameGatherer::add_part(Mesh mesh, engine::RenderMaterial material, const Mat4& place, engine::Color colour,
+                             float in_view, bool in_shadow) {
+    if (in_shadow) shadow_.add(far_mesh(mesh), material, place, colour);
+    if (in_view == 0) return;
+    const float pixels = largest_side(place) * in_view;
+    if (pixels < fewest_pixels) return;
+    view_.add(pixels < coarse_below_pixels ? far_mesh(mesh) : mesh, material, place, colour);
+}
+
+void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const Mat4& place, float in_view,
                               bool in_shadow) {
     const std::vector<Mat4>* parts = &parts_.at_rest(model);
     if (parts_.moves(model)) {
@@ -125,30 +149,28 @@ void FrameGatherer::add_model(const Renderer& renderer, std::size_t model, const
     }
     const std::vector<Part>& table = models()[model].parts;
     for (std::size_t p = 0; p < table.size(); ++p) {
-        const Mat4 m = place * (*parts)[p];
-        const engine::Color colour = tinted(renderer.color, table[p].tint);
-        if (in_view) view_.add(table[p].mesh, table[p].material, m, colour);
-        if (in_shadow) shadow_.add(table[p].mesh, table[p].material, m, colour);
+        add_part(table[p].mesh, table[p].material, place * (*parts)[p], tinted(renderer.color, table[p].tint), in_view,
+                 in_shadow);
     }
 }
 
 Pose FrameGatherer::pose_of(const Renderer& renderer, std::size_t model) {
-    engine::AnimatorStateInfo info;
-    switch (model) {
-        case figure:
-        case pedestrian: {
+    engine::AnimatorStateInfo info;  // the state's name and tag live here
+    switch (models()[model].rig) {
+        case Rig::figure: {
             const AnimationState state = animation_of(renderer, info);
             return figure_pose(state, motion_of(renderer), seat_of(renderer));
         }
-        case horse: {
+        case Rig::horse: {
             const AnimationState state = animation_of(renderer, info);
             return horse_pose(state, motion_of(renderer));
         }
-        case car: return vehicle_pose(motion_of(renderer), 0.35f);
-        case motorbike: return vehicle_pose(motion_of(renderer), 0.33f);
-        case gate: return gate_pose(animation_of(renderer, info));
-        default: return turning_pose({0, 0, time_});
+        case Rig::vehicle: return vehicle_pose(motion_of(renderer), models()[model].wheel_radius);
+        case Rig::gate: return gate_pose(animation_of(renderer, info));
+        case Rig::turning: return turning_pose({0, 0, time_});
+        case Rig::still: break;
     }
+    return {};
 }
 
 Motion FrameGatherer::motion_of(const Renderer& renderer) {

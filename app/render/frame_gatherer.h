@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,18 @@ namespace quarnel::render {
 // Where a renderer's unit shape or model box goes in the world.
 Mat4 placement(const engine::Renderer& renderer);
 
+// What the camera sees: its view volume for culling, where it stands, and
+// how many pixels tall a metre is one metre in front of it.
+struct ViewVolume {
+    Mat4 culling;
+    engine::Vec3 eye;
+    float pixels_per_metre = 1;
+};
+
+// Parts smaller than this on the screen are left out; round parts smaller
+// than the second are drawn with their coarse cut.
+inline constexpr float fewest_pixels = 1.5f, coarse_below_pixels = 40;
+
 struct FrameStats {
     std::size_t listed = 0;  // enabled renderers on active objects
     std::size_t drawn = 0;   // of them, in the camera's view
@@ -28,10 +41,16 @@ struct FrameStats {
     std::size_t models = 0;  // drawn ones that are models
 };
 
+class FrameGatherer;
+// One line on what a frame drew, for the log beside a screenshot: "drew 40 of
+// 120 renderers (3 models), 95 instances in 12 batches: plain 60, facade 20".
+std::string describe(const FrameGatherer& frame);
+
 class FrameGatherer {
 public:
-    void gather(const engine::World& world, const Mat4& view_projection, const Mat4& shadow_view_projection);
+    void gather(const engine::World& world, const ViewVolume& view, const Mat4& shadow_view_projection);
 
+    void sort_view(engine::Vec3 eye) { view_.sort_near_first(eye); }
     const DrawList& view() const { return view_; }
     const DrawList& shadow() const { return shadow_; }
     const FrameStats& stats() const { return stats_; }
@@ -43,8 +62,11 @@ private:
         std::uint64_t seen = 0;
     };
 
-    void add(const engine::Renderer& renderer, const Mat4& place, bool in_view, bool in_shadow);
-    void add_model(const engine::Renderer& renderer, std::size_t model, const Mat4& place, bool in_view, bool in_shadow);
+    // in_view: 0 when not in the view, else pixels a metre at the renderer's distance.
+    void add(const engine::Renderer& renderer, const Mat4& place, float in_view, bool in_shadow);
+    void add_model(const engine::Renderer& renderer, std::size_t model, const Mat4& place, float in_view, bool in_shadow);
+    void add_part(Mesh mesh, engine::RenderMaterial material, const Mat4& place, engine::Color colour, float in_view,
+                  bool in_shadow);
     Pose pose_of(const engine::Renderer& renderer, std::size_t model);
     Motion motion_of(const engine::Renderer& renderer);
     void forget_unseen();

@@ -49,11 +49,23 @@ struct JointPivot {
     engine::Vec3 pivot;     // in the model's metres
 };
 
+// What poses a model from frame to frame.
+enum class Rig {
+    still,
+    figure,   // by its animator's state, its speed and its seat
+    horse,    // by its speed and its animator's state
+    vehicle,  // its wheels by the distance it rolled
+    gate,     // its arm by its animator's state
+    turning,  // round by the clock, as a pickup lying in the street
+};
+
 struct Model {
     const char* name;
     engine::Vec3 extent;
     std::vector<JointPivot> skeleton;
     std::vector<Part> parts;
+    Rig rig = Rig::still;
+    float wheel_radius = 0;  // metres, for a vehicle
 };
 
 // How a model stands this frame: its joints' turns in degrees (Euler, as the

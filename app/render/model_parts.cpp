@@ -19,13 +19,9 @@ Mat4 turn_about(Vec3 pivot, Quat turn) {
 ModelParts::ModelParts() {
     for (const Model& model : models()) {
         std::vector<Mat4> local;
-        bool moves = !model.skeleton.empty();
-        for (const Part& part : model.parts) {
-            local.push_back(Mat4::affine(part.center, Quat::euler(part.euler), part.size));
-            moves = moves || part.joint == Joint::wheel || part.joint == Joint::spin;
-        }
+        for (const Part& part : model.parts) local.push_back(Mat4::affine(part.center, Quat::euler(part.euler), part.size));
         local_.push_back(std::move(local));
-        moves_.push_back(moves);
+        moves_.push_back(model.rig != Rig::still);
     }
     for (std::size_t m = 0; m < models().size(); ++m) {
         at_rest_.emplace_back();

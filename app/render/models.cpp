@@ -54,7 +54,7 @@ Model car() {
     }
     for (float x : {-0.86f, 0.86f})
         for (float z : {-1.35f, 1.35f}) wheel(parts, {x, -0.4f, z}, 0.7f, 0.28f);
-    return {"car", {2, 1.5f, 4.4f}, {}, parts};
+    return {"car", {2, 1.5f, 4.4f}, {}, parts, Rig::vehicle, 0.35f};
 }
 
 Model motorbike() {
@@ -68,16 +68,16 @@ Model motorbike() {
         part(Mesh::cylinder, M::metal, {0.2f, -0.32f, -0.4f}, {0.1f, 0.7f, 0.1f}, chrome, J::none, along),
     };
     for (float z : {-0.68f, 0.68f}) wheel(parts, {0, -0.42f, z}, 0.66f, 0.14f);
-    return {"motorbike", {0.8f, 1.5f, 2}, {}, parts};
+    return {"motorbike", {0.8f, 1.5f, 2}, {}, parts, Rig::vehicle, 0.33f};
 }
 
 Model helicopter() {
     std::vector<Part> parts = {
         part(Mesh::sphere, M::plain, {0, 0, 1}, {2.4f, 2.2f, 3.8f}, body),
         part(Mesh::sphere, M::glass, {0, 0.3f, 1.9f}, {1.9f, 1.4f, 2.0f}, tinted_glass),
-        part(Mesh::cylinder, M::plain, {0, 0.35f, -2.4f}, {0.5f, 4.0f, 0.5f}, body, J::none, along),
-        part(Mesh::box, M::plain, {0, 0.95f, -4.2f}, {0.12f, 1.3f, 0.8f}, shade(0.8f)),
-        part(Mesh::box, M::metal, {0.25f, 0.95f, -4.2f}, {0.05f, 1.3f, 0.16f}, dark),
+        part(Mesh::cylinder, M::plain, {0, 0.35f, -2.0f}, {0.5f, 4.0f, 0.5f}, body, J::none, along),
+        part(Mesh::box, M::plain, {0, 0.8f, -3.6f}, {0.12f, 1.2f, 0.8f}, shade(0.8f)),
+        part(Mesh::box, M::metal, {0.25f, 0.8f, -3.6f}, {0.05f, 1.2f, 0.16f}, dark),
         part(Mesh::cylinder, M::metal, {0, 1.25f, 0.8f}, {0.3f, 0.5f, 0.3f}, dark),
     };
     for (float x : {-0.95f, 0.95f}) {
@@ -99,9 +99,9 @@ Model rotor() {
 Model horse() {
     std::vector<Part> parts = {
         part(Mesh::capsule, M::plain, {0, 0.15f, 0}, {0.85f, 1.9f, 0.85f}, body, J::none, along),
-        part(Mesh::box, M::plain, {0, 0.72f, 0.98f}, {0.34f, 0.9f, 0.42f}, body, J::neck, {-35, 0, 0}),
-        part(Mesh::box, M::plain, {0, 1.05f, 1.32f}, {0.3f, 0.3f, 0.66f}, shade(0.92f), J::neck),
-        part(Mesh::box, M::plain, {0, 0.88f, 0.84f}, {0.08f, 0.72f, 0.3f}, hair, J::neck, {-35, 0, 0}),
+        part(Mesh::box, M::plain, {0, 0.6f, 0.98f}, {0.34f, 0.9f, 0.42f}, body, J::neck, {-35, 0, 0}),
+        part(Mesh::box, M::plain, {0, 0.95f, 1.32f}, {0.3f, 0.3f, 0.66f}, shade(0.92f), J::neck),
+        part(Mesh::box, M::plain, {0, 0.75f, 0.84f}, {0.08f, 0.72f, 0.3f}, hair, J::neck, {-35, 0, 0}),
         part(Mesh::box, M::plain, {0, 0.15f, -1.15f}, {0.12f, 0.8f, 0.14f}, hair, J::none, {25, 0, 0}),
         part(Mesh::box, M::wood, {0, 0.6f, 0}, {0.95f, 0.12f, 0.62f}, timber),
     };
@@ -113,7 +113,7 @@ Model horse() {
         parts.push_back(part(Mesh::box, M::plain, hip + Vec3{0, -0.55f, 0}, {0.18f, 1.1f, 0.18f}, shade(0.85f), joint));
         parts.push_back(part(Mesh::box, M::plain, hip + Vec3{0, -1.05f, 0.02f}, {0.2f, 0.1f, 0.24f}, dark, joint));
     }
-    return {"horse", {0.9f, 2.2f, 2.6f}, skeleton, parts};
+    return {"horse", {0.9f, 2.2f, 3.4f}, skeleton, parts, Rig::horse};
 }
 
 // The shirt takes the renderer's colour; feet at the bottom of the box.
@@ -148,7 +148,7 @@ Model figure(const char* name) {
         parts.push_back(part(Mesh::box, M::plain, {0.1f * side, -0.64f, 0}, {0.13f, 0.42f, 0.14f}, trousers, knee));
         parts.push_back(part(Mesh::box, M::plain, {0.1f * side, -0.87f, 0.04f}, {0.14f, 0.07f, 0.25f}, dark, knee));
     }
-    return {name, {0.6f, 1.8f, 0.4f}, skeleton, parts};
+    return {name, {0.6f, 1.8f, 0.4f}, skeleton, parts, Rig::figure};
 }
 
 Model tree() {
@@ -159,8 +159,9 @@ Model tree() {
     }};
 }
 
+// The lamp hangs out over the street, towards +z.
 Model lamp_post() {
-    return {"lamp_post", {0.6f, 4, 0.6f}, {}, {
+    return {"lamp_post", {0.6f, 4, 1.4f}, {}, {
         part(Mesh::cylinder, M::metal, {0, -1.85f, 0}, {0.36f, 0.3f, 0.36f}, dark),
         part(Mesh::cylinder, M::metal, {0, -0.1f, 0}, {0.13f, 3.8f, 0.13f}, dark),
         part(Mesh::box, M::metal, {0, 1.8f, 0.2f}, {0.08f, 0.08f, 0.5f}, dark),
@@ -182,7 +183,7 @@ Model fountain() {
 Model clock_tower() {
     return {"clock_tower", {3, 12, 3}, {}, {
         part(Mesh::box, M::facade, {0, -0.6f, 0}, {2.6f, 10.8f, 2.6f}, body),
-        part(Mesh::cone, M::roof, {0, 5.4f, 0}, {3.4f, 1.2f, 3.4f}, {0.6f, 0.25f, 0.2f}),
+        part(Mesh::cone, M::roof, {0, 5.4f, 0}, {3, 1.2f, 3}, {0.6f, 0.25f, 0.2f}),
         part(Mesh::cylinder, M::plain, {0, 3, -1.31f}, {1.8f, 0.04f, 1.8f}, white, J::none, along),
         part(Mesh::box, M::plain, {0, 0, -1.31f}, {1.6f, 0.5f, 0.04f}, {0.08f, 0.12f, 0.08f}),
     }};
@@ -230,7 +231,7 @@ Model gate() {
         part(Mesh::box, M::plain, {0.2f, 0.4f, 0}, {5.6f, 0.12f, 0.12f}, white, J::lever),
         part(Mesh::box, M::plain, {-1.0f, 0.4f, 0}, {0.8f, 0.13f, 0.13f}, taillight, J::lever),
         part(Mesh::box, M::plain, {1.4f, 0.4f, 0}, {0.8f, 0.13f, 0.13f}, taillight, J::lever),
-    }};
+    }, Rig::gate};
 }
 
 Model barbell() {
@@ -281,15 +282,15 @@ Model pickup() {
     return {"pickup", {1, 0.4f, 1}, {}, {
         part(Mesh::box, M::plain, {0, -0.1f, 0}, {0.9f, 0.18f, 0.5f}, body, J::spin),
         part(Mesh::box, M::plain, {0, -0.1f, 0}, {0.16f, 0.2f, 0.52f}, {0.95f, 0.9f, 0.6f}, J::spin),
-        part(Mesh::box, M::plain, {0.05f, 0.1f, 0.05f}, {0.9f, 0.18f, 0.5f}, shade(0.88f), J::spin, {0, 20, 0}),
-    }};
+        part(Mesh::box, M::plain, {0.05f, 0.1f, 0.05f}, {0.8f, 0.18f, 0.45f}, shade(0.88f), J::spin, {0, 20, 0}),
+    }, Rig::turning};
 }
 
 Model gem() {
     return {"gem", {0.8f, 0.8f, 0.8f}, {}, {
         part(Mesh::cone, M::glass, {0, 0.15f, 0}, {0.8f, 0.5f, 0.8f}, body, J::spin),
         part(Mesh::cone, M::glass, {0, -0.2f, 0}, {0.8f, 0.4f, 0.8f}, shade(0.85f), J::spin, {180, 0, 0}),
-    }};
+    }, Rig::turning};
 }
 
 // A gate to run through: two posts and a banner in the renderer's colour.

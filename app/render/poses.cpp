@@ -80,8 +80,12 @@ void sit(Pose& pose, bool astride, float time, float speed) {
     pose[J::elbow_left] = pose[J::elbow_right] = {-40, 0, 0};
 }
 
-// The gym's exercises and moves, by state name; false for any other state.
-bool exercise(Pose& pose, std::string_view name, float t) {
+// The gym's exercises and moves, by state name (walking and running on the
+// spot only as a move: the city's own walking set has a state "Walk"); false
+// for any other state.
+bool exercise(Pose& pose, const AnimationState& state) {
+    const std::string_view name = state.name;
+    const float t = state.normalized_time;
     const float s = rise_and_fall(t);
     if (name == "Barbell") {
         // Presses the bar from the chest over the head.
@@ -117,7 +121,7 @@ bool exercise(Pose& pose, std::string_view name, float t) {
         pose[J::elbow_right] = {-100 * s, 0, 0};
         pose[J::hip_left] = {-10, 0, 0};
         pose[J::hip_right] = {10, 0, 0};
-    } else if (name == "Run" || name == "Walk") {
+    } else if (state.tag == "Move" && (name == "Run" || name == "Walk")) {
         gait(pose, t, name == "Run");  // in place, a stride a repetition
     } else if (name == "Salto") {
         const float f = std::fmin(fraction(t), 1.0f);
@@ -139,7 +143,7 @@ Pose figure_pose(const AnimationState& state, const Motion& motion, Seat seat) {
         sit(pose, seat == Seat::horse, motion.time, motion.speed);
     } else if (state.tag == "Swim" || state.name == "Swim") {
         swim(pose, motion.time);
-    } else if (exercise(pose, state.name, state.normalized_time)) {
+    } else if (exercise(pose, state)) {
     } else if (motion.speed > 0.2f) {
         const bool running = motion.speed >= running_speed;
         gait(pose, motion.travelled / (running ? 2.6f : 1.5f), running);

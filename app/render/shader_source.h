@@ -6,12 +6,12 @@
 
 namespace quarnel::render {
 
-inline std::string shader_source(const char* body) {
+// `defines` go right after the version line, e.g. "#define MATERIAL 3\n".
+inline std::string shader_source(const char* body, const std::string& defines = "") {
 #ifdef __EMSCRIPTEN__
-    return std::string("#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                       "precision highp sampler2DShadow;\n") + body;
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" + defines + body;
 #else
-    return std::string("#version 330 core\n") + body;
+    return "#version 330 core\n" + defines + body;
 #endif
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/render/shader_source.h"
 #include "app/render/world_shaders.h"
@@ -31,6 +33,12 @@ GlProgram program(const char* vertex, const char* fragment) {
     return GlProgram(shader_source(vertex).c_str(), shader_source(fragment).c_str());
 }
 
+std::unique_ptr<GlProgram> surface_program(std::size_t material) {
+    const std::string define = "#define MATERIAL " + std::to_string(material) + "\n";
+    return std::make_unique<GlProgram>(shader_source(surface_vertex_shader).c_str(),
+                                       shader_source(surface_fragment_shader, define).c_str());
+}
+
 void set(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 void set(const GlProgram& p, const char* name, const Mat4& m) { glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data()); }
 
@@ -43,16 +51,21 @@ Mat4 camera_matrix(const engine::Camera& camera) {
 }
 
 WorldRenderer::WorldRenderer()
-    : surfaces_(program(surface_vertex_shader, surface_fragment_shader)),
-      depth_(program(depth_vertex_shader, depth_fragment_shader)),
-      sky_(program(sky_vertex_shader, sky_fragment_shader)) {
+    : depth_(program(depth_vertex_shader, depth_fragment_shader)), sky_(program(sky_vertex_shader, sky_fragment_shader)) {
+    for (std::size_t m = 0; m < material_count; ++m) surfaces_[m] = surface_program(m);
+    // Every mesh in one vertex and one index buffer, its indices counting
+    // from the start of the whole (ES 3.0 has no base vertex).
     std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
     for (Mesh mesh : all_meshes) {
-        const std::vector<MeshVertex> one = shape_mesh(mesh);
-        meshes_[static_cast<std::size_t>(mesh)] = {static_cast<GLint>(vertices.size()), static_cast<GLsizei>(one.size())};
-        vertices.insert(vertices.end(), one.begin(), one.end());
+        const IndexedMesh one = indexed(shape_mesh(mesh));
+        meshes_[static_cast<std::size_t>(mesh)] = {static_cast<GLint>(indices.size()), static_cast<GLsizei>(one.indices.size())};
+        for (std::uint16_t i : one.indices) indices.push_back(static_cast<std::uint16_t>(vertices.size() + i));
+        vertices.insert(vertices.end(), one.vertices.begin(), one.vertices.end());
     }
+    if (vertices.size() > 0xFFFF) throw std::logic_error("the meshes need wider indices");
     glGenBuffers(1, &mesh_buffer_);
+    glGenBuffers(1, &index_buffer_);
     glGenBuffers(1, &instance_buffer_);
     glGenVertexArrays(1, &surface_array_);
     glGenVertexArrays(1, &sky_array_);
@@ -64,6 +77,9 @@ WorldRenderer::WorldRenderer()
                           reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     for (GLuint a = placement_attribute; a <= colour_attribute; ++a) {
@@ -76,8 +92,10 @@ WorldRenderer::WorldRenderer()
     glGenTextures(1, &shadow_texture_);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // One comparison a pixel: a filtered one costs four, which a software
+    // rasteriser feels over the whole screen.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -101,6 +119,7 @@ WorldRenderer::~WorldRenderer() {
     glDeleteVertexArrays(1, &sky_array_);
     glDeleteVertexArrays(1, &surface_array_);
     glDeleteBuffers(1, &instance_buffer_);
+    glDeleteBuffers(1, &index_buffer_);
     glDeleteBuffers(1, &mesh_buffer_);
 }
 
@@ -116,8 +135,15 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     }
     const Mat4 view_projection = camera_matrix(*camera);
     const engine::Transform& eye = camera->transform();
+    // Past the fog's end everything is the haze's colour: nothing there is drawn.
+    const float fog_end = std::min(camera->far_clip * fog_end_share, longest_fog);
+    const ViewVolume volume{
+        Mat4::perspective(camera->field_of_view, camera->aspect(), camera->near_clip, fog_end) *
+            view_matrix(eye.position(), eye.rotation()),
+        eye.position(), static_cast<float>(height) / (2 * std::tan(camera->field_of_view * 0.5f * engine::deg_to_rad))};
     const ShadowView shadow = fit_shadow(eye.position(), eye.forward(), towards_light, shadow_settings_);
-    gatherer_.gather(world, view_projection, shadow.view_projection);
+    gatherer_.gather(world, volume, shadow.view_projection);
+    gatherer_.sort_view(eye.position());
     upload();
 
     glEnable(GL_DEPTH_TEST);
@@ -130,7 +156,7 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    draw_surfaces(*camera, view_projection, shadow);
+    draw_surfaces(*camera, view_projection, shadow, fog_end);
     draw_sky(*camera);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
@@ -141,14 +167,8 @@ void WorldRenderer::upload() {
     upload_.clear();
     view_runs_.clear();
     shadow_runs_.clear();
-    auto collect = [&](const DrawList& list, std::vector<Run>& runs) {
-        list.for_each_batch([&](BatchKey key, const std::vector<Instance>& instances) {
-            runs.push_back({key, upload_.size(), instances.size()});
-            upload_.insert(upload_.end(), instances.begin(), instances.end());
-        });
-    };
-    collect(gatherer_.view(), view_runs_);
-    collect(gatherer_.shadow(), shadow_runs_);
+    gatherer_.view().pack(upload_, view_runs_);
+    gatherer_.shadow().pack(upload_, shadow_runs_);
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
     // A fresh store each frame lets the driver keep the last one for the
     // frame still being drawn; it grows, never shrinks.
@@ -157,20 +177,24 @@ void WorldRenderer::upload() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
 }
 
-void WorldRenderer::draw_runs(const std::vector<Run>& runs, bool with_materials) {
+template <class UseMaterial>
+void WorldRenderer::draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& use_material) {
     glBindVertexArray(surface_array_);
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
-    const GLint material = with_materials ? surfaces_.uniform("material") : -1;
-    for (const Run& run : runs) {
+    std::optional<engine::RenderMaterial> in_use;
+    for (const BatchRun& run : runs) {
+        if (run.key.material != in_use) use_material(run.key.material);
+        in_use = run.key.material;
         const std::size_t base = run.first * sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c)
             glVertexAttribPointer(placement_attribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   reinterpret_cast<const void*>(base + offsetof(Instance, placement) + c * 4 * sizeof(float)));
         glVertexAttribPointer(colour_attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
-        if (with_materials) glUniform1i(material, static_cast<GLint>(run.key.material));
         const MeshRange& mesh = meshes_[static_cast<std::size_t>(run.key.mesh)];
-        glDrawArraysInstanced(GL_TRIANGLES, mesh.first, mesh.count, static_cast<GLsizei>(run.count));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT,
+                                reinterpret_cast<const void*>(mesh.first * sizeof(std::uint16_t)),
+                                static_cast<GLsizei>(run.count));
     }
 }
 
@@ -182,27 +206,29 @@ void WorldRenderer::draw_shadow_map(const ShadowView& shadow) {
     glPolygonOffset(1.5f, 3.0f);
     depth_.use();
     set(depth_, "light_view_projection", shadow.view_projection);
-    draw_runs(shadow_runs_, false);
+    draw_runs(shadow_runs_, [](engine::RenderMaterial) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow) {
-    surfaces_.use();
-    set(surfaces_, "view_projection", view_projection);
-    set(surfaces_, "light_view_projection", shadow.view_projection);
-    set(surfaces_, "towards_light", towards_light);
-    set(surfaces_, "sun_colour", sun_colour);
-    set(surfaces_, "sky_ambient", sky_ambient);
-    set(surfaces_, "ground_ambient", ground_ambient);
-    set(surfaces_, "fog_colour", fog_colour);
-    set(surfaces_, "camera_position", camera.transform().position());
-    const float fog_end = std::min(camera.far_clip * fog_end_share, longest_fog);
-    glUniform2f(surfaces_.uniform("fog_range"), fog_end * 0.3f, fog_end);
-    glUniform1f(surfaces_.uniform("time"), camera.world().time().time());
+void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
+                                  float fog_end) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
-    glUniform1i(surfaces_.uniform("shadow_map"), 0);
-    draw_runs(view_runs_, true);
+    draw_runs(view_runs_, [&](engine::RenderMaterial material) {
+        const GlProgram& p = *surfaces_[static_cast<std::size_t>(material)];
+        p.use();
+        set(p, "view_projection", view_projection);
+        set(p, "light_view_projection", shadow.view_projection);
+        set(p, "towards_light", towards_light);
+        set(p, "sun_colour", sun_colour);
+        set(p, "sky_ambient", sky_ambient);
+        set(p, "ground_ambient", ground_ambient);
+        set(p, "fog_colour", fog_colour);
+        set(p, "camera_position", camera.transform().position());
+        glUniform2f(p.uniform("fog_range"), fog_end * 0.3f, fog_end);
+        glUniform1f(p.uniform("time"), camera.world().time().time());
+        glUniform1i(p.uniform("shadow_map"), 0);
+    });
 }
 
 void WorldRenderer::draw_sky(const engine::Camera& camera) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/render/frame_gatherer.h"
@@ -36,28 +37,29 @@ public:
 
 private:
     struct MeshRange {
-        GLint first = 0;
+        GLint first = 0;  // in the index buffer
         GLsizei count = 0;
-    };
-    struct Run {
-        BatchKey key;
-        std::size_t first, count;  // instances in the upload
     };
 
     void upload();
     void draw_shadow_map(const ShadowView& shadow);
-    void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow);
+    void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow, float fog_end);
     void draw_sky(const engine::Camera& camera);
-    void draw_runs(const std::vector<Run>& runs, bool with_materials);
+    // Draws the runs; `surface` sets up the program of each new material (the
+    // shadow pass keeps one program and passes none).
+    template <class UseMaterial>
+    void draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& use_material);
 
-    GlProgram surfaces_, depth_, sky_;
-    GLuint mesh_buffer_ = 0, instance_buffer_ = 0, surface_array_ = 0, sky_array_ = 0;
+    // One surface program a material.
+    std::array<std::unique_ptr<GlProgram>, material_count> surfaces_;
+    GlProgram depth_, sky_;
+    GLuint mesh_buffer_ = 0, index_buffer_ = 0, instance_buffer_ = 0, surface_array_ = 0, sky_array_ = 0;
     GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0;
     std::array<MeshRange, all_meshes.size()> meshes_;
     ShadowSettings shadow_settings_;
     FrameGatherer gatherer_;
     std::vector<Instance> upload_;
-    std::vector<Run> view_runs_, shadow_runs_;
+    std::vector<BatchRun> view_runs_, shadow_runs_;
     std::size_t instance_capacity_ = 0;
 };
 

@@ -1,5 +1,6 @@
-// Every scene's player walks on the move axes alone, stands on its floor and
-// stops when they are let go; in the city it swims the lake and climbs out.
+// Every scene's player walks on the move axes alone, stands on its floor,
+// stops when they are let go and at the walls it meets; in the city it swims
+// the lake and climbs out.
 #include <gtest/gtest.h>
 
 #include "app/tests/bundled_scene.h"
@@ -15,6 +16,16 @@ struct Floor {
 };
 
 constexpr Floor floors[] = {{"City", 20}, {"ToHome", 20}, {"ToGym", 0}, {"ToHorse", 20}, {"ToGarden", 20}};
+
+// Walking straight on from where a scene puts the player ends at a wall,
+// a capsule's radius and half the wall's thickness short of its middle.
+struct Wall {
+    const char* scene;
+    float vertical;  // the way walked, along the camera's heading
+    float z;         // where the wall's middle stands
+};
+
+constexpr Wall walls[] = {{"ToHome", -1, -10}, {"ToGym", 1, 40}, {"ToHorse", 1, 30}, {"ToGarden", 1, 28}};
 
 float level_distance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec3{a.x - b.x, 0, a.z - b.z}.length(); }
 
@@ -38,6 +49,17 @@ TEST(SceneWalking, EveryScenesPlayerWalksOnItsFloorAndStops) {
         SCOPED_TRACE(f.scene);
         BundledScene s(f.scene);
         expect_walks_on_floor(s, f.height);
+    }
+}
+
+TEST(SceneWalking, TheWallsRoundTheHomeAndTheSideAreasStopThePlayer) {
+    for (const Wall& w : walls) {
+        SCOPED_TRACE(w.scene);
+        BundledScene s(w.scene);
+        s.frames(10);
+        s.walk(0, w.vertical, 15);
+        EXPECT_NEAR(s.player_position().z, w.z - w.vertical * 0.6f, 0.05f);
+        EXPECT_NEAR(s.player_position().x, 0, 0.05f) << "straight on, not slid along";
     }
 }
 

@@ -4,6 +4,26 @@
 
 using namespace quarnel::script;
 
+namespace {
+
+// A bad line, and how its error message begins.
+struct Expected {
+    int line;
+    const char* message;
+};
+
+template <std::size_t N>
+void expect_errors(const Script& script, const Expected (&expected)[N]) {
+    ASSERT_EQ(script.errors.size(), N);
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(expected[i].message);
+        EXPECT_EQ(script.errors[i].line, expected[i].line);
+        EXPECT_EQ(script.errors[i].message.rfind(expected[i].message, 0), 0u) << script.errors[i].message;
+    }
+}
+
+}  // namespace
+
 TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
     const char* text =
         "frames 1\n"
@@ -35,7 +55,6 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "input-only\n"
         "walk-to 1\n"
         "fly-to 1 2 3 -4\n";
-    struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
         {3, "missing N (usage: frames N [at S])"},
@@ -67,12 +86,7 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
     };
     Script script = parse(text);
-    ASSERT_EQ(script.errors.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].message);
-        EXPECT_EQ(script.errors[i].line, expected[i].line);
-        EXPECT_EQ(script.errors[i].message.rfind(expected[i].message, 0), 0u) << script.errors[i].message;
-    }
+    expect_errors(script, expected);
     ASSERT_EQ(script.commands.size(), 1u);
     EXPECT_EQ(script.commands[0].line, 1);
 }
@@ -200,7 +214,6 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
     EXPECT_EQ(std::get<Screen>(script.commands[1].action).width, 800) << "past the header, a resize";
     EXPECT_EQ(std::get<Pointer>(script.commands[2].action).button, 2);
 
-    struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "the header gives scene twice"},
         {3, "a data file is named by a plain file name (letters, digits, '.', '_', '-'), not '../secret'"},
@@ -221,9 +234,5 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         "screen 0 10\n"
         "frames 1\n"
         "seed 3\n");
-    ASSERT_EQ(bad.errors.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(bad.errors[i].line, expected[i].line);
-        EXPECT_EQ(bad.errors[i].message.rfind(expected[i].message, 0), 0u) << bad.errors[i].message;
-    }
+    expect_errors(bad, expected);
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/content_identity.h"
+#include "app/data_folder_lock.h"
 #include "app/input_recorder.h"
 #include "app/script_runner.h"
 #include "app/session.h"
@@ -85,6 +86,8 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     std::optional<StartFolder> start;
     if (parsed.header.data) start.emplace(*parsed.header.data);
     const std::filesystem::path data_dir = start ? start->path() : made_absolute(o.data_dir);
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only && !start) lock.emplace(data_dir);
     std::ofstream record_file;
     std::optional<InputRecorder> recorder;
     if (!o.record.empty()) {
@@ -93,7 +96,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         // The data folder as it is before the game touches it.
         recorder.emplace(record_file, recording_header(o.content_dir, data_dir, run, err));
     }
-    engine::World world({made_absolute(o.content_dir), data_dir, run.seed});
+    engine::World world({made_absolute(o.content_dir), data_dir, run.seed, o.read_only});
     check_scene_name(world, run.scene);
     if (!o.screenshots.empty()) enter_screenshots_folder(o.screenshots);
 
@@ -144,6 +147,8 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "record the session as an input-only script that `quarnel play --script` replays");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_flag("--read-only", options->read_only,
+                  "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag] {
         invocation.run = [&invocation, options, data_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);

@@ -18,7 +18,12 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
       input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
-    screen_.set_capture_source([this] { return target_.read(); });
+    screen_.set_capture_source([this] {
+        world_.log().info(render::describe(world_renderer_.last_frame()));
+        return target_.read();
+    });
+    // A player is at the window: links the game opens go to the desktop's opener.
+    world_.service<engine::Application>().set_launch_links(true);
     follow_window();
 }
 

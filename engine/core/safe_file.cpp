@@ -76,11 +76,11 @@ std::filesystem::path write_temporary(const std::filesystem::path& file, std::st
         error = failure("cannot create a temporary file beside", file);
         return {};
     }
-    const std::filesystem::path temporary = name;
-    if (!write_all(fd.get(), bytes)) error = failure("cannot write", temporary);
-    else if (::fsync(fd.get()) != 0) error = failure("cannot sync", temporary);
-    else if (!fd.close()) error = failure("cannot close", temporary);
-    return temporary;
+    // The messages name the real file: a failure that repeats reads the same each time.
+    if (!write_all(fd.get(), bytes)) error = failure("cannot write the new contents of", file);
+    else if (::fsync(fd.get()) != 0) error = failure("cannot sync the new contents of", file);
+    else if (!fd.close()) error = failure("cannot close the new contents of", file);
+    return name;
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& fi
     if (error.empty() && hooks.before_rename && !hooks.before_rename(temporary))
         error = "write to " + file.string() + " abandoned before rename";
     if (error.empty() && std::rename(temporary.c_str(), file.c_str()) != 0)
-        error = failure("cannot rename " + temporary.string() + " over", file);
+        error = failure("cannot rename the new contents over", file);
     if (!error.empty()) {
         ::unlink(temporary.c_str());
         return error;

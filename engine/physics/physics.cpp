@@ -32,6 +32,21 @@ struct Physics::TouchingPair {
     Collider* lo = nullptr;
     Collider* hi = nullptr;
     bool hi_told = true;
+    // The contact of the last step and what it was worked out from: a pair
+    // at rest is not worked out again.
+    bool cached = false;
+    std::uint32_t lo_shape = 0, hi_shape = 0;
+    float tolerance = 0;
+    ShapeContact contact;
+
+    static TouchingPair of(PairKind kind, Collider* lo, Collider* hi, bool hi_told) {
+        TouchingPair t;
+        t.kind = kind;
+        t.lo = lo;
+        t.hi = hi;
+        t.hi_told = hi_told;
+        return t;
+    }
 };
 
 // A pair of colliders as found in one step; `lo` has the smaller id. The
@@ -51,6 +66,12 @@ struct Physics::FoundPair {
 };
 
 struct Physics::State {
+    // A moving body to push out of what blocks it.
+    struct Push {
+        Collider* moving;
+        Collider* blocker;
+        Rigidbody* body;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null: a free slot
         Rigidbody* body = nullptr;
@@ -58,6 +79,14 @@ struct Physics::State {
         Bounds bounds;
         bool is_static = true;
         std::uint64_t shaped_at = 0;  // the sync that last read the shape
+        std::uint32_t shape_version = 0;  // counts the changes of `shape`
+
+        void reshape(const WorldShape& now) {
+            if (now == shape) return;
+            shape = now;
+            bounds = shape.bounds();
+            ++shape_version;
+        }
     };
 
     std::vector<Entry> entries;
@@ -67,6 +96,15 @@ struct Physics::State {
     std::vector<Rigidbody*> bodies;      // live ones, in the order they came
     std::vector<AnchorPtr> to_refresh;   // objects whose subtree gained or lost a body
     std::map<std::uint64_t, TouchingPair> touching;
+    // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
+    std::vector<FoundPair> found;
+    // The movers by the low x of their bounds (sweep and prune), and the widest
+    // of them along x: a ray tests only the movers whose x span it crosses.
+    std::vector<std::uint32_t> sorted_movers;
+    float widest_mover = 0;
+    bool movers_sorted = false;
+    std::vector<Push> pushes;
+    std::vector<RayHit> nearest;
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
@@ -117,10 +155,10 @@ void Physics::refresh(Collider& collider) {
     std::uint32_t slot = collider.physics_slot_;
     State::Entry& e = s.entries[slot];
     e.body = collider.attached_rigidbody();
-    e.shape = collider.world_shape();
-    e.bounds = e.shape.bounds();
+    e.reshape(collider.world_shape());
     e.shaped_at = s.syncs;
     bool now_static = e.body == nullptr;
+    if (!now_static || !e.is_static) s.movers_sorted = false;
     if (now_static) {
         if (!e.is_static) std::erase(s.movers, slot);
         s.grid.update(slot, e.bounds);
@@ -136,8 +174,12 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
-    if (s.entries[slot].is_static) s.grid.erase(slot);
-    else std::erase(s.movers, slot);
+    if (s.entries[slot].is_static) {
+        s.grid.erase(slot);
+    } else {
+        std::erase(s.movers, slot);
+        s.movers_sorted = false;
+    }
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
@@ -207,12 +249,12 @@ void Physics::physics_step(float dt) {
     for (std::uint32_t slot : state_->movers) {
         State::Entry& e = state_->entries[slot];
         if (e.shaped_at == state_->syncs) continue;
-        e.shape = e.collider->world_shape();
-        e.bounds = e.shape.bounds();
+        e.reshape(e.collider->world_shape());
     }
-    std::vector<FoundPair> found = find_pairs();
-    report(found);
-    resolve(found);
+    state_->movers_sorted = false;
+    find_pairs();
+    report(state_->found);
+    resolve(state_->found);
 }
 
 void Physics::integrate(float dt) {
@@ -238,9 +280,10 @@ void Physics::integrate(float dt) {
     }
 }
 
-std::vector<Physics::FoundPair> Physics::find_pairs() {
+void Physics::find_pairs() {
     State& s = *state_;
-    std::vector<FoundPair> found;
+    std::vector<FoundPair>& found = s.found;
+    found.clear();
     auto consider = [&](std::uint32_t slot_a, std::uint32_t slot_b) {
         const State::Entry& a = s.entries[slot_a];
         const State::Entry& b = s.entries[slot_b];
@@ -258,17 +301,34 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         const State::Entry& lo = a_first ? a : b;
         const State::Entry& hi = a_first ? b : a;
         bool collision = kind == PairKind::collision;
-        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision);
+        const std::uint64_t key = pair_key(lo.collider->physics_id_, hi.collider->physics_id_);
+        // Contact points go only with a collision's enter.
+        auto touching = s.touching.find(key);
+        bool entering = touching == s.touching.end() || touching->second.kind != kind;
+        const float tolerance = collision ? contact_offset : 0;
+        std::optional<ShapeContact> c;
+        if (!entering) {
+            TouchingPair& t = touching->second;
+            if (!t.cached || t.lo_shape != lo.shape_version || t.hi_shape != hi.shape_version ||
+                t.tolerance != tolerance) {
+                auto now = contact(lo.shape, hi.shape, tolerance, false);
+                t.cached = now.has_value();
+                if (now) t.contact = *now;
+                t.lo_shape = lo.shape_version;
+                t.hi_shape = hi.shape_version;
+                t.tolerance = tolerance;
+            }
+            if (t.cached) c = t.contact;
+        } else {
+            c = contact(lo.shape, hi.shape, tolerance, collision);
+        }
         if (!c || (!collision && c->depth <= 0)) return;
-        found.push_back({pair_key(lo.collider->physics_id_, hi.collider->physics_id_), kind, lo.collider,
-                         hi.collider, std::move(*c)});
+        found.push_back({key, kind, lo.collider, hi.collider, std::move(*c)});
     };
 
     // Movers against each other: sweep along x.
-    std::vector<std::uint32_t> movers = s.movers;
-    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
-    });
+    sort_movers();
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
     for (std::size_t i = 0; i < movers.size(); ++i) {
         Bounds reach = s.entries[movers[i]].bounds.expanded(contact_offset);
         for (std::size_t j = i + 1; j < movers.size(); ++j) {
@@ -285,7 +345,6 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         });
     }
     std::sort(found.begin(), found.end(), [](const FoundPair& a, const FoundPair& b) { return a.key < b.key; });
-    return found;
 }
 
 namespace {
@@ -329,7 +388,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi, false};
+            s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false);
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
@@ -342,7 +401,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
         if (!p.stands()) continue;
-        s.touching[p.key] = {PairKind::collision, p.lo, p.hi};
+        s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true);
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);
@@ -364,12 +423,9 @@ void Physics::send_collision(Collider& receiver, Rigidbody* body, const Collisio
 // overlaps and takes away its velocity into them. Two moving bodies pass
 // through each other.
 void Physics::resolve(const std::vector<FoundPair>& found) {
-    struct Push {
-        Collider* moving;
-        Collider* blocker;
-        Rigidbody* body;
-    };
-    std::vector<Push> pushes;
+    using Push = State::Push;
+    std::vector<Push>& pushes = state_->pushes;
+    pushes.clear();
     auto movable = [](const Rigidbody* b) { return b && !b->is_kinematic; };
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || !p.stands()) continue;
@@ -393,6 +449,19 @@ void Physics::resolve(const std::vector<FoundPair>& found) {
     }
 }
 
+void Physics::sort_movers() {
+    State& s = *state_;
+    if (s.movers_sorted) return;
+    std::vector<std::uint32_t>& movers = s.sorted_movers;
+    movers.assign(s.movers.begin(), s.movers.end());
+    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
+    });
+    s.widest_mover = 0;
+    for (std::uint32_t m : movers) s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+    s.movers_sorted = true;
+}
+
 // ---- ray casts ----
 
 std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
@@ -401,20 +470,24 @@ std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_d
 }
 
 std::optional<RayHit> Physics::ray_cast(const Ray& ray, float max_distance, LayerMask mask, TriggerQuery triggers) {
-    std::vector<RayHit> hits = cast(ray, max_distance, mask, triggers, false);
+    std::vector<RayHit>& hits = state_->nearest;
+    cast(ray, max_distance, mask, triggers, false, hits);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask,
                                           TriggerQuery triggers) {
-    return cast(ray, max_distance, mask, triggers, true);
+    std::vector<RayHit> hits;
+    cast(ray, max_distance, mask, triggers, true, hits);
+    return hits;
 }
 
-std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all) {
-    std::vector<RayHit> hits;
+void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all,
+                   std::vector<RayHit>& hits) {
+    hits.clear();
     float length = ray.direction.length();
-    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return hits;
+    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return;
     ray.direction = ray.direction / length;
     sync();
     State& s = *state_;
@@ -437,10 +510,17 @@ std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, T
         else if (hits.empty()) hits.push_back(hit);
         else if (nearer(hit, hits.front())) hits.front() = hit;
     };
-    for (std::uint32_t slot : s.movers) test(slot);
     s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
+    // The movers whose x span meets the ray's, within the reach left.
+    sort_movers();
+    const float reach = all || hits.empty() ? max_distance : hits.front().distance;
+    const float end_x = ray.direction.x == 0 ? ray.origin.x : ray.origin.x + ray.direction.x * reach;
+    const float lo_x = std::min(ray.origin.x, end_x), hi_x = std::max(ray.origin.x, end_x);
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
+    auto first = std::lower_bound(movers.begin(), movers.end(), lo_x - s.widest_mover,
+                                  [&](std::uint32_t m, float x) { return s.entries[m].bounds.min.x < x; });
+    for (auto it = first; it != movers.end() && s.entries[*it].bounds.min.x <= hi_x; ++it) test(*it);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
-    return hits;
 }
 
 }  // namespace engine

@@ -63,7 +63,10 @@ public:
     float contact_offset = 0.01f;
 
     // The nearest hit, if any. A zero direction, a negative or NaN distance
-    // meet nothing. The direction need not be unit length.
+    // meet nothing. The direction need not be unit length. A collider whose
+    // shape contains the origin, its surface included, is not hit: a ray cast
+    // from inside a character's own collider sees past it, and one from a
+    // point on a wall's face does not stop at that face.
     std::optional<RayHit> ray_cast(Vec3 origin, Vec3 direction, float max_distance = INFINITY,
                                    LayerMask mask = default_ray_mask,
                                    TriggerQuery triggers = TriggerQuery::global_setting);
@@ -95,12 +98,13 @@ private:
 
     void sync();
     void integrate(float dt);
-    std::vector<FoundPair> find_pairs();
+    void find_pairs();
+    void sort_movers();
     void report(const std::vector<FoundPair>& found);
     void resolve(const std::vector<FoundPair>& found);
     void send_exit(const TouchingPair& pair);
     void send_collision(Collider& receiver, Rigidbody* body, const Collision& collision);
-    std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
+    void cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all, std::vector<RayHit>& hits);
     Rigidbody* body_of(const Collider& collider) const;
 
     World& world_;

@@ -22,7 +22,7 @@ const GuiStyle& Gui::label_style() const {
 void Gui::label(Rect rect, std::string_view text) { label(rect, text, label_style()); }
 
 void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
-    drawn_.push_back({GuiItem::Kind::label, rect, std::string(text), style});
+    drawn_.push_back({GuiItem::Kind::label, rect, kept_text(text), style});
 }
 
 bool Gui::button(Rect rect, std::string_view text) { return button(rect, text, button_style()); }
@@ -41,7 +41,7 @@ bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style) {
         queued_clicks_.erase(queued);
         pressed = true;
     }
-    drawn_.push_back({GuiItem::Kind::button, rect, std::string(text), style, pressed});
+    drawn_.push_back({GuiItem::Kind::button, rect, kept_text(text), style, pressed});
     return pressed;
 }
 
@@ -53,7 +53,16 @@ const GuiItem* Gui::find(std::string_view text) const {
     return nullptr;
 }
 
+std::string Gui::kept_text(std::string_view text) {
+    if (spare_texts_.empty()) return std::string(text);
+    std::string kept = std::move(spare_texts_.back());
+    spare_texts_.pop_back();
+    kept.assign(text);
+    return kept;
+}
+
 void Gui::latch_input() {
+    for (GuiItem& item : drawn_) spare_texts_.push_back(std::move(item.text));
     drawn_.clear();
     skin_.reset();
 }

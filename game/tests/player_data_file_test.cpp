@@ -348,9 +348,8 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
 
     const fs::path occupied = folder / "occupied";
     fs::create_directories(occupied / "inside");  // stands in for any failure to replace the file
-    const std::string error = error_of([&] { save_player_data_file(occupied, first); });
-    EXPECT_EQ(error.rfind("cannot rename " + occupied.string() + ".tmp.", 0), 0u) << error;
-    EXPECT_TRUE(error.ends_with(" over " + occupied.string() + ": Is a directory")) << error;
+    EXPECT_EQ(error_of([&] { save_player_data_file(occupied, first); }),
+              "cannot rename the new contents over " + occupied.string() + ": Is a directory");
     EXPECT_TRUE(fs::exists(occupied / "inside"));
     EXPECT_EQ(read_bytes(save), before);
     // No temporary file is left behind.

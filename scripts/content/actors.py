@@ -1,6 +1,7 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
 from content.kit import box, model, place, ui, v
+from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
 
@@ -37,6 +38,14 @@ def camera(extra=None):
     return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],
             "components": [{"class": "Camera", "far_clip": 1000},
                            {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
+
+
+def orbit_camera():
+    """The main camera as the orbit camera behind the player, kept in front of walls, and the control
+    settings it reads."""
+    orbit = {"class": "PlayerCamera1", "target": "player", "cameraDistance": 5, "targetOffset": [0, 1.6, 0],
+             "lineOfSightMask": [WALLS]}
+    return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
 def progress_hud():

@@ -2,6 +2,7 @@
 
 from content.actors import player, progress_hud, services
 from content.kit import box, button, call, model, painted, ui, v
+from content.rooms import enclosure, exit_door
 
 
 # The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
@@ -15,6 +16,9 @@ FITNESS_MOVES = [
 
 # The gym stations: class, name, where they stand.
 GYM_EXIT = (0, 0, -12)
+
+
+GYM_HALL = (-20, -12, 20, 40)  # x0, z0, x1, z1: the hall's walls, the exit in the south one
 
 
 GYM_STATIONS = [("fit1", "Barbell", (-8, 0, 18)), ("fit2", "Dumbbells", (0, 0, 18)), ("fit3", "Mat", (8, 0, 18))]
@@ -71,9 +75,8 @@ def gym():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, -0.5, 10], "components": [
             box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
-        {"name": "Exit", "position": list(GYM_EXIT), "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        exit_door("Exit", GYM_EXIT),
+    ] + enclosure("Wall", GYM_HALL, 0, 4, (GYM_HALL[1], GYM_EXIT[0], 3), (0.85, 0.85, 0.9))
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
     for cls, name, pos in GYM_STATIONS:
         payer = f"gemPayer{cls[-1]}"

@@ -2,6 +2,7 @@
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
 from content.kit import FILL, GET_IN_OUT_KEYS, JUMP_KEYS, box, button, call, hud_slot, model, painted, place, stick, ui, v
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
 
@@ -26,6 +27,9 @@ PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
 SADDLE = (0, 1, 0)
 
 
+PADDOCK = (-25, -12, 25, 30)  # x0, z0, x1, z1: the fence round the stables' yard, the way out in its south side
+
+
 def horse_animation():
     """The horse stands in a random idle variant, then shakes its head (its own root motion off)."""
     return {"parameters": [{"name": "HorseFloat", "type": "float", "default": 0}], "start": "Stand",
@@ -48,7 +52,7 @@ def horse_area():
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
-            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 2.7), (0, 1.15, 0)),
+            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),
             {"class": "Animator", "controller": "horse"},
             {"class": "HorseController", "player": "player", "saddle": "saddle", "dismount_point": "dismount",
              "speed": HORSE_SPEED, "sleep_limit": HORSE_SLEEP_LIMIT},
@@ -61,9 +65,8 @@ def horse_area():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        exit_door("Exit", (0, GROUND, PADDOCK[1])),
+    ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
     hud = [ui("JumpButton", "jumpButton", at=place((1, 0), (1, 0), (-110, 20), (-20, 110)),
               comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},

@@ -57,7 +57,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
     std::ofstream(shots / "city.script") << "frames 60\n"
                                          << pointer_click(layout.play)
                                          << "expect log \"scene loaded: ToHome\"\n"
-                                            "move Player 0 20 12\n"
+                                            "walk-to 0 14\n"
                                             "seconds 4\n"
                                             "expect log \"scene loaded: City\"\n"
                                             "frames 5\n"
