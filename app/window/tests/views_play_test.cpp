@@ -52,7 +52,7 @@ const Play plays[] = {
          "move Player 600 20 300\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
-      {"lake", {{"water", 1}, {"sidewalk", 2}, {"models", 1}}},
+      {"lake", {{"water", 1}, {"grass", 1}, {"models", 1}}},
       {"helicopter", {{"glass", 1}, {"models", 2}}}}},
 };
 
