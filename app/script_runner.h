@@ -18,8 +18,9 @@ namespace quarnel {
 // in the window, its own frame and its own input path, so a script clicks as
 // the player does.
 struct ScriptHost {
-    std::function<void()> frame;                         // runs one frame
+    std::function<void(double seconds)> frame;           // runs one frame of that time
     std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
+    std::function<void(const script::Touch&)> touch;      // feeds one finger
 };
 
 class ScriptRunner {
@@ -37,6 +38,7 @@ public:
     void run(const std::vector<script::Command>& commands);
     void run(const script::Command& command);
     void run_frames(int count);
+    void run_frames(int count, double seconds);
 
     int failures() const { return failures_; }
     int expectations() const { return expectations_; }
@@ -44,6 +46,10 @@ public:
 private:
     struct Step;  // runs one command; throws Failed
 
+    void feed(const script::Pointer& pointer);
+    void feed(const script::Touch& touch);
+    // Down at a point for a frame, up for the next, as a finger taps.
+    void tap(engine::Vec2 point);
     void report(const script::Command& command, const std::string& what);
     std::string frame_tag() const;
 

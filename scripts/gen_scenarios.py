@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, home, horse, lake, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, lake, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -22,11 +22,11 @@ TO_CITY = """# from the menu through the home to the city
 press Canvas/Main/PlayPage/Play
 frames 3
 expect log "scene loaded: ToHome"
-move Player 0 20 12
+walk-to {} {}
 seconds 4
 expect log "scene loaded: City"
 frames 5
-"""
+""".format(content.FRONT_DOOR[0], content.FRONT_DOOR[2])
 
 
 # The loading screen on the way to the city shows a secondary-network video;
@@ -35,15 +35,13 @@ LOADING_VIDEO_PAY = 10000
 CASH = 1000  # a money pickup
 
 
-def zone(n):
-    return 100 + 40 * (n - 1), 20, 700
+zone = content.start_zone
 
 
 def run_route(n, count=content.CHECKPOINTS, first=1):
-    x, y, z = zone(n)
     out = []
     for k in range(first, first + count):
-        out += [f"move Player {x} {y} {z + 20 * k}", "frames 3"]
+        out += ["move Player {} {} {}".format(*content.checkpoint(n, k)), "frames 3"]
     return out
 
 
@@ -54,15 +52,18 @@ def start(n):
 
 
 def claim(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z + 20 * (content.CHECKPOINTS + 1)}", "frames 3",
+    return ["move Player {} {} {}".format(*content.reward_zone(n)), "frames 3",
             f"expect active CityHud/RewardPanel{n}", f"press CityHud/RewardPanel{n}/Claim", "frames 2",
             f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow"]
 
 
 def all_missions():
     lines = ["# Every mission of the city, one after the other, each to its reward.", TO_CITY,
-             "expect Progress Save mission_int 0"]
+             "expect Progress Save mission_int 0",
+             "# a reward zone is there only while its mission runs",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1",
+             "move Player {} {} {}".format(*zone(1)), "frames 3", "expect active CityHud/InfoPanel1",
+             "move Player {} {} {}".format(*content.reward_zone(1)), "frames 3", "expect inactive CityHud/RewardPanel1"]
     money, gem = None, None
     for n, (kind, m, g, _) in content.MISSIONS.items():
         lines.append(f"# mission {n} ({kind}): {m} money, {g} gems")
@@ -78,6 +79,65 @@ def all_missions():
               "expect inactive Mission1/Mission1", "expect inactive Mission15/Sign15"]
     (OUT / "missions_all.script").write_text("\n".join(lines) + "\n")
     return total_m
+
+
+# A swipe across the menu's 1920 x 1080 screen, below the sibling games' table and clear of the buttons;
+# then the time a snap takes. A swipe that starts while a snap runs reuses the last gesture's drag, so
+# each waits for the snap of the press before it.
+SWIPE_LEFT, SWIPE_RIGHT = "drag 1600 330 400 330 10", "drag 400 330 1600 330 10"
+SNAP = "seconds 0.6"
+
+
+def menu_pages():
+    pages = [name for _, name, _, _ in content.MENU_PAGES]
+    strip = lambda i: f"expect Canvas/Main RectLayout offset_min [{-1920 * i}, 0]"
+    current = lambda i: [f"expect {'' if k == i else 'in'}active Canvas/Main/{p}" for k, p in enumerate(pages)] + [strip(i)]
+    link = lambda key: f"expect log \"open link: {content.LINKS[key]}\""
+    press = lambda path: [f"press {path}", SNAP]
+    lines = ["input-only", "# The main menu as a player finds it: its pages swiped and chosen by their icons, every",
+             "# button pressed where it shows.", *current(0),
+             "# a swipe to the left turns to the next page", SWIPE_LEFT, SNAP, *current(1),
+             "# the sibling games, each opening its store listing"]
+    for i in range(1, content.SIBLINGS + 1):
+        lines += press(f"Canvas/Main/GamesPage/Siblings/Sibling{i}") + [link(f"promo{i}")]
+    lines += press("Canvas/Main/GamesPage/MoreGames") + [link("developerPage"), SWIPE_LEFT, SNAP, *current(2)]
+    lines += press("Canvas/Main/MorePage/Rate") + [link("storeListing")]
+    lines += press("Canvas/Main/MorePage/Privacy") + [link("privacyPolicy")]
+    lines += press("Canvas/Main/MorePage/Share") + ["expect log \"bridge: activity started\"",
+                                                    "# no page after the last: the strip holds, every page left active",
+                                                    SWIPE_LEFT, SNAP, strip(2), f"expect active Canvas/Main/{pages[0]}",
+                                                    "# back by a swipe to the right, then by the icons",
+                                                    SWIPE_RIGHT, SNAP, *current(1)]
+    for i in (0, 2, 1, 0):
+        lines += press(f"Canvas/Navbar/{content.MENU_PAGES[i][0]}Btn") + current(i)
+    lines += ["# by touch: a finger swipes to the next page, taps the first page's icon, then Quit", *touch_swipe(1600, 400, 330),
+              SNAP, *current(1), *touch_tap(icon_centre(0)), SNAP, *current(0), *touch_tap(page_centre(content.column_place(1, 2))),
+              "expect log \"quit requested\""]
+    (OUT / "menu_pages.script").write_text("\n".join(lines) + "\n")
+
+
+def page_centre(at):
+    """The middle of a rectangle placed about the middle of the 1920 x 1080 page."""
+    low, high = at["offset_min"], at["offset_max"]
+    return 960 + (low[0] + high[0]) / 2, 540 + (low[1] + high[1]) / 2
+
+
+def icon_centre(i):
+    """The middle of page i's navigation icon, in the bar along the bottom of the 1920 x 1080 screen."""
+    width = 1920 / len(content.MENU_PAGES)
+    return width * (i + 0.5), 1080 * content.NAV_BAR / 2
+
+
+def touch_tap(at):
+    x, y = at
+    return [f"touch down 0 {x:g} {y:g}", "frames 1", f"touch up 0 {x:g} {y:g}", "frames 1"]
+
+
+def touch_swipe(x1, x2, y, steps=10):
+    out = [f"touch down 0 {x1} {y}", "frames 1"]
+    for k in range(1, steps + 1):
+        out += [f"touch move 0 {x1 + (x2 - x1) * k / steps:g} {y}", "frames 1"]
+    return out + [f"touch up 0 {x2} {y}", "frames 1"]
 
 
 def countdown():
@@ -102,9 +162,11 @@ def segment():
                                             "expect Progress Save ind_panel false", "seconds 2.1"]
     x, y, z = zone(n)
     lines += [f"move Player {x} {y} {z - 30}", "frames 3"]
-    lines += start(n) + run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock",
-                                            f"move Player {x} {y} {z + 30}", "frames 3",
-                                            f"expect Mission3 Mission03 i 0.06"]
+    bar = f"CityHud/TimeBar{n} Animator"
+    lines += start(n) + [f"# a new start runs the time bar from its beginning", f"expect {bar} normalized_time() 0.0033"]
+    lines += run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock and the time bar",
+                                f"move Player {x} {y} {z + 30}", "frames 3",
+                                f"expect Mission3 Mission03 i 0.06", f"expect {bar} normalized_time() 0.005"]
     lines += run_route(n, 2, first=2) + claim(n)
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
 
@@ -128,7 +190,7 @@ def restart():
               "press Canvas/Main/PlayPage/Play", "frames 3", "expect log \"scene loaded: ToHome\"",
               f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mission_int 1", "expect Progress Save ind1 1",
-              "move Player 0 20 12", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
+              f"walk-to {content.FRONT_DOOR[0]} {content.FRONT_DOOR[2]}", "seconds 4", "expect log \"scene loaded: City\"", "frames 5",
               "# the loading screen's video paid once more on the way",
               f"expect Progress Save money {before + LOADING_VIDEO_PAY}", f"expect Progress Save gem {gem}",
               f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
@@ -148,13 +210,13 @@ def gym_and_back():
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
+             f"walk-to {content.GYM_EXIT[0]} {content.GYM_EXIT[2]}", "seconds 5", "expect active Mission5",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     # the other two side areas bring the player back at their own points
     for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
         x, y, z = content.SPAWN[level]
         lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
-                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
+                  f"expect log \"scene loaded: {level}\"", "expect active Exit", "walk-to 0 -12", "seconds 5",
                   "expect active Mission5", f"expect position Player {x} {y} {z}",
                   f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
@@ -223,8 +285,9 @@ def ground_place(px, py, pz):
 
 
 def heli_place(px, py, pz):
-    """Where the called helicopter lands: three to the caller's left, two up, five ahead of the spot."""
-    return px + CALL_SPOT[0] - 3, py + 2, pz + 5
+    """Where the called helicopter lands: brought three to the caller's left, two up, five ahead of the spot,
+    it comes down onto the ground there."""
+    return px + CALL_SPOT[0] - 3, py, pz + 5
 
 
 def at(path, p):
@@ -263,7 +326,7 @@ def vehicles():
               "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
               at("Car2Slot/Marker", ground_place(340, 20, 440)),
               "# the helicopter comes down behind and to the left of the player",
-              "press CityHud/CallPanel/Air", "frames 2", "expect inactive CityHud/NoRoom",
+              "press CityHud/CallPanel/Air", "seconds 1", "expect inactive CityHud/NoRoom",
               at("Helicopter", heli_place(340, 20, 440)),
               "# with the danger zone ahead there is no room for it",
               "move Player 498.5 20 88", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
@@ -376,9 +439,9 @@ def swimming():
              "expect \"Main Camera\" FollowCamera target_offset [0, 2.2, 0]",
              "expect inactive CityHud/PlayPanels/FootPanel/JumpButton",
              "# the water camera keeps to the surface under the player",
-             f"expect position WaterCamera {x} {h + 0.3} {z}",
+             f"expect position WaterCamera {x} {content.WATER_CAMERA_HEIGHT} {z}",
              "# swimming across: the height is left to the player now", f"move Player {x + 10} {h} {z + 5}", "frames 2",
-             f"expect position WaterCamera {x + 10} {h + 0.3} {z + 5}",
+             f"expect position WaterCamera {x + 10} {content.WATER_CAMERA_HEIGHT} {z + 5}",
              "expect Player Animator state() \"Swim\"",
              f"# onto the bank", f"move Player {x} {y} {z + 30}", "frames 3", "expect Player Animator state() \"Walk\"",
              "expect Player CharacterMovement move_speed_multiplier 1.3",
@@ -434,9 +497,10 @@ def street_traffic():
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             "# back: everything returns a unit above where it went, the cars down onto their wheels",
+             "move Player 336 20 172", "seconds 1",
              f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             at("TrafficCar1", c1), at("TrafficCar2", c2),
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
              "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
              "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz))]
@@ -464,9 +528,9 @@ def helicopter():
              "press CityHud/HeliControls/CloseMap", "frames 1", "expect active CityHud/HeliControls/HeliPanel",
              "expect Helicopter HelicopterController touch_control true",
              "# up and away", "axis Lift 1", "seconds 1", "axis Lift 0", "frames 1",
-             "expect inactive CityHud/StationGetOut",
-             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/StationGetOut",
-             "press CityHud/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
+             "expect inactive CityHud/HeliControls/StationGetOut",
+             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/HeliControls/StationGetOut",
+             "press CityHud/HeliControls/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
              "expect active Player", "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/HeliControls",
              "expect Helicopter Rigidbody mass 20000", "expect inactive Helicopter/AboardMarker",
              "expect Player Rigidbody is_kinematic false"]
@@ -479,14 +543,146 @@ def sparks():
                                  f"set {car} Rigidbody velocity [0, -5, 0]", "frames 10"]
     lines = ["# A car that comes down hard on the road throws sparks, but only while the player drives it.", TO_CITY,
              f"move Player {x1} {y1} {z1 - 10}", "frames 2", "# in traffic: no sparks"]
-    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, y2, z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
+    # its body rests on the road, its wheels (the origin) a little lower
+    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, round(y2 - content.BODY_CLEARANCE, 4), z2)),
+                                               "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
                                                "# driven by the player", "set TrafficCar1 AiVehicle status \"player\""]
     lines += drop("TrafficCar1", x1, y1, z1) + ["expect log contact", "expect active Sparks",
                                                "expect Sparks ParticleSystem is_playing() true"]
     (OUT / "sparks.script").write_text("\n".join(lines) + "\n")
 
 
+# ---- played by the player's hands alone: the controls of each way of getting about ----
+
+BY_HAND_TO_CITY = """input-only
+# from the menu by the pointer, through the home's front door on foot to the city
+press Canvas/Main/PlayPage/Play
+frames 3
+expect log "scene loaded: ToHome"
+walk-to 0 12
+seconds 4
+expect log "scene loaded: City"
+frames 5
+"""
+
+
+def mission_by_bike():
+    """The motorbike bought, called, boarded by E and ridden through mission 1's route to its reward."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[0]
+    bike = ground_place(bx, by, bz)
+    money = LOADING_VIDEO_PAY - price
+    lines = ["# The motorbike: bought, called beside the player, boarded by E and ridden through mission 1's",
+             "# checkpoints to its reward; E again puts the player back on foot beside it.", BY_HAND_TO_CITY,
+             "# on foot: Space jumps, the mouse turns the view",
+             "key press space", "frames 5", "expect Player CharacterMovement grounded() false", "seconds 1",
+             "expect Player CharacterMovement grounded() true",
+             f"# to the purchase point, the last steps northwards", f"walk-to {bx} {bz - 10} 40", f"walk-to {bx} {bz}",
+             f"expect active CityHud/Buy{vehicle}", f"press CityHud/Buy{vehicle}", "frames 2",
+             f"expect Progress Save money {money}", "expect Progress Save ind1 1",
+             "# called from its parking place, it stands at the player's front right (about: the walk ends within",
+             "# half a unit of its target); a step to its side offers it",
+             "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "press CityHud/CallPanel/Moto", "frames 2",
+             "expect inactive CityHud/NoRoom", "expect inactive CityHud/PlayPanels/GetInCar",
+             f"walk-to {round(bike[0] - 1.5, 4)} {bike[2]}", "expect active CityHud/PlayPanels/GetInCar",
+             "key press e", "frames 3", "expect Motorbike DrivableVehicle driven() true",
+             "expect Motorbike AiVehicle status 3", "expect active Motorbike/Seat/Player",
+             "expect inactive CityHud/PlayPanels/FootPanel", "expect active CityHud/PlayPanels/DrivingPanel",
+             "seconds 3", "expect active Sound/Driving", "expect inactive Sound/OnFoot"]
+    x, _, z = content.start_zone(1)
+    lines += [f"# to mission 1 on the bike", f"drive-to {x} {z - 15}", f"drive-to {x} {z}",
+              "expect active CityHud/InfoPanel1", "press CityHud/InfoPanel1/Start", "frames 2", "expect active Route1"]
+    for k in range(1, content.CHECKPOINTS + 1):
+        cx, _, cz = content.checkpoint(1, k)
+        lines += [f"drive-to {cx} {cz}", f"expect Motorbike/Seat/Player/Target Point point {k}"]
+    rx, _, rz = content.reward_zone(1)
+    m, g = content.MISSIONS[1][1], content.MISSIONS[1][2]
+    lines += [f"drive-to {rx} {rz}", "expect active CityHud/RewardPanel1", "press CityHud/RewardPanel1/Claim", "frames 2",
+              "expect Progress Save mis1 1", f"expect Progress Save money {money + m}",
+              "expect active Sound/Driving", "# E: off the bike, on foot beside it",
+              "axis Vertical 0", "seconds 1", "key press e", "frames 3",
+              "expect Motorbike DrivableVehicle driven() false", "expect Motorbike AiVehicle status 1",
+              "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/PlayPanels/DrivingPanel",
+              "expect Player Rigidbody is_kinematic false", "seconds 2", "expect active Sound/OnFoot",
+              f"walk-to {rx} {rz - 10}"]
+    (OUT / "mission_by_bike.script").write_text("\n".join(lines) + "\n")
+
+
+VIDEO_PAY = LOADING_VIDEO_PAY  # a reward video pays what the loading screen's does
+
+
+def helicopter_by_hand():
+    """The helicopter earned by reward videos, boarded at its pad by E, flown to a landing station, landed."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[3]
+    hx, hy, hz = content.HELIPAD
+    sx, sy, sz = content.HELI_STATIONS[0]
+    videos = (price - LOADING_VIDEO_PAY) // VIDEO_PAY
+    lines = ["# The helicopter: paid for with reward videos, boarded at its pad by E; the flight view is the",
+             "# helicopter camera's; flown by the lift, turn and forward axes to a landing station and left there.",
+             BY_HAND_TO_CITY]
+    for _ in range(videos):
+        lines += ["press CityHud/PlayPanels/RewardVideo", "seconds 1"]
+    lines += [f"expect Progress Save money {price}",
+              f"walk-to {bx} {bz - 10} 90", f"walk-to {bx} {bz}", f"press CityHud/Buy{vehicle}", "frames 2",
+              "expect Progress Save ind4 1", "# by the cabin, E gets in",
+              f"walk-to {hx} {hz - 5}", "expect active CityHud/GetInHeli", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul true", "expect active CityHud/HeliControls",
+              f"# the view: behind and above the helicopter, 14 degrees down along its heading",
+              "expect rotation \"Main Camera\" 14 0 0",
+              f"fly-to {hx} {hy + 15} {hz + 40}", f"fly-to {sx} {sy + 10} {sz}",
+              "expect rotation \"Main Camera\" 14 0 0", "expect inactive CityHud/HeliControls/StationGetOut",
+              "# down onto the station", "axis Lift -1", "seconds 3", "axis Lift 0",
+              "expect active CityHud/HeliControls/StationGetOut", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect inactive CityHud/HeliControls",
+              "expect Player Rigidbody is_kinematic false", "expect Helicopter Rigidbody mass 20000",
+              "# left there, it stays", "seconds 2",
+              f"walk-to {sx + 10} {sz}"]
+    (OUT / "helicopter_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def riding_by_hand():
+    """The horse mounted by E, ridden by the keys, the orbit view turned by the mouse, left by E."""
+    hx, hy, hz = content.HORSE
+    seat = tuple(a + b for a, b in zip(content.HORSE, content.SADDLE))
+    lines = ["# The horse: E mounts it beside it, W rides it on, the mouse turns the orbit view round the rider,",
+             "# E gets off; Space jumps on foot.", BY_HAND_TO_CITY, "press CityHud/HorseDoor", "seconds 3",
+             "expect log \"scene loaded: ToHorse\"", "key press space", "frames 5",
+             "expect Player CharacterMovement grounded() false", "seconds 1",
+             f"walk-to {hx} {hz - 1.6}", "expect active HorseHud/MountButton", "key press e", "frames 2",
+             "expect Horse HorseController ridden() true", at("Horse/Saddle/Player", seat),
+             "expect active HorseHud/HorsePanel", "expect inactive HorseHud/MountButton",
+             "# the mouse in simple controls: the orbit view, looking along +z when the ride began, turns by",
+             "# 150 x 0.02 = 3 degrees a unit",
+             "expect Controls GameControlManager control_mode 1",
+             "axis \"Mouse X\" 5", "frames 1", "axis \"Mouse X\" 0", "frames 1",
+             "expect \"Main Camera\" PlayerCamera1 x 15",
+             "# a second at full speed on", "key down w", "seconds 1", "key up w", "frames 1",
+             f"expect position Horse {hx} {hy} {hz + content.HORSE_SPEED}",
+             "key press e", "frames 2", "expect Horse HorseController ridden() false",
+             f"expect position Player {hx - 2} {hy} {hz + content.HORSE_SPEED}", "expect active HorseHud/JumpButton",
+             f"walk-to {hx - 2} {hz + content.HORSE_SPEED - 5}"]
+    (OUT / "riding_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def swimming_by_hand():
+    """Walked into the lake over its bank, swum across, and out up the slipway."""
+    x, _, z = content.LAKE
+    half = content.LAKE_SIZE / 2
+    h = content.SWIM_HEIGHT
+    lines = ["# The lake: walked into over its bank, the player swims at the surface, faster; swum across to the",
+             "# slipway and walked out up it onto the bank.", BY_HAND_TO_CITY,
+             f"walk-to {x - half - 3} {z} 120", "expect Player Animator state() \"Walk\"",
+             f"walk-to {x - half + 5} {z}", "expect Player Animator state() \"Swim\"",
+             "expect Player CharacterMovement move_speed_multiplier 2.5",
+             "expect inactive CityHud/PlayPanels/FootPanel/JumpButton", f"expect Player CharacterMovement grounded() true",
+             f"# across the water to the slipway on the near side", f"walk-to {x} {z - half + 3}",
+             "expect Player Animator state() \"Swim\"", f"walk-to {x} {z - half - content.RAMP_LENGTH - 3}",
+             "expect Player Animator state() \"Walk\"", "expect Player CharacterMovement move_speed_multiplier 1.3",
+             "expect active CityHud/PlayPanels/FootPanel/JumpButton"]
+    (OUT / "swimming_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
 all_missions()
+menu_pages()
 countdown()
 segment()
 restart()
@@ -501,3 +697,7 @@ riding()
 street_traffic()
 helicopter()
 sparks()
+mission_by_bike()
+helicopter_by_hand()
+riding_by_hand()
+swimming_by_hand()

@@ -4,6 +4,7 @@
 // all find them here by name.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ public:
     virtual Behaviour* component(Behaviour* original) const = 0;
 };
 
+// The type name of a text field that names an animation set.
+inline constexpr const char* animation_set_type_name = "animation set";
+
 struct FieldInfo {
     std::string name;
     std::string label;  // "Class.field", named by reference errors
@@ -56,6 +60,7 @@ struct OperationInfo {
 struct ClassInfo {
     std::string name;
     const std::type_info* type = nullptr;
+    std::int32_t index = 0;  // in the order of registration
     std::function<std::unique_ptr<Behaviour>()> create;
     std::deque<FieldInfo> fields;
     std::deque<OperationInfo> operations;

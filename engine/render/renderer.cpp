@@ -1,9 +1,43 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+namespace {
+
+struct EnabledRenderers : Service {
+    explicit EnabledRenderers(World&) {}
+    std::vector<Renderer*> renderers;
+};
+
+const std::vector<Renderer*> no_renderers;
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::all(const World& world) {
+    const auto* list = world.find_service<EnabledRenderers>();
+    return list ? list->renderers : no_renderers;
+}
+
+void Renderer::on_enable() {
+    auto& list = world().service<EnabledRenderers>().renderers;
+    listed_at_ = list.size();
+    list.push_back(this);
+}
+
+// Swap-remove: traffic recycles renderers every few frames, and the order of
+// drawing does not matter.
+void Renderer::on_disable() {
+    auto* list = world().find_service<EnabledRenderers>();
+    if (!list || listed_at_ >= list->renderers.size() || list->renderers[listed_at_] != this) return;
+    Renderer* last = list->renderers.back();
+    list->renderers[listed_at_] = last;
+    last->listed_at_ = listed_at_;
+    list->renderers.pop_back();
+}
 
 Bounds Renderer::bounds() const {
     const Transform& t = transform();
@@ -32,11 +66,22 @@ void not_negative_size(const Vec3& v) {
     if (v.x < 0 || v.y < 0 || v.z < 0) throw DataError("must not be negative, found " + to_string(v));
 }
 
+void known_model(const std::string& name) {
+    if (name.empty()) return;
+    for (const char* known : model_names)
+        if (name == known) return;
+    std::string all;
+    for (const char* known : model_names) all += std::string(all.empty() ? "" : " ") + known;
+    throw DataError("unknown model '" + name + "'; known: " + all);
+}
+
 const Registration<Renderer> registration("Renderer", [](auto& c) {
     c.field("size", &Renderer::size, not_negative_size);
     c.field("center", &Renderer::center);
     c.field("color", &Renderer::color);
     c.field("shape", &Renderer::shape);
+    c.field("model", &Renderer::model, known_model);
+    c.field("material", &Renderer::material);
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
-from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, painted, place, ui, v
+from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, model, place, ui, v
 from content.world import GROUND
 
 
@@ -32,16 +32,30 @@ def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
 
 
+def start_zone(n):
+    return 100 + 40 * (n - 1), GROUND, 700
+
+
+def checkpoint(n, k):
+    """The k-th checkpoint of mission n's route, from 1."""
+    x, y, z = start_zone(n)
+    return x, y, z + 20 * k
+
+
+def reward_zone(n):
+    return checkpoint(n, CHECKPOINTS + 1)
+
+
 def mission_objects(n, kind, money, gem, extra):
     cls = f"Mission{n:02d}"
-    x, z = 100 + 40 * (n - 1), 700
-    zone = (x, GROUND, z)
+    zone = start_zone(n)
+    x, _, z = zone
     ids = {k: f"{k}{n}" for k in ("info", "reward", "route", "start", "sign", "effect")}
     comp = {"class": cls, "id": f"mission{n}", "Arrow": "arrow", "InfoPanel": ids["info"],
             "RewardPanel": ids["reward"], "CheckpointController": ids["route"], "Player": "target",
             "AudioEffect": ids["effect"], start_name(n): ids["start"], f"Sign{n}": ids["sign"],
             "money": money, "gem": gem}
-    comps = [box((4, 3, 4)), painted((0.95, 0.8, 0.15), (4, 0.1, 4))]
+    comps = [box((4, 3, 4)), model("pad", (0.95, 0.8, 0.15), (4, 0.1, 4))]
     if kind != "nopanel":
         comp.update(CheckpointPanel="checkpointPanel", CheckpointText="checkpointText")
     if kind == "countdown":
@@ -51,19 +65,20 @@ def mission_objects(n, kind, money, gem, extra):
         comp.update(Timepanel="timeOut", slider=f"bar{n}", anim=f"barAnim{n}", Point=CHECKPOINTS)
         comps.append({"class": "AudioSource", "clip": "warning", "enabled": False})
     comps.append(comp)
-    cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v((x, GROUND, z + 20 * (k + 1))),
-            "components": [box((3, 3, 1)), painted((0.95, 0.5, 0.1), (3, 3, 1)),
+    cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v(checkpoint(n, k + 1)),
+            "components": [box((3, 3, 1)), model("checkpoint", (0.95, 0.5, 0.1), (3, 3, 1)),
                            {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
     objs = [
         {"id": f"missionZone{n}", "name": f"Mission{n}", "position": v(zone), "components": comps, "children": [
             {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
             {"id": ids["start"], "name": start_name(n)},
             {"id": ids["sign"], "name": f"Sign{n}"}]},
+        # the reward zone belongs to the route, so that it is there only while the mission runs
         {"id": ids["route"], "name": f"Route{n}", "active": False, "components": [
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
-             "Arrow": "arrowTurn"}], "children": cps},
-        {"name": f"RewardZone{n}", "position": v((x, GROUND, z + 20 * (CHECKPOINTS + 1))), "components": [
-            box((4, 3, 4)), painted((0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]},
+             "Arrow": "arrowTurn"}], "children": cps + [
+            {"name": f"RewardZone{n}", "position": v(reward_zone(n)), "components": [
+                box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
         objs.append({"name": f"SegmentMarker{n}", "position": v((x, GROUND, z + 30)), "components": [

@@ -1,20 +1,23 @@
 """The garden and the harbour."""
 
-from content.actors import camera, player, progress_hud, services
+from content.actors import orbit_camera, player, progress_hud, services
 from content.kit import box, painted
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
+
+SIDE_AREA = (-25, -12, 25, 28)  # x0, z0, x1, z1: the hedge round a side area, the exit in its south side
 
 
 def side_area(level):
     """A side area: the player, progress counters and the way back to the city."""
     return progress_hud() + [
-        services(), player((0, GROUND, 0)), camera(),
+        services(), player((0, GROUND, 0)), *orbit_camera(),
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
-            box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ] + (garden_view() if level == "ToGarden" else [])
+            box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
+        exit_door("Exit", (0, GROUND, SIDE_AREA[1])),
+    ] + enclosure("Hedge", SIDE_AREA, GROUND, 2.5, (SIDE_AREA[1], 0, 3), (0.2, 0.42, 0.2), "grass") + (
+        garden_view() if level == "ToGarden" else [])
 
 
 def garden_view():

@@ -1,6 +1,6 @@
 """The square and the park: the clock, the goal, the cash spawner, trees, sign, fountain and gate."""
 
-from content.kit import box, v
+from content.kit import box, model, painted, v
 from content.world import GROUND
 
 
@@ -9,7 +9,7 @@ def clock_tower(position):
     group = lambda gid, name, maximum, nxt=None: {"name": name, "components": [
         dict({"class": "ClockDigitGroup", "id": gid, "maximum": maximum}, **({"next": nxt} if nxt else {}))]}
     return {"name": "ClockTower", "position": v(position), "components": [
-        {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
+        model("clock_tower", (0.85, 0.78, 0.65), (3, 12, 3), (0, 6, 0)), {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
          "clockSpeed": 60, "pointFlicker": True, "reverse": False}], "children": [
         {"name": "Digital", "position": [0, 6, -0.6], "components": [
             {"class": "DigitalClockDisplay", "hours": "clockHours", "minutes": "clockMinutes",
@@ -27,14 +27,16 @@ def goal_park(mouth, ball):
     """A ball (tag Udar) and a goal: scoring flashes a panel and shows a prize the arrow points at."""
     return [
         {"name": "Ball", "tag": "Udar", "position": v(ball), "components": [
-            {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, {"class": "SphereCollider", "radius": 0.5}]},
+            {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, {"class": "SphereCollider", "radius": 0.5},
+            painted((0.95, 0.95, 0.95), (1, 1, 1), "sphere")]},
         {"name": "GoalMouth", "position": v(mouth), "components": [
-            box((6, 3, 2)), {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
+            box((6, 3, 2)), model("goal", (1, 1, 1), (6, 2.4, 2), (0, 1.2, 0)), {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
         {"id": "goalPrize", "name": "GoalPrize", "active": False, "position": v((mouth[0] + 8, GROUND + 0.5, mouth[2])),
-         "components": [box((1, 1, 1)), {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
+         "components": [box((1, 1, 1)), model("gem", (0.85, 0.3, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
                                          "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
         {"name": "GoalArrow", "position": v((ball[0], GROUND + 3, ball[2])), "components": [
-            {"class": "LookAtTargetController", "id": "goalArrowTurn", "smooth": True, "damping": 4}]},
+            {"class": "LookAtTargetController", "id": "goalArrowTurn", "smooth": True, "damping": 4},
+            model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
     ]
 
 
@@ -46,7 +48,8 @@ def spawner(point):
 
 
 def cash_bundle():
-    return {"name": "CashBundle", "components": [box((1, 1, 1)), {"class": "money"}]}
+    return {"name": "CashBundle", "components": [box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)),
+                                                 {"class": "money"}]}
 
 
 def gate_animation():
@@ -68,9 +71,12 @@ def ambient():
     trees = [{"name": f"Tree{k + 1}", "position": v(pos), "components": [{"class": f"rRotate_V{k % 3 + 1}_Trees"}]}
              for k, pos in enumerate(PARK_TREES)]
     return trees + [
-        {"name": "Sign", "position": [300, GROUND + 4, 250], "components": [{"class": "AlwaysRotate", "vSpeed": 5}]},
+        {"name": "Sign", "position": [300, GROUND + 4, 250], "components": [
+            {"class": "AlwaysRotate", "vSpeed": 5}, model("sign", (0.15, 0.45, 0.85), (1.4, 3, 0.2), (0, -2.5, 0))]},
         {"name": "Fountain", "position": [390, GROUND, 230], "components": [
+            model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
             {"class": "ParticleSystem", "duration": 2, "loop": True, "play_on_wake": False}, {"class": "Particle_play"}]},
         {"name": "ParkingGate", "position": v(PARKING_GATE), "components": [
-            box((6, 3, 2)), {"class": "Animator", "controller": "gate"}, {"class": "AnimatorON"}]},
+            box((6, 3, 2)), model("gate", (0.85, 0.15, 0.1), (6, 1.5, 0.6), (0, 0.75, 0)),
+            {"class": "Animator", "controller": "gate"}, {"class": "AnimatorON"}]},
     ]

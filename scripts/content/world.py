@@ -15,10 +15,20 @@ GROUND = 20
 CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
 
 
-SPAWNER_DISTANCE = 20
+SPAWNER_DISTANCE = 20  # how near the player comes before the one-shot spawner clones its template
 
 
-SWIM_HEIGHT = 17.7  # where a swimmer's body is held: the lake's surface
+SWIM_HEIGHT = 17.7  # where a swimmer's body is held, its back just under the water
 
 
-LAKE = (700, GROUND, 150)  # how near the player comes before the one-shot spawner clones its template
+WATER_SURFACE = SWIM_HEIGHT + 0.6  # below the banks at GROUND, so the lake is a basin the swimmer lies in
+
+
+WATER_CAMERA_HEIGHT = WATER_SURFACE + 3  # the water camera looks down on the swimmer from over the surface
+
+
+LAKE_SIZE = 40  # metres across the square of water
+
+
+LAKE = (700, GROUND, 150)  # the middle of the lake, on the bank's level
+

@@ -1,15 +1,18 @@
-// Plays the test scene in the real window on the display the test runs under:
-// clicks the reward button with the pointer, takes screenshots with F9 and
-// reads them back.
+// Plays the test scene in the real window on the display the test runs under,
+// as a player: presses the reward button with the pointer, takes screenshots
+// with F9 and reads them back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/window/tests/screenshot_png.h"
 #include "app/window/tests/window_run.h"
+#include "engine/core/world.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -21,7 +24,6 @@ using engine::Vec2;
 using window_test::Png;
 using window_test::Rgb;
 using window_test::expect_whole_picture;
-using window_test::pointer_click;
 
 namespace {
 
@@ -31,7 +33,7 @@ const fs::path content = fs::path(QUARNEL_TEST_DATA) / "window";
 // Where the scene lays things out on a screen of the window's size, asked of
 // the engine headless.
 struct Layout {
-    Rect money, button;
+    Rect money;
     Vec2 red_box, ground;
 
     Layout() {
@@ -41,7 +43,6 @@ struct Layout {
         world.step(0.02f);
         auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
         money = rect("Canvas/MoneyPanel/Money");
-        button = rect("Canvas/RewardButton");
         const engine::Camera& camera = *engine::Camera::main(world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
@@ -59,12 +60,13 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
     fs::create_directories(shots);
     std::cout << "screenshots of this run: " << shots.string() << std::endl;
 
-    std::ofstream(shots / "click.script") << "frames 10\n"
+    std::ofstream(shots / "click.script") << "input-only\n"
+                                             "frames 10\n"
                                              "expect Progress Save money 0\n"
                                              "key press f9\n"
                                              "frames 3\n"
-                                          << pointer_click(layout.button)
-                                          << "expect Progress Save money 10000\n"
+                                             "press Canvas/RewardButton\n"
+                                             "expect Progress Save money 10000\n"
                                              "key press f9\n"
                                              "frames 3\n"
                                              "expect log screen captured to screenshot2.png\n";
@@ -86,4 +88,32 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
             changed += before.at({x, y}) != after.at({x, y});
     EXPECT_GT(changed, total / 50) << changed << " of " << total;
     EXPECT_EQ(before.at(layout.red_box), after.at(layout.red_box));
+}
+
+// A click in the window hands the configured https link to the desktop's
+// opener, started without a shell: here a stand-in for it on the PATH that
+// writes down the arguments it was given.
+TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const std::string link = "https://example.com/store/quarnel?from=window&then=$(touch${IFS}pwned)";
+    TempFolder work;
+    const fs::path opened = work.path() / "opened";
+    const fs::path opener =
+        work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const fs::path script =
+        work.write("links.script", "input-only\nframes 3\npress Canvas/Rate\nexpect log open link: " + link + "\n");
+    const fs::path shots = work.path() / "shots";
+    TempFolder data;
+    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
+                                        data.path().string(), "--script", script.string(), "--screenshots",
+                                        shots.string(), "--width", std::to_string(width), "--height",
+                                        std::to_string(height)},
+                                       {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("expectations 1, failures 0"), std::string::npos) << run.out;
+    for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)  // the opener runs beside the game
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(work.read("opened"), link + "\n") << "one argument, the link whole";
+    EXPECT_FALSE(fs::exists(shots / "pwned")) << "no shell read the link";
 }
