@@ -33,11 +33,10 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     // A recording starts where its player started, never on the data folder's progress.
     std::optional<StartFolder> start;
     if (header.data) start.emplace(*header.data);
-    const std::filesystem::path data_dir = start ? start->path() : o.data_dir;
     // Held across restarts: they stay in this process.
     std::optional<DataFolderLock> lock;
-    if (!o.read_only) lock.emplace(data_dir);
-    WorldHost host({o.content_dir, data_dir, run.seed, o.read_only}, [&](engine::World& w) {
+    if (!o.read_only && !start) lock.emplace(o.data_dir);
+    WorldHost host({o.content_dir, start ? start->path() : o.data_dir, run.seed, o.read_only}, [&](engine::World& w) {
         w.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
         apply_screen(w, header);
     });

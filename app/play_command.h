@@ -31,8 +31,8 @@ struct PlayOptions {
     std::filesystem::path content_dir;
     std::filesystem::path data_dir;  // unused when the script brings its own start data
     std::filesystem::path script;    // empty: none
-    bool input_only = false;       // the script plays as if it began with `input-only`
-    bool read_only = false;        // plays beside a game that holds the data folder, writing nothing
+    bool input_only = false;         // the script plays as if it began with `input-only`
+    bool read_only = false;          // plays beside a game that holds the data folder, writing nothing
 };
 
 // The exit code. Throws UsageError for a scene or script that cannot be had

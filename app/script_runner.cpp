@@ -185,17 +185,15 @@ struct ScriptRunner::Step {
                 let_go();
                 throw Failed{look.missing};
             }
-            const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
-                                      number_text(look.distance) + " from the target";
-            const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
-            if (look.distance <= kind.reach) {
+            const bool reached = look.distance <= kind.reach;
+            if (reached || frame == static_cast<int>(allowed)) {
                 let_go();
+                const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
+                const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
+                                          number_text(look.distance) + " from the target";
+                if (!reached) throw Failed{"not there after " + after + ": " + where};
                 runner.out_ << runner.frame_tag() << "  reached after " << after << ", " << where << '\n';
                 return;
-            }
-            if (frame == static_cast<int>(allowed)) {
-                let_go();
-                throw Failed{"not there after " + after + ": " + where};
             }
             for (const steering::AxisValue& hand : look.hands) {
                 world.input().feed_axis(hand.axis, hand.value);

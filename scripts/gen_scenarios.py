@@ -11,10 +11,10 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, home, horse, menu, missions, square, street, vehicles, world  # noqa: E402
+from content import gym, home, horse, lake, menu, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, menu, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (gym, home, horse, lake, menu, missions, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -285,8 +285,9 @@ def ground_place(px, py, pz):
 
 
 def heli_place(px, py, pz):
-    """Where the called helicopter lands: three to the caller's left, two up, five ahead of the spot."""
-    return px + CALL_SPOT[0] - 3, py + 2, pz + 5
+    """Where the called helicopter lands: brought three to the caller's left, two up, five ahead of the spot,
+    it comes down onto the ground there."""
+    return px + CALL_SPOT[0] - 3, py, pz + 5
 
 
 def at(path, p):
@@ -325,7 +326,7 @@ def vehicles():
               "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
               at("Car2Slot/Marker", ground_place(340, 20, 440)),
               "# the helicopter comes down behind and to the left of the player",
-              "press CityHud/CallPanel/Air", "frames 2", "expect inactive CityHud/NoRoom",
+              "press CityHud/CallPanel/Air", "seconds 1", "expect inactive CityHud/NoRoom",
               at("Helicopter", heli_place(340, 20, 440)),
               "# with the danger zone ahead there is no room for it",
               "move Player 498.5 20 88", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
@@ -496,9 +497,10 @@ def street_traffic():
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             "# back: everything returns a unit above where it went, the cars down onto their wheels",
+             "move Player 336 20 172", "seconds 1",
              f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             at("TrafficCar1", c1), at("TrafficCar2", c2),
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
              "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
              "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz))]
@@ -526,9 +528,9 @@ def helicopter():
              "press CityHud/HeliControls/CloseMap", "frames 1", "expect active CityHud/HeliControls/HeliPanel",
              "expect Helicopter HelicopterController touch_control true",
              "# up and away", "axis Lift 1", "seconds 1", "axis Lift 0", "frames 1",
-             "expect inactive CityHud/StationGetOut",
-             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/StationGetOut",
-             "press CityHud/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
+             "expect inactive CityHud/HeliControls/StationGetOut",
+             f"# over the landing station", f"move Helicopter {sx} {sy} {sz}", "frames 3", "expect active CityHud/HeliControls/StationGetOut",
+             "press CityHud/HeliControls/StationGetOut", "frames 2", "expect Helicopter/Cabin Heli bul false",
              "expect active Player", "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/HeliControls",
              "expect Helicopter Rigidbody mass 20000", "expect inactive Helicopter/AboardMarker",
              "expect Player Rigidbody is_kinematic false"]
@@ -541,11 +543,142 @@ def sparks():
                                  f"set {car} Rigidbody velocity [0, -5, 0]", "frames 10"]
     lines = ["# A car that comes down hard on the road throws sparks, but only while the player drives it.", TO_CITY,
              f"move Player {x1} {y1} {z1 - 10}", "frames 2", "# in traffic: no sparks"]
-    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, y2, z2)), "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
+    # its body rests on the road, its wheels (the origin) a little lower
+    lines += drop("TrafficCar2", x2, y2, z2) + [at("TrafficCar2", (x2, round(y2 - content.BODY_CLEARANCE, 4), z2)),
+                                               "expect no-log contact", "expect TrafficCar2 AiVehicle status 2",
                                                "# driven by the player", "set TrafficCar1 AiVehicle status \"player\""]
     lines += drop("TrafficCar1", x1, y1, z1) + ["expect log contact", "expect active Sparks",
                                                "expect Sparks ParticleSystem is_playing() true"]
     (OUT / "sparks.script").write_text("\n".join(lines) + "\n")
+
+
+# ---- played by the player's hands alone: the controls of each way of getting about ----
+
+BY_HAND_TO_CITY = """input-only
+# from the menu by the pointer, through the home's front door on foot to the city
+press Canvas/Main/PlayPage/Play
+frames 3
+expect log "scene loaded: ToHome"
+walk-to 0 12
+seconds 4
+expect log "scene loaded: City"
+frames 5
+"""
+
+
+def mission_by_bike():
+    """The motorbike bought, called, boarded by E and ridden through mission 1's route to its reward."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[0]
+    bike = ground_place(bx, by, bz)
+    money = LOADING_VIDEO_PAY - price
+    lines = ["# The motorbike: bought, called beside the player, boarded by E and ridden through mission 1's",
+             "# checkpoints to its reward; E again puts the player back on foot beside it.", BY_HAND_TO_CITY,
+             "# on foot: Space jumps, the mouse turns the view",
+             "key press space", "frames 5", "expect Player CharacterMovement grounded() false", "seconds 1",
+             "expect Player CharacterMovement grounded() true",
+             f"# to the purchase point, the last steps northwards", f"walk-to {bx} {bz - 10} 40", f"walk-to {bx} {bz}",
+             f"expect active CityHud/Buy{vehicle}", f"press CityHud/Buy{vehicle}", "frames 2",
+             f"expect Progress Save money {money}", "expect Progress Save ind1 1",
+             "# called from its parking place, it stands at the player's front right (about: the walk ends within",
+             "# half a unit of its target); a step to its side offers it",
+             "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "press CityHud/CallPanel/Moto", "frames 2",
+             "expect inactive CityHud/NoRoom", "expect inactive CityHud/PlayPanels/GetInCar",
+             f"walk-to {round(bike[0] - 1.5, 4)} {bike[2]}", "expect active CityHud/PlayPanels/GetInCar",
+             "key press e", "frames 3", "expect Motorbike DrivableVehicle driven() true",
+             "expect Motorbike AiVehicle status 3", "expect active Motorbike/Seat/Player",
+             "expect inactive CityHud/PlayPanels/FootPanel", "expect active CityHud/PlayPanels/DrivingPanel",
+             "seconds 3", "expect active Sound/Driving", "expect inactive Sound/OnFoot"]
+    x, _, z = content.start_zone(1)
+    lines += [f"# to mission 1 on the bike", f"drive-to {x} {z - 15}", f"drive-to {x} {z}",
+              "expect active CityHud/InfoPanel1", "press CityHud/InfoPanel1/Start", "frames 2", "expect active Route1"]
+    for k in range(1, content.CHECKPOINTS + 1):
+        cx, _, cz = content.checkpoint(1, k)
+        lines += [f"drive-to {cx} {cz}", f"expect Motorbike/Seat/Player/Target Point point {k}"]
+    rx, _, rz = content.reward_zone(1)
+    m, g = content.MISSIONS[1][1], content.MISSIONS[1][2]
+    lines += [f"drive-to {rx} {rz}", "expect active CityHud/RewardPanel1", "press CityHud/RewardPanel1/Claim", "frames 2",
+              "expect Progress Save mis1 1", f"expect Progress Save money {money + m}",
+              "expect active Sound/Driving", "# E: off the bike, on foot beside it",
+              "axis Vertical 0", "seconds 1", "key press e", "frames 3",
+              "expect Motorbike DrivableVehicle driven() false", "expect Motorbike AiVehicle status 1",
+              "expect active CityHud/PlayPanels/FootPanel", "expect inactive CityHud/PlayPanels/DrivingPanel",
+              "expect Player Rigidbody is_kinematic false", "seconds 2", "expect active Sound/OnFoot",
+              f"walk-to {rx} {rz - 10}"]
+    (OUT / "mission_by_bike.script").write_text("\n".join(lines) + "\n")
+
+
+VIDEO_PAY = LOADING_VIDEO_PAY  # a reward video pays what the loading screen's does
+
+
+def helicopter_by_hand():
+    """The helicopter earned by reward videos, boarded at its pad by E, flown to a landing station, landed."""
+    _, vehicle, price, (bx, by, bz) = content.PURCHASE_POINTS[3]
+    hx, hy, hz = content.HELIPAD
+    sx, sy, sz = content.HELI_STATIONS[0]
+    videos = (price - LOADING_VIDEO_PAY) // VIDEO_PAY
+    lines = ["# The helicopter: paid for with reward videos, boarded at its pad by E; the flight view is the",
+             "# helicopter camera's; flown by the lift, turn and forward axes to a landing station and left there.",
+             BY_HAND_TO_CITY]
+    for _ in range(videos):
+        lines += ["press CityHud/PlayPanels/RewardVideo", "seconds 1"]
+    lines += [f"expect Progress Save money {price}",
+              f"walk-to {bx} {bz - 10} 90", f"walk-to {bx} {bz}", f"press CityHud/Buy{vehicle}", "frames 2",
+              "expect Progress Save ind4 1", "# by the cabin, E gets in",
+              f"walk-to {hx} {hz - 5}", "expect active CityHud/GetInHeli", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul true", "expect active CityHud/HeliControls",
+              f"# the view: behind and above the helicopter, 14 degrees down along its heading",
+              "expect rotation \"Main Camera\" 14 0 0",
+              f"fly-to {hx} {hy + 15} {hz + 40}", f"fly-to {sx} {sy + 10} {sz}",
+              "expect rotation \"Main Camera\" 14 0 0", "expect inactive CityHud/HeliControls/StationGetOut",
+              "# down onto the station", "axis Lift -1", "seconds 3", "axis Lift 0",
+              "expect active CityHud/HeliControls/StationGetOut", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect inactive CityHud/HeliControls",
+              "expect Player Rigidbody is_kinematic false", "expect Helicopter Rigidbody mass 20000",
+              "# left there, it stays", "seconds 2",
+              f"walk-to {sx + 10} {sz}"]
+    (OUT / "helicopter_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def riding_by_hand():
+    """The horse mounted by E, ridden by the keys, the orbit view turned by the mouse, left by E."""
+    hx, hy, hz = content.HORSE
+    seat = tuple(a + b for a, b in zip(content.HORSE, content.SADDLE))
+    lines = ["# The horse: E mounts it beside it, W rides it on, the mouse turns the orbit view round the rider,",
+             "# E gets off; Space jumps on foot.", BY_HAND_TO_CITY, "press CityHud/HorseDoor", "seconds 3",
+             "expect log \"scene loaded: ToHorse\"", "key press space", "frames 5",
+             "expect Player CharacterMovement grounded() false", "seconds 1",
+             f"walk-to {hx} {hz - 1.6}", "expect active HorseHud/MountButton", "key press e", "frames 2",
+             "expect Horse HorseController ridden() true", at("Horse/Saddle/Player", seat),
+             "expect active HorseHud/HorsePanel", "expect inactive HorseHud/MountButton",
+             "# the mouse in simple controls: the orbit view, looking along +z when the ride began, turns by",
+             "# 150 x 0.02 = 3 degrees a unit",
+             "expect Controls GameControlManager control_mode 1",
+             "axis \"Mouse X\" 5", "frames 1", "axis \"Mouse X\" 0", "frames 1",
+             "expect \"Main Camera\" PlayerCamera1 x 15",
+             "# a second at full speed on", "key down w", "seconds 1", "key up w", "frames 1",
+             f"expect position Horse {hx} {hy} {hz + content.HORSE_SPEED}",
+             "key press e", "frames 2", "expect Horse HorseController ridden() false",
+             f"expect position Player {hx - 2} {hy} {hz + content.HORSE_SPEED}", "expect active HorseHud/JumpButton",
+             f"walk-to {hx - 2} {hz + content.HORSE_SPEED - 5}"]
+    (OUT / "riding_by_hand.script").write_text("\n".join(lines) + "\n")
+
+
+def swimming_by_hand():
+    """Walked into the lake over its bank, swum across, and out up the slipway."""
+    x, _, z = content.LAKE
+    half = content.LAKE_SIZE / 2
+    h = content.SWIM_HEIGHT
+    lines = ["# The lake: walked into over its bank, the player swims at the surface, faster; swum across to the",
+             "# slipway and walked out up it onto the bank.", BY_HAND_TO_CITY,
+             f"walk-to {x - half - 3} {z} 120", "expect Player Animator state() \"Walk\"",
+             f"walk-to {x - half + 5} {z}", "expect Player Animator state() \"Swim\"",
+             "expect Player CharacterMovement move_speed_multiplier 2.5",
+             "expect inactive CityHud/PlayPanels/FootPanel/JumpButton", f"expect Player CharacterMovement grounded() true",
+             f"# across the water to the slipway on the near side", f"walk-to {x} {z - half + 3}",
+             "expect Player Animator state() \"Swim\"", f"walk-to {x} {z - half - content.RAMP_LENGTH - 3}",
+             "expect Player Animator state() \"Walk\"", "expect Player CharacterMovement move_speed_multiplier 1.3",
+             "expect active CityHud/PlayPanels/FootPanel/JumpButton"]
+    (OUT / "swimming_by_hand.script").write_text("\n".join(lines) + "\n")
 
 
 all_missions()
@@ -564,3 +697,7 @@ riding()
 street_traffic()
 helicopter()
 sparks()
+mission_by_bike()
+helicopter_by_hand()
+riding_by_hand()
+swimming_by_hand()

@@ -24,16 +24,6 @@ constexpr const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", 
                                    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
 constexpr const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-struct AxisKeys {
-    const char* axis;
-    std::array<SDL_Keycode, 2> negative, positive;
-};
-constexpr AxisKeys movement[] = {
-    {"Horizontal", {SDLK_a, SDLK_LEFT}, {SDLK_d, SDLK_RIGHT}},
-    {"Vertical", {SDLK_s, SDLK_DOWN}, {SDLK_w, SDLK_UP}},
-    {"Lift", {SDLK_LSHIFT, SDLK_c}, {SDLK_SPACE, SDLK_r}},
-};
-
 }  // namespace
 
 std::string_view engine_key_name(SDL_Keycode key) {
@@ -174,16 +164,6 @@ Vec2 InputMapper::to_screen(float window_x, float window_y) const {
 void InputMapper::key(SDL_Keycode code, bool down) {
     if (code == SDLK_ESCAPE && down) captured_ = false;
     if (std::string_view name = engine_key_name(code); !name.empty()) input_.feed_key(name, down);
-    if (down)
-        held_.insert(code);
-    else
-        held_.erase(code);
-    for (const AxisKeys& axis : movement) {
-        auto any_held = [&](const std::array<SDL_Keycode, 2>& keys) {
-            return held_.contains(keys[0]) || held_.contains(keys[1]) ? 1.0f : 0.0f;
-        };
-        input_.feed_axis(axis.axis, any_held(axis.positive) - any_held(axis.negative));
-    }
 }
 
 void InputMapper::mouse_button(const SDL_MouseButtonEvent& e) {

@@ -1,8 +1,7 @@
 // Turns the window's keyboard, mouse and touch events into the engine's input:
-// keys by their engine names, "Horizontal" and "Vertical" from WASD and the
-// arrows, "Lift" from Space or R (up) and Shift or C (down), "Mouse ScrollWheel"
-// from the wheel, the pointer from the mouse and touches from the fingers (the
-// on-screen joysticks and the UI read those).
+// keys by their engine names (the engine works the movement axes from them),
+// "Mouse ScrollWheel" from the wheel, the pointer from the mouse and touches
+// from the fingers (the on-screen joysticks and the UI read those).
 //
 // "Mouse X" and "Mouse Y" come from mouse motion while the right button is
 // held, or while the mouse is captured: a left click that starts and ends on
@@ -72,7 +71,6 @@ private:
     engine::Input& input_;
     UiHitTest ui_at_;
     engine::Vec2 window_size_{1, 1}, drawable_size_{1, 1};
-    std::set<SDL_Keycode> held_;
     bool looking_ = false;  // right button held
     bool captured_ = false;
     bool left_press_free_ = false;  // the left button went down over no UI

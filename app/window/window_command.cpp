@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "app/content_identity.h"
-#include "app/input_recorder.h"
 #include "app/data_folder_lock.h"
+#include "app/input_recorder.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 #include "app/start_data.h"
@@ -86,6 +86,8 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     std::optional<StartFolder> start;
     if (parsed.header.data) start.emplace(*parsed.header.data);
     const std::filesystem::path data_dir = start ? start->path() : made_absolute(o.data_dir);
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only && !start) lock.emplace(data_dir);
     std::ofstream record_file;
     std::optional<InputRecorder> recorder;
     if (!o.record.empty()) {
@@ -94,8 +96,6 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         // The data folder as it is before the game touches it.
         recorder.emplace(record_file, recording_header(o.content_dir, data_dir, run, err));
     }
-    std::optional<DataFolderLock> lock;
-    if (!o.read_only) lock.emplace(data_dir);
     engine::World world({made_absolute(o.content_dir), data_dir, run.seed, o.read_only});
     check_scene_name(world, run.scene);
     if (!o.screenshots.empty()) enter_screenshots_folder(o.screenshots);

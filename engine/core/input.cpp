@@ -1,9 +1,25 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace engine {
+
+namespace {
+
+struct KeyAxis {
+    const char* axis;
+    std::array<const char*, 2> negative, positive;
+};
+
+constexpr KeyAxis key_axes[] = {
+    {"Horizontal", {"a", "left"}, {"d", "right"}},
+    {"Vertical", {"s", "down"}, {"w", "up"}},
+    {"Lift", {"left shift", "c"}, {"space", "r"}},
+};
+
+}  // namespace
 
 std::string Input::fold(std::string_view name) {
     std::string s(name);
@@ -71,8 +87,22 @@ void Input::latch() {
     pending_keys_.clear();
     for (auto& [name, value] : pending_axes_) axes_[name] = value;
     pending_axes_.clear();
+    latch_key_axes();
     latch_pointer();
     touch_as_pointer();
+}
+
+void Input::latch_key_axes() {
+    auto held = [&](const std::array<const char*, 2>& keys) {
+        return held_.count(keys[0]) || held_.count(keys[1]) ? 1.0f : 0.0f;
+    };
+    auto changed = [&](const std::array<const char*, 2>& keys) {
+        for (const char* k : keys)
+            if (went_down_.count(k) || went_up_.count(k)) return true;
+        return false;
+    };
+    for (const KeyAxis& a : key_axes)
+        if (changed(a.negative) || changed(a.positive)) axes_[a.axis] = held(a.positive) - held(a.negative);
 }
 
 void Input::latch_pointer() {

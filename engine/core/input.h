@@ -3,6 +3,11 @@
 // frame, axes, the pointer and touches. The pointer and touches are in screen
 // pixels from the lower-left corner.
 //
+// Keys also work the movement axes, as a keyboard's player expects: WASD or
+// the arrows "Horizontal" and "Vertical", Space or R up and Shift or C down
+// "Lift". A frame in which one of an axis's keys goes down or up sets the
+// axis from the keys held; between such frames a fed value stands.
+//
 // The first finger to touch an empty screen also moves the pointer and holds
 // its left button until it lifts, so a tap presses the UI as a click does;
 // a frame in which the mouse feeds the pointer leaves the pointer to it.
@@ -78,6 +83,7 @@ public:
 private:
     static std::string fold(std::string_view name);
     void latch_touches();
+    void latch_key_axes();
     void latch_pointer();
     void touch_as_pointer();
 

@@ -30,9 +30,9 @@ public:
     const AnchorPtr& anchor() const { return anchor_; }
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
@@ -89,6 +89,10 @@ public:
     // For builders of trees that are not yet in a scene (loader, clone).
     void adopt_child(std::unique_ptr<SceneObject> child);
 
+    // While someone listens, a change of structure in this object's tree
+    // changes World::structure_version.
+    void listen_to_structure(bool listen) { structure_listeners_ += listen ? 1 : -1; }
+
 private:
     friend class World;
     friend class Scene;
@@ -111,6 +115,7 @@ private:
     bool active_in_hierarchy_ = false;
     bool destroyed_ = false;
     bool unloading_ = false;
+    int structure_listeners_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;

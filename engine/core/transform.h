@@ -1,5 +1,7 @@
 // Transform: an object's place, kept as local position, rotation and scale
-// relative to its parent. World values are derived on demand.
+// relative to its parent. World values are derived when read and kept until
+// the object or an ancestor changes; a change marks the object and its
+// descendants, so a chain of objects is worked out once, top down.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +34,9 @@ public:
     void set_local_scale(Vec3 s) { assign(local_scale_, s); }
     void set_local_euler_angles(Vec3 degrees) { assign(local_rotation_, Quat::euler(degrees)); }
 
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossy_scale() const;
+    Vec3 position() const { return pose().position; }
+    Quat rotation() const { return pose().rotation; }
+    Vec3 lossy_scale() const { return pose().scale; }
     Vec3 euler_angles() const { return rotation().euler_angles(); }
     void set_position(Vec3 p);
     void set_rotation(Quat q);
@@ -69,8 +71,21 @@ private:
         slot = value;
         touched();
     }
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const Pose& pose() const {
+        if (pose_stale_) work_out_pose();
+        return pose_;
+    }
+    void work_out_pose() const;
+
     // Marks this object and its descendants moved, each once until the world
-    // takes the moves: a marked object's descendants are all marked already.
+    // takes the moves, and their world poses stale. A marked object's
+    // descendants are all marked, and a stale one's all stale, so the walk
+    // stops where both hold.
     void touched();
     void mark_moved(World& world, std::uint64_t epoch);
 
@@ -80,6 +95,8 @@ private:
     Vec3 local_scale_ = Vec3::one();
     std::uint64_t moved_epoch_ = 0;  // marked moved when it equals the world's
     int move_listeners_ = 0;
+    mutable Pose pose_;
+    mutable bool pose_stale_ = true;
 };
 
 }  // namespace engine

@@ -32,6 +32,21 @@ struct Physics::TouchingPair {
     Collider* lo = nullptr;
     Collider* hi = nullptr;
     bool hi_told = true;
+    // The contact of the last step and what it was worked out from: a pair
+    // at rest is not worked out again.
+    bool cached = false;
+    std::uint32_t lo_shape = 0, hi_shape = 0;
+    float tolerance = 0;
+    ShapeContact contact;
+
+    static TouchingPair of(PairKind kind, Collider* lo, Collider* hi, bool hi_told) {
+        TouchingPair t;
+        t.kind = kind;
+        t.lo = lo;
+        t.hi = hi;
+        t.hi_told = hi_told;
+        return t;
+    }
 };
 
 // A pair of colliders as found in one step; `lo` has the smaller id. The
@@ -64,6 +79,15 @@ struct Physics::State {
         Bounds bounds;
         bool is_static = true;
         std::uint64_t shaped_at = 0;  // the sync that last read the shape
+        std::uint32_t shape_version = 0;  // counts the changes of `shape`
+        std::uint32_t touching = 0;       // the pairs of `touching` it is in
+
+        void reshape(const WorldShape& now) {
+            if (now == shape) return;
+            shape = now;
+            bounds = shape.bounds();
+            ++shape_version;
+        }
     };
 
     std::vector<Entry> entries;
@@ -82,6 +106,11 @@ struct Physics::State {
     bool movers_sorted = false;
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
+
+    void count_pair(const TouchingPair& p, int change) {
+        entries[p.lo->physics_slot_].touching += change;
+        entries[p.hi->physics_slot_].touching += change;
+    }
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
@@ -132,8 +161,7 @@ void Physics::refresh(Collider& collider) {
     std::uint32_t slot = collider.physics_slot_;
     State::Entry& e = s.entries[slot];
     e.body = collider.attached_rigidbody();
-    e.shape = collider.world_shape();
-    e.bounds = e.shape.bounds();
+    e.reshape(collider.world_shape());
     e.shaped_at = s.syncs;
     bool now_static = e.body == nullptr;
     if (!now_static || !e.is_static) s.movers_sorted = false;
@@ -152,6 +180,7 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
+    std::uint32_t pairs = s.entries[slot].touching;
     if (s.entries[slot].is_static) {
         s.grid.erase(slot);
     } else {
@@ -165,9 +194,13 @@ void Physics::remove(Collider& collider) {
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
+    // A collider in none (most of them) looks at none.
     std::vector<TouchingPair> ended;
-    for (auto it = s.touching.begin(); it != s.touching.end();) {
+    for (auto it = s.touching.begin(); pairs > 0 && it != s.touching.end();) {
         if (it->second.lo == &collider || it->second.hi == &collider) {
+            Collider* partner = it->second.lo == &collider ? it->second.hi : it->second.lo;
+            --s.entries[partner->physics_slot_].touching;
+            --pairs;
             if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
             it = s.touching.erase(it);
         } else {
@@ -227,8 +260,7 @@ void Physics::physics_step(float dt) {
     for (std::uint32_t slot : state_->movers) {
         State::Entry& e = state_->entries[slot];
         if (e.shaped_at == state_->syncs) continue;
-        e.shape = e.collider->world_shape();
-        e.bounds = e.shape.bounds();
+        e.reshape(e.collider->world_shape());
     }
     state_->movers_sorted = false;
     find_pairs();
@@ -284,7 +316,23 @@ void Physics::find_pairs() {
         // Contact points go only with a collision's enter.
         auto touching = s.touching.find(key);
         bool entering = touching == s.touching.end() || touching->second.kind != kind;
-        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision && entering);
+        const float tolerance = collision ? contact_offset : 0;
+        std::optional<ShapeContact> c;
+        if (!entering) {
+            TouchingPair& t = touching->second;
+            if (!t.cached || t.lo_shape != lo.shape_version || t.hi_shape != hi.shape_version ||
+                t.tolerance != tolerance) {
+                auto now = contact(lo.shape, hi.shape, tolerance, false);
+                t.cached = now.has_value();
+                if (now) t.contact = *now;
+                t.lo_shape = lo.shape_version;
+                t.hi_shape = hi.shape_version;
+                t.tolerance = tolerance;
+            }
+            if (t.cached) c = t.contact;
+        } else {
+            c = contact(lo.shape, hi.shape, tolerance, collision);
+        }
         if (!c || (!collision && c->depth <= 0)) return;
         found.push_back({key, kind, lo.collider, hi.collider, std::move(*c)});
     };
@@ -341,6 +389,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
             continue;
         }
         if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
+        s.count_pair(it->second, -1);
         it = s.touching.erase(it);
     }
     for (const TouchingPair& p : ended) send_exit(p);
@@ -351,7 +400,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi, false};
+            s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false), +1);
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
@@ -364,7 +413,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
         if (!p.stands()) continue;
-        s.touching[p.key] = {PairKind::collision, p.lo, p.hi};
+        s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true), +1);
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);

@@ -21,6 +21,7 @@ struct WorldShape {
     float radius = 0;
 
     static WorldShape make_box(Vec3 center, Quat rotation, Vec3 half_extents);
+    friend bool operator==(const WorldShape&, const WorldShape&) = default;
     static WorldShape make_capsule(Vec3 a, Vec3 b, float radius);
     Bounds bounds() const;
 };

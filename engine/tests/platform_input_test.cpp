@@ -67,6 +67,35 @@ TEST(TouchTest, TheFirstFingerDrivesThePointerUntilItLifts) {
     EXPECT_EQ(input.pointer_position(), (Vec2{200, 100}));
 }
 
+TEST(KeyAxesTest, KeysWorkTheMovementAxesAndAFedValueStandsBetweenThem) {
+    Input input;
+    struct Step {
+        const char* key;
+        bool down;
+        float horizontal, vertical, lift;
+    };
+    const Step steps[] = {
+        {"w", true, 0, 1, 0},     {"left", true, -1, 1, 0},  {"space", true, -1, 1, 1},
+        {"left shift", true, -1, 1, 0}, {"space", false, -1, 1, -1}, {"left", false, 0, 1, -1},
+        {"w", false, 0, 0, -1},   {"left shift", false, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        input.feed_key(s.key, s.down);
+        input.latch();
+        EXPECT_EQ(input.axis("Horizontal"), s.horizontal) << s.key;
+        EXPECT_EQ(input.axis("Vertical"), s.vertical) << s.key;
+        EXPECT_EQ(input.axis("Lift"), s.lift) << s.key;
+    }
+    input.feed_axis("Vertical", 0.5f);  // a joystick or a script's hands
+    input.latch();
+    input.feed_key("e", true);
+    input.latch();
+    EXPECT_EQ(input.axis("Vertical"), 0.5f) << "other keys leave it";
+    input.feed_key("s", true);
+    input.latch();
+    EXPECT_EQ(input.axis("Vertical"), -1);
+}
+
 TEST(KeyCodeTest, CodesReadTheNamedKeys) {
     Input input;
     input.feed_key("F9", true);

@@ -66,3 +66,35 @@ TEST(TransformMoves, ATakenMoveIsReportedAgainWhenItMovesAgain) {
     m.parent.transform().set_position({0, 0, 2});
     EXPECT_EQ(m.reported(), 0u);
 }
+
+// World poses are kept between reads: each change of an ancestor, read after
+// the one before was read, shows at the end of the chain.
+TEST(TransformMoves, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
+    World world;
+    SceneObject& a = world.create_object("A");
+    SceneObject& b = world.create_object("B");
+    SceneObject& c = world.create_object("C");
+    b.set_parent(&a, false);
+    c.set_parent(&b, false);
+    b.transform().set_local_position({1, 0, 0});
+    c.transform().set_local_position({1, 0, 0});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec3 c_position;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {2, 0, 0}},
+        {"the root moved", [&] { a.transform().set_position({5, 0, 0}); }, {7, 0, 0}},
+        {"the root turned", [&] { a.transform().set_euler_angles({0, 90, 0}); }, {5, 0, -2}},
+        {"the middle scaled", [&] { b.transform().set_local_scale({2, 2, 2}); }, {5, 0, -3}},
+        {"moved under the root", [&] { c.set_parent(&a, false); }, {5, 0, -1}},
+        {"the old parent moved", [&] { b.transform().set_local_position({9, 9, 9}); }, {5, 0, -1}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Vec3 p = c.transform().position();
+        EXPECT_NEAR(distance(p, s.c_position), 0, 1e-5f) << s.what << ": " << to_string(p);
+        EXPECT_NEAR(distance(c.transform().transform_point({}), s.c_position), 0, 1e-5f) << s.what;
+    }
+}

@@ -32,13 +32,17 @@ bool contains(const std::vector<SceneObject*>& list, const SceneObject* o) {
 }  // namespace
 
 void UiEvents::add_canvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    remove_canvas(canvas);
     canvases_.push_back(&canvas);
+    canvas.object().listen_to_structure(true);
     targets_.invalidate();
 }
 
 void UiEvents::remove_canvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+    if (it == canvases_.end()) return;
+    canvases_.erase(it);
+    canvas.object().listen_to_structure(false);
     targets_.invalidate();
 }
 

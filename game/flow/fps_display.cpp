@@ -26,8 +26,13 @@ void FPSdisplay::on_gui() {
     const int w = screen.width();
     const int h = screen.height();
     const engine::GuiStyle style{h * 5 / 100, engine::Color{0, 0, 0.5f, 1}, engine::TextAnchor::lower_center};
-    Text text;
-    engine::gui(world()).label({0, 0, static_cast<float>(w), static_cast<float>(h)}, format_readout(text), style);
+    if (!shown_ || shown_frame_time_ != smoothedFrameTime) {
+        shown_length_ = format_readout(shown_text_).size();
+        shown_frame_time_ = smoothedFrameTime;
+        shown_ = true;
+    }
+    engine::gui(world()).label({0, 0, static_cast<float>(w), static_cast<float>(h)},
+                               std::string_view(shown_text_, shown_length_), style);
 }
 
 static const engine::Registration<FPSdisplay> registration("FPSdisplay", [](auto&) {});

@@ -19,5 +19,12 @@ private:
     // The readout, written into `out`: a frame's label allocates nothing.
     std::string_view format_readout(Text& out) const;
 
+    // The readout last drawn and the frame time it shows: a steady frame
+    // time is formatted once.
+    Text shown_text_{};
+    std::size_t shown_length_ = 0;
+    float shown_frame_time_ = 0;
+    bool shown_ = false;
+
     float smoothedFrameTime = 0;
 };

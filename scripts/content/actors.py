@@ -27,6 +27,12 @@ def player(position, rotation=0, city=False, animator=None, children=()):
             + list(children)}
 
 
+# The on-foot camera of the scenes the player walks around in: the mouse (or a drag on a touch screen) turns
+# it round the player, the wheel brings it nearer or farther, and it keeps in front of walls.
+ON_FOOT_VIEW = {"distance": 5, "height": 1.2, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
+                "line_of_sight_mask": [0]}
+
+
 def camera(extra=None):
     """The main camera, behind and above a player standing at the origin on the ground, looking down at it."""
     return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],

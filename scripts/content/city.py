@@ -1,12 +1,12 @@
 """The city "City": everything the player meets there, put together."""
 
-from content.actors import camera, player, progress_hud, services
-from content.kit import FILL, box, button, call, model, painted, place, ui, v
+from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
+from content.kit import FILL, JUMP_KEYS, box, button, call, model, painted, place, stick, ui, v
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
-from content.vehicles import helicopter, helicopter_hud, purchase_points, vehicle_calls
+from content.vehicles import DRIVING_VIEW, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
 from content.world import GROUND, SPAWN
 
 
@@ -54,11 +54,15 @@ def city():
         services(),
         helicopter(),  # before the camera, whose helicopter camera looks it up by its tag on waking
         player(SPAWN["ToHome"], city=True),
-        camera([{"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]},
-            {"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], "enabled": False},
+        # the orbit view puts the player back where the position store says, before the game camera starts
+        {"name": "OrbitView", "components": [{"class": "Camera", "enabled": False},
+            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]}]},
+        # the on-foot follow camera comes first: the sound beds and the helicopter take the first one as it
+        camera([{"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
+            {"class": "FollowCamera", "id": "driveCamera", "target": "player", "enabled": False, **DRIVING_VIEW},
             {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False},
             {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
-        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 1}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
                                           "Audio_vehicle": "driving", "Audio_mission": "missionBed",
                                           "Main_camera": "camera"}],
@@ -113,6 +117,8 @@ def city():
     hud += h
     o, h, call_button = vehicle_calls()
     objs += o
+    entry, entry_hud = vehicle_entry()
+    objs.append(entry)
     hud += h + helicopter_hud()
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
@@ -121,7 +127,13 @@ def city():
         ui("FootPanel", "footPanel", at=FILL, children=[
             dict(call_button, components=[dict(call_button["components"][0], **place((1, 1), (1, 1), (-170, -176), (-10, -142)))]
                  + call_button["components"][1:]),
-            ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=place((1, 0), (1, 0), (-110, 20), (-20, 110)))]),
+            ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
+                {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
+               at=place((1, 0), (1, 0), (-110, 20), (-20, 110)), children=[ui("Label", text="Jump", at=FILL)])]),
+        # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
+        stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
+        stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),
+        entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud

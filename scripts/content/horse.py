@@ -1,7 +1,7 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
-from content.actors import player, progress_hud, services
-from content.kit import box, button, call, model, painted, ui, v
+from content.actors import ON_FOOT_VIEW, player, progress_hud, services
+from content.kit import FILL, GET_IN_OUT_KEYS, JUMP_KEYS, box, button, call, hud_slot, model, painted, place, stick, ui, v
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
@@ -44,11 +44,11 @@ def horse_area():
              for bone, pos in RIDER_HANDS.items()]
     objs = progress_hud() + [
         services(),
-        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 1}]},
         player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
                children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
-            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0]},
+            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
@@ -68,8 +68,15 @@ def horse_area():
         exit_door("Exit", (0, GROUND, PADDOCK[1])),
     ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
-    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
-           button("MountButton", ride("mount"), "Ride", "mountButton"),
-           ui("HorsePanel", "horsePanel", active=False, children=[button("Dismount", ride("dismount"), "Get off")])]
+    hud = [ui("JumpButton", "jumpButton", at=place((1, 0), (1, 0), (-110, 20), (-20, 110)),
+              comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
+                     {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
+              children=[ui("Label", text="Jump", at=FILL)]),
+           button("MountButton", ride("mount"), "Ride", "mountButton", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
+           ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
+               button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),
+           # the thumbs' controls: walking or riding on the left, turning the view on the rest of the screen
+           stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
+           stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad")]
     objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs

@@ -1,7 +1,7 @@
 """The street by the square: traffic and pedestrians in recycling slots, the bus stop, lamp posts."""
 
-from content.kit import box, v
-from content.vehicles import VEHICLE_CLEAR_DISTANCE
+from content.kit import box, model, v
+from content.vehicles import VEHICLE_CLEAR_DISTANCE, body_box, driving
 from content.world import GROUND
 
 
@@ -30,12 +30,17 @@ LAMP_POSTS = [(284, GROUND, 200), (284, GROUND, 240)]
 
 def traffic_templates():
     """One template a slot: a slot records in its template where its instance was removed."""
-    car = lambda name: {"name": name, "tag": "Vehicle", "components": [
-        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, box((2, 1.5, 4.4), trigger=False, center=(0, 0.75, 0)),
-        {"class": "AiVehicle", "status": "traffic", "speed": 0}, {"class": "ColCalculate", "spark": "template:City/Sparks"}]}
+    size = (2, 1.5, 4.4)
+    controller, seat = driving("Traffic", size, 0)  # the player may take any of them
+    colours = [(0.9, 0.9, 0.85), (0.2, 0.25, 0.3), (0.75, 0.6, 0.2)]
+    car = lambda name, k: {"name": name, "tag": "Vehicle", "components": [
+        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, body_box(size, 0),
+        model("car", colours[k % len(colours)], size, (0, size[1] / 2, 0)),
+        {"class": "AiVehicle", "status": "traffic", "speed": 0}, {"class": "ColCalculate", "spark": "template:City/Sparks"},
+        controller], "children": [seat]}
     walker = lambda name, pos=None: dict({"name": name, "components": [{"class": "CapsuleCollider", "center": [0, 1, 0]}]},
                                          **({"position": v(pos)} if pos else {}))
-    out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}") for k in range(len(TRAFFIC_SLOTS))}
+    out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}", k) for k in range(len(TRAFFIC_SLOTS))}
     out.update({f"City/Traffic/Pedestrian{k + 1}": walker(f"Pedestrian{k + 1}") for k in range(len(PEDESTRIAN_SLOTS))})
     # the bus stop's crowd is removed and brought back where its template stands
     out["City/Traffic/Waiting"] = walker("Waiting", BUS_STOP)

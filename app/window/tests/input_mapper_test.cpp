@@ -165,18 +165,6 @@ TEST_F(Mapped, APressLetGoWithinAStepIsSeenForOneStep) {
     EXPECT_TRUE(input.key("u")) << "still held";
 }
 
-TEST_F(Mapped, SpaceAndShiftLiftAndLower) {
-    frame({key_event(SDLK_SPACE, true)});
-    EXPECT_EQ(input.axis("Lift"), 1);
-    EXPECT_TRUE(input.key_down("space")) << "still a key for the jump button";
-    frame({key_event(SDLK_LSHIFT, true)});
-    EXPECT_EQ(input.axis("Lift"), 0);
-    frame({key_event(SDLK_SPACE, false)});
-    EXPECT_EQ(input.axis("Lift"), -1);
-    frame({key_event(SDLK_LSHIFT, false)});
-    EXPECT_EQ(input.axis("Lift"), 0);
-}
-
 // The UI covers the left half of the window: a click there is a click; one on
 // the free right half captures the mouse until Escape or until the UI comes
 // under the pointer.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -124,38 +125,57 @@ void pause_for(double seconds) { std::this_thread::sleep_for(std::chrono::durati
 
 }  // namespace
 
-TEST(RecordPlay, APlayersSessionReplaysHeadlessToTheWindowsHashTwice) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
-    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool (scripts/bootstrap installs it)";
-    const Layout layout;
-    const fs::path shots = WINDOW_SHOTS_DIR;
-    fs::remove_all(shots);
-    fs::create_directories(shots);
-    std::cout << "screenshots and the recording of this run: " << shots.string() << std::endl;
+struct RecordPlay : ::testing::Test {
+    fs::path shots;
     TempFolder data;
-    const fs::path recording = shots / "session.script";
 
-    WindowProcess window({"window", "--content", content.string(), "--scene", "Shop", "--data-dir",
-                          data.path().string(), "--record", recording.string(), "--screenshots", shots.string(),
-                          "--width", std::to_string(width), "--height", std::to_string(height)},
-                         shots / "window.out", shots / "window.err");
-    ASSERT_TRUE(window.spawned());
-    const std::string id = window_id();
-    ASSERT_FALSE(id.empty()) << "no window showed: " << read_text(shots / "window.err");
-    const std::string over = "mousemove --window " + id + " ";
-    pause_for(1);
-    xdotool(over + window_point(layout.call.center()) + " click 1");  // the call panel opens
-    pause_for(0.5);
-    xdotool("keydown w sleep 2.3 keyup w");  // into the shop's trigger
-    pause_for(0.5);
-    xdotool(over + window_point(layout.buy.center()) + " click 1");  // 5000 wanted, 0 held
-    pause_for(0.3);
-    xdotool("key F9");
-    pause_for(0.4);
-    ASSERT_EQ(window.close(), 0) << read_text(shots / "window.err");
-    const std::string played = read_text(shots / "window.out");
-    ASSERT_EQ(last_hash(played).size(), 16u) << played;
-    std::cout << played;
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool (scripts/bootstrap installs it)";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        shots = fs::path(WINDOW_SHOTS_DIR) / test->name();
+        fs::remove_all(shots);
+        fs::create_directories(shots);
+        std::cout << "screenshots and the recording of this run: " << shots.string() << std::endl;
+    }
+
+    // Plays the scene in the window, recorded to `recording`, while `hands`
+    // plays it by xdotool (given the start of a mousemove over the window);
+    // the window's transcript.
+    std::string play_recorded(const fs::path& content, const std::string& scene, const fs::path& recording,
+                              const std::function<void(const std::string& over)>& hands) {
+        WindowProcess window({"window", "--content", content.string(), "--scene", scene, "--data-dir",
+                              data.path().string(), "--record", recording.string(), "--screenshots", shots.string(),
+                              "--width", std::to_string(width), "--height", std::to_string(height)},
+                             shots / "window.out", shots / "window.err");
+        EXPECT_TRUE(window.spawned());
+        const std::string id = window_id();
+        EXPECT_FALSE(id.empty()) << "no window showed: " << read_text(shots / "window.err");
+        if (id.empty()) return {};
+        pause_for(1);
+        hands("mousemove --window " + id + " ");
+        EXPECT_EQ(window.close(), 0) << read_text(shots / "window.err");
+        const std::string played = read_text(shots / "window.out");
+        EXPECT_EQ(last_hash(played).size(), 16u) << played;
+        std::cout << played;
+        return played;
+    }
+};
+
+TEST_F(RecordPlay, APlayersSessionReplaysHeadlessToTheWindowsHashTwice) {
+    const Layout layout;
+    const fs::path recording = shots / "session.script";
+    const std::string played = play_recorded(content, "Shop", recording, [&](const std::string& over) {
+        xdotool(over + window_point(layout.call.center()) + " click 1");  // the call panel opens
+        pause_for(0.5);
+        xdotool("keydown w sleep 2.3 keyup w");  // into the shop's trigger
+        pause_for(0.5);
+        xdotool(over + window_point(layout.buy.center()) + " click 1");  // 5000 wanted, 0 held
+        pause_for(0.3);
+        xdotool("key F9");
+        pause_for(0.4);
+    });
+    ASSERT_FALSE(HasFailure());
 
     // What the player saw: the notice over the world.
     const window_test::Png shot(shots / "screenshot1.png");
@@ -187,4 +207,20 @@ TEST(RecordPlay, APlayersSessionReplaysHeadlessToTheWindowsHashTwice) {
                                            work.path());
     EXPECT_EQ(failing.exit_code, 1);
     EXPECT_NE(failing.out.find(": expect Progress Save ind1 1: found 0\n"), std::string::npos) << failing.out;
+}
+
+// The bundled menu swiped by the mouse: what the window draws leaves the
+// world as the headless replay has it.
+TEST_F(RecordPlay, TheMenuSwipedInTheWindowReplaysToTheSameHash) {
+    const fs::path recording = shots / "menu.script";
+    const std::string played = play_recorded(QUARNEL_CONTENT, "ToMenu", recording, [&](const std::string& over) {
+        xdotool(over + "500 200 mousedown 1 sleep 0.05 " + over + "350 200 sleep 0.05 " + over +
+                "150 200 sleep 0.05 mouseup 1");
+        pause_for(1);
+    });
+    ASSERT_FALSE(HasFailure());
+    TempFolder work;
+    const ProgramRun run = run_quarnel({"play", "--script", recording.string()}, work.path());
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(last_hash(run.out), last_hash(played)) << run.out;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_layout.h"
 
 namespace fs = std::filesystem;
 using engine::Rect;
@@ -36,9 +37,13 @@ struct Layout {
     Vec2 red_box, ground;
 
     Layout() {
-        window_test::HeadlessLayout laid_out(content, "WindowTest", width, height);
-        money = laid_out.rect("Canvas/MoneyPanel/Money");
-        const engine::Camera& camera = *engine::Camera::main(laid_out.world);
+        engine::World world({content, {}, 1});
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        world.scenes().load("WindowTest");
+        world.step(0.02f);
+        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
+        money = rect("Canvas/MoneyPanel/Money");
+        const engine::Camera& camera = *engine::Camera::main(world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
         ground = screen({-8, 0, -2});
@@ -91,20 +96,13 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
 TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
     const std::string link = "https://example.com/store/quarnel?from=window&then=$(touch${IFS}pwned)";
-    Rect rate;
-    {
-        engine::World world({content, {}, 1});
-        world.service<engine::Screen>().set_resolution(width, height, false);
-        world.scenes().load("WindowLinks");
-        world.step(0.02f);
-        rate = world.find_path("Canvas/Rate")->get_component<engine::RectLayout>()->screen_rect();
-    }
     TempFolder work;
     const fs::path opened = work.path() / "opened";
     const fs::path opener =
         work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
     fs::permissions(opener, fs::perms::owner_all);
-    const fs::path script = work.write("links.script", window_test::pointer_click(rate) + "expect log open link: " + link + "\n");
+    const fs::path script =
+        work.write("links.script", "input-only\nframes 3\npress Canvas/Rate\nexpect log open link: " + link + "\n");
     const fs::path shots = work.path() / "shots";
     TempFolder data;
     const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",

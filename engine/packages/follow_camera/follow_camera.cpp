@@ -34,6 +34,7 @@ namespace {
 
 constexpr float recentre_rate = 3;      // per second, of the remaining turn
 constexpr float obstacle_margin = 0.3f;  // kept between the camera and what it stops at
+constexpr float jump_distance = 40;      // farther than any vehicle gets from its camera in a frame
 
 // The target's heading alone, so a target that leans or tumbles does not
 // swing the camera over or under it.
@@ -76,7 +77,12 @@ void FollowCamera::on_after_frame() {
     if (look) take_look_input();
     if (!look || recentre_after > 0) follow_heading();
     Vec3 wanted = clear_of_obstacles(wanted_place());
-    transform().set_position(smooth_damp(transform().position(), wanted, velocity_, smooth_time, frame_time()));
+    if (engine::distance(wanted, transform().position()) > jump_distance) {
+        transform().set_position(wanted);
+        velocity_ = {};
+    } else {
+        transform().set_position(smooth_damp(transform().position(), wanted, velocity_, smooth_time, frame_time()));
+    }
     look_at_pivot();
 }
 

@@ -6,8 +6,9 @@
 //
 // The wanted place is `distance` behind the pivot and `height` above it,
 // along the view's yaw and pitch; the camera reaches it with critically
-// damped smoothing of smooth_time seconds on the game clock, and starts there.
-// Without a target it stays where it is.
+// damped smoothing of smooth_time seconds on the game clock, and starts there;
+// a target that jumps far (through a door, to a stored place) takes the
+// camera along at once. Without a target it stays where it is.
 //
 // Without `look` the yaw is the target's heading and the pitch 0. With it the
 // player turns the view with the look axes of the control mode (the mouse, or
