@@ -570,10 +570,10 @@ def helicopter():
     trip.press("CityHud/HeliControls/CloseMap").add("expect active CityHud/HeliControls/HeliPanel",
                                                     "expect Helicopter HelicopterController touch_control true",
                                                     "# up, over to the landing station and down into it")
-    trip.add(f"fly-to {hx:g} {hy + 15:g} {hz:g}", "expect inactive CityHud/StationGetOut",
+    trip.add(f"fly-to {hx:g} {hy + 15:g} {hz:g}", "expect inactive CityHud/HeliControls/StationGetOut",
              f"fly-to {sx:g} {sy + 15:g} {sz:g}", f"fly-to {sx:g} {sy:g} {sz:g}", "frames 3",
-             "expect active CityHud/StationGetOut")
-    trip.press("CityHud/StationGetOut", 2).add(
+             "expect active CityHud/HeliControls/StationGetOut")
+    trip.press("CityHud/HeliControls/StationGetOut", 2).add(
         "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect active CityHud/PlayPanels/FootPanel",
         "expect inactive CityHud/HeliControls", "expect Helicopter Rigidbody mass 20000",
         "expect inactive Helicopter/AboardMarker", "expect Player Rigidbody is_kinematic false")

@@ -67,6 +67,9 @@ def driving(handling, size, wheels):
             {"id": "seat", "name": "Seat", "position": v(place)})
 
 
+OWNERSHIP = {"Motorbike": 1, "Car1": 2, "Car2": 3}  # Save's flag ind1..ind3 that unlocks each for driving
+
+
 def vehicle_template(name, size):
     center = (0, size[1] / 2 - CALLED_RIDE_HEIGHT, 0)
     look, colour = VEHICLE_LOOKS[name]
@@ -74,6 +77,7 @@ def vehicle_template(name, size):
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
         body_box(size, CALLED_RIDE_HEIGHT), model(look, colour, size, center), controller,
+        {"class": "OwnedVehicle", "ind": OWNERSHIP[name]},
         {"class": "AiVehicle", "status": "empty_off"}, {"class": "ColCalculate", "spark": "template:City/Sparks"}],
         "children": [seat]}
 
@@ -140,10 +144,10 @@ def helicopter_hud():
                 ui("HeliPanel", "heliPanel", at=FILL, children=[
                     button("Map", h("MapOpen"), "Map", at=hud_slot(1, 0)),
                     stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
-                button("CloseMap", h("MapClose"), "Close the map", at=hud_slot(1, 1))]),
-            # shown at a station
-            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1), keys=GET_IN_OUT_KEYS),
-                 active=False)]
+                button("CloseMap", h("MapClose"), "Close the map", at=hud_slot(1, 1)),
+                # shown at a station, and with the rest of the flight controls only in flight
+                dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1),
+                            keys=GET_IN_OUT_KEYS), active=False)])]
 
 
 def purchase_points():
