@@ -554,16 +554,7 @@ def sparks():
 
 # ---- played by the player's hands alone: the controls of each way of getting about ----
 
-BY_HAND_TO_CITY = """input-only
-# from the menu by the pointer, through the home's front door on foot to the city
-press Canvas/Main/PlayPage/Play
-frames 3
-expect log "scene loaded: ToHome"
-walk-to 0 12
-seconds 4
-expect log "scene loaded: City"
-frames 5
-"""
+BY_HAND_TO_CITY = "input-only\n" + TO_CITY
 
 
 def mission_by_bike():

@@ -118,9 +118,15 @@ void InputMapper::finish_frame() {
     held_back_.clear();
     pressed_.clear();
     if (captured_ && over_ui(pointer_)) captured_ = false;
-    input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
-    input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
-    input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
+    // Fed while the mouse moves and once more as it stops, so that a value a
+    // script feeds the axes stands between the mouse's own.
+    const bool looked = look_motion_ != Vec2{} || scroll_ != 0;
+    if (looked || looked_) {
+        input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
+        input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
+        input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
+    }
+    looked_ = looked;
     look_motion_ = {};
     scroll_ = 0;
 }

@@ -29,7 +29,7 @@ def player(position, rotation=0, city=False, animator=None, children=()):
 
 # The on-foot camera of the scenes the player walks around in: the mouse (or a drag on a touch screen) turns
 # it round the player, the wheel brings it nearer or farther, and it keeps in front of walls.
-ON_FOOT_VIEW = {"distance": 5, "height": 1.2, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
+ON_FOOT_VIEW = {"distance": 6, "height": 2.5, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
                 "line_of_sight_mask": [0]}
 
 

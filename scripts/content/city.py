@@ -129,7 +129,7 @@ def city():
                  + call_button["components"][1:]),
             ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                 {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-               at=place((1, 0), (1, 0), (-110, 20), (-20, 110)), children=[ui("Label", text="Jump", at=FILL)])]),
+               at=place((1, 0), (1, 0), (-110, 20), (-20, 80)), children=[ui("Label", text="Jump", at=FILL)])]),
         # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
         stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
         stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),

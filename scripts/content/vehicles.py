@@ -176,8 +176,9 @@ def vehicle_calls():
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
         {"class": "CallCarPanel"}]})
     c = lambda op: [call("caller", "mask", op)]
-    # a column beside the right edge's buttons, clear of the get-in buttons below
-    column = lambda k: place((1, 1), (1, 1), (-340, -132 - 40 * k), (-180, -98 - 40 * k))
+    # two by two under the Vehicles button at the right edge, the middle of the screen kept clear
+    column = lambda k: place((1, 1), (1, 1), (-330 + 160 * (k % 2), -220 - 40 * (k // 2)),
+                             (-175 + 165 * (k % 2), -186 - 40 * (k // 2)))
     hud = [ui("CallPanel", at=FILL, comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
               children=[button(op[4:], c(op), f"Call the {op[4:].lower()}", at=column(k)) for k, op in
                         enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
