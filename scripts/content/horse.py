@@ -49,7 +49,8 @@ def horse_area():
                children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
-            {"class": "PlayerCamera1", "target": "player", "enabled": False},
+            # the riding view, orbited by the mouse or a drag: far enough back to see the horse
+            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 6, "targetOffset": [0, 1.6, 0], "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
             box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),
