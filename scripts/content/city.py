@@ -1,7 +1,7 @@
 """The city "City": everything the player meets there, put together."""
 
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
-from content.kit import FILL, JUMP_KEYS, box, button, call, model, painted, place, stick, ui, v
+from content.kit import FILL, JUMP_BUTTON, JUMP_KEYS, box, button, call, model, painted, place, thumb_controls, ui, v
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
@@ -129,10 +129,8 @@ def city():
                  + call_button["components"][1:]),
             ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                 {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-               at=place((1, 0), (1, 0), (-110, 20), (-20, 80)), children=[ui("Label", text="Jump", at=FILL)])]),
-        # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
-        stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
-        stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),
+               at=JUMP_BUTTON, children=[ui("Label", text="Jump", at=FILL)])]),
+        *thumb_controls(),
         entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
