@@ -65,7 +65,21 @@ def route(start, end):
             at_either_end = min(math.dist((p[0], p[2]), (place[0], place[2])) for p in (start, end)) <= clearance
             if passes_near(place, start, end, clearance) and not at_either_end:
                 points.append(beside(place, start, end, 2 * clearance))
+    for door, heading in content.DOORS.values():
+        if math.dist(end, door) < 1:  # into a door from its front, where its spawn point is
+            points.append(ahead(door, heading, DOORSTEP))
     return points + [end]
+
+
+def ahead(p, heading, distance):
+    h = math.radians(heading)
+    return p[0] + distance * math.sin(h), p[1], p[2] + distance * math.cos(h)
+
+
+def into(door, facing):
+    """Where a walk into a door aims: just inside its solid face, so that the walk ends against it with the
+    player's trigger object in the door's volume. `facing` is the way the door faces, towards the player."""
+    return ahead(door, facing, 0.3)
 
 
 def passes_near(place, a, b, clearance):
@@ -128,7 +142,7 @@ def to_home(trip):
 
 
 def out_of_home(trip):
-    trip.add("# out of the front door; the loading screen brings up the city").walk(content.FRONT_DOOR, 1)
+    trip.add("# out of the front door; the loading screen brings up the city").walk(into(content.FRONT_DOOR, 180), 1)
     return trip.add("seconds 4", 'expect log "scene loaded: City"', "frames 5").arrive(content.SPAWN["ToHome"])
 
 
@@ -139,7 +153,7 @@ def to_city(trip):
 def through_door(trip, level, area_start):
     """From the city into a side area by its door, the position store set for the way back."""
     x, y, z = content.SPAWN[level]
-    trip.add(f"# into {level} by its door").walk(content.DOORS[level][0], 1)
+    trip.add(f"# into {level} by its door").walk(into(*content.DOORS[level]), 1)
     trip.add(f'expect Keep SaveSystem level "{level}"', "expect Keep SaveSystem saved true",
              f"expect Keep SaveSystem pos [{x:g}, {y:g}, {z:g}]", "seconds 3", f'expect log "scene loaded: {level}"')
     return trip.arrive(area_start)
@@ -156,8 +170,10 @@ def back_to_city(trip, level, way_out):
 
 GYM_START = (0, 0, 0)
 SIDE_START = (0, content.GROUND, 0)
-SIDE_EXIT = (0, content.GROUND, content.SIDE_AREA[1])
-STABLES_EXIT = (0, content.GROUND, content.PADDOCK[1])
+# the ways out of the side areas, in their south walls, walked into from the north
+SIDE_EXIT = into((0, content.GROUND, content.SIDE_AREA[1]), 0)
+STABLES_EXIT = into((0, content.GROUND, content.PADDOCK[1]), 0)
+GYM_WAY_OUT = into(content.GYM_EXIT, 0)
 
 
 def to_gym(trip):
@@ -275,11 +291,11 @@ def restart():
 
 def doors_and_back():
     trip = to_city(Trip("Through each door of the city and back: the city puts the player at that door's spawn point."))
-    for level, area_start, way_out in (("ToGym", GYM_START, content.GYM_EXIT), ("ToHorse", SIDE_START, STABLES_EXIT),
+    for level, area_start, way_out in (("ToGym", GYM_START, GYM_WAY_OUT), ("ToHorse", SIDE_START, STABLES_EXIT),
                                        ("ToGarden", SIDE_START, SIDE_EXIT)):
         through_door(trip, level, area_start).add("expect active Exit")
         back_to_city(trip, level, way_out).add(f'expect Keep SaveSystem level "{level}"')
-    trip.add("# and home again by its door").walk(content.DOORS["ToHome"][0], 1).add(
+    trip.add("# and home again by its door").walk(into(*content.DOORS["ToHome"]), 1).add(
         "seconds 3", "expect log \"scene loaded: ToHome\"")
     trip.write("doors_and_back.script")
 
@@ -587,6 +603,80 @@ def demo():
     (HERE.parent / "content" / "demo.script").write_text("\n".join(trip.lines) + "\n")
 
 
+# ---- the window's play: the same by the keys, the mouse and the pointer ----
+
+LOOK_DEGREES_PER_PIXEL = 0.1 * 3  # the window's mouse axis per pixel, times the on-foot view's look speed
+WINDOW = (640, 360)  # the window test's size
+
+
+class KeyWalk:
+    """Walks a trip as a player at a keyboard does: turns the view with the mouse (right button held) to
+    face the next waypoint, lets it settle, then holds W for as long as the walk takes."""
+
+    def __init__(self, trip, yaw):
+        self.trip, self.yaw = trip, yaw
+
+    def to(self, end, frames=3):
+        for p in route(self.trip.at, end):
+            self.leg(p)
+        self.trip.add(f"frames {frames}")
+        return self.trip
+
+    def leg(self, p):
+        at = self.trip.at
+        dx, dz = p[0] - at[0], p[2] - at[2]
+        length = math.hypot(dx, dz)
+        if length < 0.3:
+            return
+        bearing = math.degrees(math.atan2(dx, dz))
+        turn = (bearing - self.yaw + 180) % 360 - 180
+        pixels = round(turn / LOOK_DEGREES_PER_PIXEL)
+        x0, y = WINDOW[0] // 2 - pixels // 2, WINDOW[1] // 2
+        self.yaw += pixels * LOOK_DEGREES_PER_PIXEL
+        if pixels:
+            self.trip.add(f"pointer move {x0} {y}", "frames 1", f"pointer down {x0} {y} right", "frames 1",
+                          f"pointer move {x0 + pixels} {y}", "frames 1", f"pointer up {x0 + pixels} {y} right",
+                          "seconds 1")
+        self.trip.add("key down w", f"seconds {length / WALKING_SPEED:.2f}", "key up w")
+        self.trip.at = p
+
+
+def window_city_play():
+    """The window test's play: from the menu by the pointer into the city, by keys and mouse to mission 1,
+    run to its reward, the motorbike bought, called and ridden; an F9 screenshot at each step."""
+    trip = Trip("The window's play, from the menu by the pointer and the keys: into the city, mission 1 run\n"
+                "to its reward, the motorbike bought, called and ridden, a screenshot at each step.")
+    shot = lambda what: trip.add(f"# screenshot: {what}", "key press f9", "frames 3")
+    trip.add("frames 30")
+    to_home(trip)
+    KeyWalk(trip, 0).to(into(content.FRONT_DOOR, 180), 1)
+    trip.add("seconds 4", "expect log \"scene loaded: City\"", "frames 5").arrive(content.SPAWN["ToHome"])
+    shot("the city")
+    walk = KeyWalk(trip, content.DOORS["ToHome"][1])
+    walk.to(content.start_zone(1)).add("expect active CityHud/InfoPanel1").press("CityHud/InfoPanel1/Start")
+    shot("mission 1 started")
+    for k in range(1, content.CHECKPOINTS + 1):
+        walk.to(content.checkpoint(1, k))
+    walk.to(content.reward_zone(1)).add("expect active CityHud/RewardPanel1").press("CityHud/RewardPanel1/Claim", 2)
+    trip.add("expect Progress Save mis1 1")
+    shot("mission 1 paid")
+    _, vehicle, price, point, _ = purchase("Motorbike")
+    walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
+    open_ground = (point[0], point[1], point[2] + 30)
+    walk.to((open_ground[0], open_ground[1], open_ground[2] - 10))
+    walk.to(open_ground)
+    call(trip, "Moto", None)
+    bike = called_place(open_ground)
+    walk.to((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 3",
+                                                 "expect active CityHud/PlayPanels/DrivingPanel")
+    shot("on the motorbike")
+    trip.add("# throttle, then a turn", "key down w", "seconds 2", "key down d", "seconds 1", "key up d", "seconds 1",
+             "key up w", "seconds 1")
+    shot("ridden")
+    trip.add("key press e", "frames 3", "expect active CityHud/PlayPanels/FootPanel")
+    (HERE.parent / "app" / "tests" / "data" / "window" / "city_play.script").write_text("\n".join(trip.lines) + "\n")
+
+
 # ---- the unit-level scripts: each checks one component, placing things itself ----
 
 def street_traffic():
@@ -861,6 +951,7 @@ city_square()
 ads_run_dry()
 city_screens()
 home_room()
+window_city_play()
 demo()
 touch_controls()
 crash_by_hand()

@@ -35,7 +35,7 @@ void expect_walks_on_floor(BundledScene& s, float floor) {
     s.frames(10);
     const engine::Vec3 before = s.player_position();
     EXPECT_NEAR(before.y, floor, 0.01f) << "stands on the floor";
-    s.walk(0, 1, 1);
+    s.walk(0, -1, 1);  // away from the door each scene puts the player in front of
     const engine::Vec3 walked = s.player_position();
     EXPECT_GT(level_distance(before, walked), 3) << "about 4 units a second";
     EXPECT_NEAR(walked.y, floor, 0.01f);

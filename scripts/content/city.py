@@ -2,6 +2,7 @@
 
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.doors import store_place, walk_in
+from content.rooms import DOOR_PANEL
 from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, column, hud_canvas, model, painted,
                          place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
@@ -101,7 +102,7 @@ def city():
         position, heading = DOORS[level]
         objs.append(walk_in({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(position),
                              "rotation": [0, heading, 0],
-                             "components": [painted((0.5, 0.3, 0.15), (3, 3, 0.3), center=(0, 1.5, 0), material="wood")]},
+                             "components": [painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
                             {"class": "LoadScene", "player": "target", "level": level, "effect": "fade"},
                             level, SPAWN[level], heading))
     objs.append({"id": "fade", "name": "Fade", "active": False})

@@ -1,8 +1,8 @@
 """The doors between the city and the home and side areas: walking into one records where the player
 comes back out, then takes it through."""
 
-from content.kit import box, call, v
-from content.rooms import WALLS
+from content.kit import call, v
+from content.rooms import WALLS, doorway
 
 
 def store_place(level, spawn, heading):
@@ -14,9 +14,9 @@ def store_place(level, spawn, heading):
 
 
 def walk_in(obj, load, level, spawn, heading):
-    """Makes `obj` a door the player walks into: its trigger records the way back, `load` (a LoadScene
-    or LoadCity component) takes the player through. On the walls' layer, so the camera stays in front."""
-    return dict(obj, layer=WALLS, components=[
-        box((3, 3, 1), center=(0, 1.5, 0)),
+    """Makes `obj` a door the player walks into (its local +z towards the player): its trigger records the
+    way back, `load` (a LoadScene or LoadCity component) takes the player through. On the walls' layer, so
+    the camera stays in front of it."""
+    return dict(obj, layer=WALLS, components=doorway() + [
         {"class": "TriggerBindings", "tag": "Target", "on_enter": store_place(level, spawn, heading)}, load]
         + obj.get("components", []))

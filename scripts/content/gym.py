@@ -1,6 +1,6 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
-from content.actors import player, progress_hud, services
+from content.actors import ON_FOOT_VIEW, player, progress_hud, services
 from content.kit import FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, place, ui, v
 from content.rooms import enclosure, exit_door
 
@@ -71,7 +71,7 @@ def gym():
              "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
-                                  "target_offset": [0, 1.7, 0]}]},
+                                  "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW}]},
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, -0.5, 10], "components": [
             box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},

@@ -3,7 +3,7 @@
 from content.actors import orbit_camera, player, progress_hud
 from content.kit import box, button, call, hud_canvas, model, painted, place
 from content.doors import walk_in
-from content.rooms import enclosure
+from content.rooms import DOOR_PANEL, enclosure
 from content.world import DOORS, GROUND, SPAWN
 
 HOME_ROOM = (-14, -10, 14, 14)  # x0, z0, x1, z1: the living room's walls
@@ -17,8 +17,8 @@ def to_home():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.72, 0.52, 0.34), (60, 1, 60), material="wood")]},
-        walk_in({"name": "FrontDoor", "position": list(FRONT_DOOR), "components": [
-            painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0), material="wood")]},
+        walk_in({"name": "FrontDoor", "position": list(FRONT_DOOR), "rotation": [0, 180, 0], "components": [
+            painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
             {"class": "LoadCity", "player": "target", "effect": "effect"}, "ToHome", SPAWN["ToHome"], DOORS["ToHome"][1]),
         {"name": "Doorbell", "position": list(DOORBELL), "components": [
             box((3, 3, 2)), {"class": "AudioSource", "clip": "doorbell", "play_on_wake": False}, {"class": "AudioON"}]},
