@@ -17,6 +17,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from content import city, gym, home, horse, lake, menu, missions, rooms, side_areas, square, street, vehicles, world  # noqa: E402
+from content.kit import JUMP_BUTTON, LOOK_PAD_AREA, MOVE_STICK_AREA  # noqa: E402
 
 # The tables of the content modules, under one name.
 content = types.SimpleNamespace(**{name: value for module in (city, gym, home, horse, lake, menu, missions, rooms, side_areas,
@@ -875,6 +876,62 @@ def touch_swipe(x1, x2, y, steps=10):
     return out + [f"touch up 0 {x2} {y}", "frames 1"]
 
 
+
+SCREEN = (1920, 1080)  # the headless screen's pixels
+
+
+def screen_point(fraction):
+    return round(fraction[0] * SCREEN[0]), round(fraction[1] * SCREEN[1])
+
+
+def anchored_centre(at):
+    """The centre, in screen pixels, of a UI element placed by its anchors and offsets on the whole screen."""
+    (ax, ay), (bx, by) = at["anchor_min"], at["anchor_max"]
+    (ox, oy), (px, py) = at["offset_min"], at["offset_max"]
+    return round((ax * SCREEN[0] + ox + bx * SCREEN[0] + px) / 2), round((ay * SCREEN[1] + oy + by * SCREEN[1] + py) / 2)
+
+
+def touch_controls():
+    """The touch screen's controls in the city: the move stick walks, a drag on the free screen turns the view,
+    a tap jumps; the mouse takes the controls back."""
+    (sx0, sy0), (sx1, sy1) = MOVE_STICK_AREA
+    stick = screen_point(((sx0 + sx1) / 2, (sy0 + sy1) / 2))
+    pad = screen_point(((LOOK_PAD_AREA[0][0] + LOOK_PAD_AREA[1][0]) / 2, (LOOK_PAD_AREA[0][1] + LOOK_PAD_AREA[1][1]) / 2))
+    jump = anchored_centre(JUMP_BUTTON)
+    trip = to_city(Trip("Touch controls: a finger on the move stick switches to touch controls and walks the player away from\n"
+                        "the camera (which looks along +z on arrival); a drag on the free screen turns the view; a tap on Jump\n"
+                        "jumps; moving the mouse switches back, and the mouse turns the view again."))
+    trip.add("expect Controls GameControlManager control_mode 1", "expect \"Main Camera\" FollowCamera yaw() 0",
+             f"touch down 0 {stick[0]} {stick[1]}", "frames 1", "expect Controls GameControlManager control_mode 2",
+             "# the stick's full reach is 100 pixels: full speed, 4 units a second",
+             f"touch move 0 {stick[0]} {stick[1] + 100}", "frames 5", "expect Player Rigidbody velocity [0, 0, 4]",
+             f"touch up 0 {stick[0]} {stick[1] + 100}", "frames 2", "expect Player Rigidbody velocity [0, 0, 0]",
+             "# 100 pixels of drag: 10 units of the camera pad, 3 degrees each",
+             f"touch down 0 {pad[0]} {pad[1]}", "frames 1", f"touch move 0 {pad[0] + 100} {pad[1]}", "frames 1",
+             f"touch up 0 {pad[0] + 100} {pad[1]}", "frames 1", "expect \"Main Camera\" FollowCamera yaw() 30",
+             f"touch down 0 {jump[0]} {jump[1]}", "frames 1", f"touch up 0 {jump[0]} {jump[1]}", "frames 3",
+             "expect Player CharacterMovement grounded() false", "seconds 1",
+             "# the mouse moves: simple controls, its axes turn the view and the pad's no longer do",
+             "pointer move 900 500", "frames 1", "expect Controls GameControlManager control_mode 1",
+             "axis \"Mouse X\" 2", "frames 1", "axis \"Mouse X\" 0", "frames 1",
+             "expect \"Main Camera\" FollowCamera yaw() 36")
+    trip.write("touch_controls.script")
+
+
+def crash_by_hand():
+    """A traffic car taken by E and driven into the next one: sparks, and the driving sound bed."""
+    (x1, y1, z1) = content.TRAFFIC_SLOTS[0]
+    trip = to_city(Trip("A traffic car: E takes it from the traffic, W drives it into the car ahead, which throws sparks now\n"
+                        "that the player drives; E gets out."))
+    trip.walk((x1 + 2, y1, z1)).add(
+        "expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 2",
+        "expect TrafficCar1 AiVehicle status 3", "expect no-log contact", "key down w", "seconds 3", "key up w",
+        "expect log contact", "expect active Sparks", "expect TrafficCar2 AiVehicle status 2",
+        "expect active Sound/Driving", "key press e", "frames 2", "expect TrafficCar1 AiVehicle status 1",
+        "seconds 2", "expect active Sound/OnFoot")
+    trip.write("crash_by_hand.script")
+
+
 all_missions()
 menu_pages()
 countdown()
@@ -896,3 +953,5 @@ city_screens()
 home_room()
 window_city_play()
 demo()
+touch_controls()
+crash_by_hand()

@@ -4,7 +4,7 @@ from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
 from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, column, hud_canvas, model, painted,
-                         place, stick, ui, v)
+                         place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
@@ -147,9 +147,7 @@ def city():
             ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                 {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
                at=JUMP_BUTTON, children=[ui("Label", text="Jump", at=FILL)])]),
-        # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
-        stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
-        stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),
+        *thumb_controls(),
         entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")

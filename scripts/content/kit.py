@@ -93,6 +93,21 @@ GET_IN_OUT_KEYS = ("e", "f")  # get into and out of whatever is offered
 JUMP_KEYS = ("space",)
 
 
+JUMP_BUTTON = place((1, 0), (1, 0), (-110, 20), (-20, 80))  # at the lower right, for the right thumb
+
+
+# The thumbs' controls, as fractions of the screen from its lower left: the move stick on the left, and the
+# camera pad over the rest of the screen.
+MOVE_STICK_AREA = ((0, 0), (0.4, 0.5))
+LOOK_PAD_AREA = ((0.4, 0), (1, 1))
+
+
+def thumb_controls():
+    """The move stick (walking, driving, flying, riding) and the camera pad (a drag turns the view)."""
+    return [stick("MoveStick", "Horizontal", "Vertical", *MOVE_STICK_AREA),
+            stick("LookPad", "Camera X", "Camera Y", *LOOK_PAD_AREA, mode="pad")]
+
+
 def hud_slot(column, row):
     """A button's place in the grid at the lower right of the screen, beside the jump button: columns
     leftwards from 0, rows upwards from 0."""

@@ -56,7 +56,8 @@ TEST(CityPlay, APlayerPlaysFromTheMenuThroughAMissionOntoTheMotorbike) {
         EXPECT_GT(shot.count_in(upper, sky_like), upper.width * upper.height / 4) << "sky above";
         EXPECT_LT(shot.count_in(lower_middle, sky_like), lower_middle.width * lower_middle.height / 20) << "ground below";
     }
-    // The mission's deep yellow start pad (not the figure's skin) lies under the player once it has started.
+    // The mission's yellow start pad lies under the player once it has started: the pad's deep
+    // yellow, not the figure's skin.
     auto yellow = [](Rgb c) { return c.r > 80 && c.r > 3 * c.b && c.g > 3 * c.b && c.r > 0.9 * c.g; };
     EXPECT_GT(Png(shots / "screenshot2.png").count_in(lower_middle, yellow), 1000u);
     // Riding changed the view.
