@@ -84,7 +84,9 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
         world.run_frames(3, 0.02f);
         auto lines = errors(world.log());
         EXPECT_EQ(lines.size(), 1u);
-        if (!lines.empty()) EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        if (!lines.empty()) {
+            EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        }
         EXPECT_FALSE(anim.has_controller());
         EXPECT_EQ(anim.current_state().name, "");
         EXPECT_EQ(anim.controller, c.set);
