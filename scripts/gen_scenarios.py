@@ -73,7 +73,7 @@ def route(start, end):
 
 def ahead(p, heading, distance):
     h = math.radians(heading)
-    return p[0] + distance * math.sin(h), p[1], p[2] + distance * math.cos(h)
+    return round(p[0] + distance * math.sin(h), 4), p[1], round(p[2] + distance * math.cos(h), 4)
 
 
 def into(door, facing):
@@ -642,10 +642,10 @@ class KeyWalk:
 
 
 def window_city_play():
-    """The window test's play: from the menu by the pointer into the city, by keys and mouse to mission 1,
-    run to its reward, the motorbike bought, called and ridden; an F9 screenshot at each step."""
-    trip = Trip("The window's play, from the menu by the pointer and the keys: into the city, mission 1 run\n"
-                "to its reward, the motorbike bought, called and ridden, a screenshot at each step.")
+    """The window test's play: from the menu by the pointer into the city, by the keys and the mouse to the
+    motorbike, bought, called and ridden to mission 1, run to its reward; an F9 screenshot at each step."""
+    trip = Trip("The window's play, from the menu by the pointer and by the keys: into the city, to the motorbike,\n"
+                "bought, called and ridden to mission 1, run to its reward; a screenshot at each step.")
     shot = lambda what: trip.add(f"# screenshot: {what}", "key press f9", "frames 3")
     trip.add("frames 30")
     to_home(trip)
@@ -653,26 +653,25 @@ def window_city_play():
     trip.add("seconds 4", "expect log \"scene loaded: City\"", "frames 5").arrive(content.SPAWN["ToHome"])
     shot("the city")
     walk = KeyWalk(trip, content.DOORS["ToHome"][1])
-    walk.to(content.start_zone(1)).add("expect active CityHud/InfoPanel1").press("CityHud/InfoPanel1/Start")
+    _, vehicle, _, point, _ = purchase("Motorbike")
+    walk.to((point[0], point[1], point[2] - 10))
+    walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
+    call(trip, "Moto", None)
+    bike = called_place(point)
+    walk.to((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar")
+    shot("the motorbike called")
+    trip.add("key press e", "frames 3", "expect active CityHud/PlayPanels/DrivingPanel",
+             "# to mission 1, through its checkpoints and to its reward on the bike")
+    start_zone = content.start_zone(1)
+    trip.add(f"drive-to {xz(away_from(1))}", f"drive-to {xz(start_zone)}", "frames 3", "expect active CityHud/InfoPanel1")
+    shot("riding")
+    trip.press("CityHud/InfoPanel1/Start", 2).add("expect active Route1")
     shot("mission 1 started")
     for k in range(1, content.CHECKPOINTS + 1):
-        walk.to(content.checkpoint(1, k))
-    walk.to(content.reward_zone(1)).add("expect active CityHud/RewardPanel1").press("CityHud/RewardPanel1/Claim", 2)
-    trip.add("expect Progress Save mis1 1")
+        trip.add(f"drive-to {xz(content.checkpoint(1, k))}", "frames 3")
+    trip.add(f"drive-to {xz(content.reward_zone(1))}", "frames 3", "expect active CityHud/RewardPanel1")
+    trip.press("CityHud/RewardPanel1/Claim", 2).add("expect Progress Save mis1 1")
     shot("mission 1 paid")
-    _, vehicle, price, point, _ = purchase("Motorbike")
-    walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
-    open_ground = (point[0], point[1], point[2] + 30)
-    walk.to((open_ground[0], open_ground[1], open_ground[2] - 10))
-    walk.to(open_ground)
-    call(trip, "Moto", None)
-    bike = called_place(open_ground)
-    walk.to((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 3",
-                                                 "expect active CityHud/PlayPanels/DrivingPanel")
-    shot("on the motorbike")
-    trip.add("# throttle, then a turn", "key down w", "seconds 2", "key down d", "seconds 1", "key up d", "seconds 1",
-             "key up w", "seconds 1")
-    shot("ridden")
     trip.add("key press e", "frames 3", "expect active CityHud/PlayPanels/FootPanel")
     (HERE.parent / "app" / "tests" / "data" / "window" / "city_play.script").write_text("\n".join(trip.lines) + "\n")
 
