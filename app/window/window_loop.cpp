@@ -20,6 +20,7 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] {
         world_.log().info(render::describe(world_renderer_.last_frame()));
+        world_.log().info(render::describe(ui_renderer_.drawn(), shown_size_.width, shown_size_.height));
         return target_.read();
     });
     // A player is at the window: links the game opens go to the desktop's opener.
@@ -93,6 +94,7 @@ void WindowLoop::draw() {
     target_.bind(size.width, size.height);
     world_renderer_.draw(world_, size.width, size.height);
     ui_renderer_.draw(world_, size.width, size.height);
+    ui_renderer_.finish();
     target_.show();
 }
 
