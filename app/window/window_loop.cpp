@@ -25,6 +25,7 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
     });
     // A player is at the window: links the game opens go to the desktop's opener.
     world_.service<engine::Application>().set_launch_links(true);
+    mixer_ = sound::SoundMixer::open_speakers(no_sound_reason_);
     follow_window();
 }
 
@@ -36,6 +37,7 @@ void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), sec
 
 void WindowLoop::run(int steps, double seconds) {
     if (loaded_) take_events();
+    if (!loaded_ && !mixer_) world_.log().warning("sound: " + no_sound_reason_ + "; the game plays silent");
     loaded_ = true;
     follow_window();
     for (int i = 0; i < steps; ++i) {
@@ -44,8 +46,13 @@ void WindowLoop::run(int steps, double seconds) {
         if (recorder_) recorder_->before_step(world_);
         world_.step(static_cast<float>(seconds));
         if (recorder_) recorder_->after_step(world_, seconds);
+        if (mixer_ && world_.input().key_down("m")) {
+            mixer_->set_muted(!mixer_->muted());
+            world_.log().info(mixer_->muted() ? "sound: muted (M unmutes)" : "sound: on");
+        }
     }
     follow_game();
+    play_sound(seconds * steps);
     draw();
     window_.swap();
     pacer_.end_frame();
@@ -87,6 +94,11 @@ void WindowLoop::follow_game() {
     window_.apply(asked, screen_.full_screen());
     shown_size_ = asked;
     shown_full_screen_ = screen_.full_screen();
+}
+
+void WindowLoop::play_sound(double seconds) {
+    if (!mixer_) return;
+    mixer_->update(world_, static_cast<float>(seconds));
 }
 
 void WindowLoop::draw() {

@@ -4,7 +4,8 @@
 // engine's screen both ways, the world and the UI drawn, shown and paced.
 //
 // The first frame loads the scene with no input, as a headless play's does;
-// the window's events wait in its queue for the second.
+// the window's events wait in its queue for the second. Sound plays where an
+// output device opens; M mutes and unmutes it.
 #pragma once
 
 #include "app/input_recorder.h"
@@ -14,6 +15,7 @@
 #include "app/window/sdl_window.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
+#include "app/sound/sound_mixer.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 
@@ -43,6 +45,7 @@ private:
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
     void draw();
+    void play_sound(double seconds);
 
     engine::World& world_;
     SdlWindow& window_;
@@ -51,6 +54,8 @@ private:
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
+    std::unique_ptr<sound::SoundMixer> mixer_;
+    std::string no_sound_reason_;
     FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;
