@@ -11,11 +11,12 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 
 }  // namespace
 
-WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds)
+WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds, bool player_at_screen)
     : world_(world),
       window_(window),
       screen_(world.service<engine::Screen>()),
       input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
+      ads_(world, player_at_screen),
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] {
@@ -52,6 +53,7 @@ void WindowLoop::run(int steps, double seconds) {
         }
     }
     follow_game();
+    ads_.update(world_, static_cast<float>(seconds * steps));
     play_sound(seconds * steps);
     draw();
     window_.swap();
@@ -69,8 +71,16 @@ void WindowLoop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closed_ = true;
-        input_.handle(event);
+        handle(event);
     }
+}
+
+void WindowLoop::handle(const SDL_Event& event) {
+    if (!ads_.covers_screen(world_) || !InputMapper::pointer_event(event)) {
+        input_.handle(event);
+        return;
+    }
+    if (const auto point = input_.released_at(event)) ads_.click(world_, *point, shown_size_.width, shown_size_.height);
 }
 
 void WindowLoop::follow_window() {
@@ -106,6 +116,7 @@ void WindowLoop::draw() {
     target_.bind(size.width, size.height);
     world_renderer_.draw(world_, size.width, size.height);
     ui_renderer_.draw(world_, size.width, size.height);
+    ads_.draw(world_, ui_renderer_, size.width, size.height);
     ui_renderer_.finish();
     target_.show();
 }

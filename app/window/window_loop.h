@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/input_recorder.h"
+#include "app/render/ad_overlay.h"
 #include "app/window/frame_pacer.h"
 #include "app/render/frame_target.h"
 #include "app/window/input_mapper.h"
@@ -23,7 +24,8 @@ namespace quarnel::window {
 
 class WindowLoop {
 public:
-    WindowLoop(engine::World& world, SdlWindow& window, double step_seconds);
+    // With `player_at_screen`, full-screen ads wait for the player (ad_overlay.h).
+    WindowLoop(engine::World& world, SdlWindow& window, double step_seconds, bool player_at_screen);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -35,6 +37,9 @@ public:
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
     InputMapper& input() { return input_; }
+    // An event of the window's, or a script's pointer or finger: a full-screen
+    // ad takes pointers and fingers, the input mapper everything else.
+    void handle(const SDL_Event& event);
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
@@ -54,6 +59,7 @@ private:
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
+    render::AdOverlay ads_;
     std::unique_ptr<sound::SoundMixer> mixer_;
     std::string no_sound_reason_;
     FramePacer pacer_;
