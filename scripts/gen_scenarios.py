@@ -73,7 +73,7 @@ def route(start, end):
 
 def ahead(p, heading, distance):
     h = math.radians(heading)
-    return p[0] + distance * math.sin(h), p[1], p[2] + distance * math.cos(h)
+    return round(p[0] + distance * math.sin(h), 4), p[1], round(p[2] + distance * math.cos(h), 4)
 
 
 def into(door, facing):
@@ -642,10 +642,10 @@ class KeyWalk:
 
 
 def window_city_play():
-    """The window test's play: from the menu by the pointer into the city, by keys and mouse to mission 1,
-    run to its reward, the motorbike bought, called and ridden; an F9 screenshot at each step."""
-    trip = Trip("The window's play, from the menu by the pointer and the keys: into the city, mission 1 run\n"
-                "to its reward, the motorbike bought, called and ridden, a screenshot at each step.")
+    """The window test's play: from the menu by the pointer into the city, by the keys and the mouse to the
+    motorbike, bought, called and ridden to mission 1, run to its reward; an F9 screenshot at each step."""
+    trip = Trip("The window's play, from the menu by the pointer and by the keys: into the city, to the motorbike,\n"
+                "bought, called and ridden to mission 1, run to its reward; a screenshot at each step.")
     shot = lambda what: trip.add(f"# screenshot: {what}", "key press f9", "frames 3")
     trip.add("frames 30")
     to_home(trip)
@@ -653,26 +653,25 @@ def window_city_play():
     trip.add("seconds 4", "expect log \"scene loaded: City\"", "frames 5").arrive(content.SPAWN["ToHome"])
     shot("the city")
     walk = KeyWalk(trip, content.DOORS["ToHome"][1])
-    walk.to(content.start_zone(1)).add("expect active CityHud/InfoPanel1").press("CityHud/InfoPanel1/Start")
+    _, vehicle, _, point, _ = purchase("Motorbike")
+    walk.to((point[0], point[1], point[2] - 10))
+    walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
+    call(trip, "Moto", None)
+    bike = called_place(point)
+    walk.to((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar")
+    shot("the motorbike called")
+    trip.add("key press e", "frames 3", "expect active CityHud/PlayPanels/DrivingPanel",
+             "# to mission 1, through its checkpoints and to its reward on the bike")
+    start_zone = content.start_zone(1)
+    trip.add(f"drive-to {xz(away_from(1))}", f"drive-to {xz(start_zone)}", "frames 3", "expect active CityHud/InfoPanel1")
+    shot("riding")
+    trip.press("CityHud/InfoPanel1/Start", 2).add("expect active Route1")
     shot("mission 1 started")
     for k in range(1, content.CHECKPOINTS + 1):
-        walk.to(content.checkpoint(1, k))
-    walk.to(content.reward_zone(1)).add("expect active CityHud/RewardPanel1").press("CityHud/RewardPanel1/Claim", 2)
-    trip.add("expect Progress Save mis1 1")
+        trip.add(f"drive-to {xz(content.checkpoint(1, k))}", "frames 3")
+    trip.add(f"drive-to {xz(content.reward_zone(1))}", "frames 3", "expect active CityHud/RewardPanel1")
+    trip.press("CityHud/RewardPanel1/Claim", 2).add("expect Progress Save mis1 1")
     shot("mission 1 paid")
-    _, vehicle, price, point, _ = purchase("Motorbike")
-    walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
-    open_ground = (point[0], point[1], point[2] + 30)
-    walk.to((open_ground[0], open_ground[1], open_ground[2] - 10))
-    walk.to(open_ground)
-    call(trip, "Moto", None)
-    bike = called_place(open_ground)
-    walk.to((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 3",
-                                                 "expect active CityHud/PlayPanels/DrivingPanel")
-    shot("on the motorbike")
-    trip.add("# throttle, then a turn", "key down w", "seconds 2", "key down d", "seconds 1", "key up d", "seconds 1",
-             "key up w", "seconds 1")
-    shot("ridden")
     trip.add("key press e", "frames 3", "expect active CityHud/PlayPanels/FootPanel")
     (HERE.parent / "app" / "tests" / "data" / "window" / "city_play.script").write_text("\n".join(trip.lines) + "\n")
 
@@ -877,6 +876,40 @@ def touch_swipe(x1, x2, y, steps=10):
 
 
 
+def mission_by_bike():
+    """The motorbike bought, called, boarded by E and ridden through mission 1's route to its reward."""
+    trip = to_city(Trip("The motorbike: bought, called beside the player, boarded by E and ridden through mission 1's\n"
+                        "checkpoints to its reward; E again puts the player back on foot beside it."))
+    purse = Purse(VIDEO_PAY)  # the loading screen's video
+    trip.add("# on foot: Space jumps", "key press space", "frames 5", "expect Player CharacterMovement grounded() false",
+             "seconds 1", "expect Player CharacterMovement grounded() true")
+    buy(trip, purse, "Motorbike")
+    open_ground = (300, content.GROUND, 420)
+    north_to(trip, open_ground)
+    call(trip, "Moto", None)
+    bike = called_place(open_ground)
+    trip.add("# a step to the bike's side, and it is offered; E seats the player")
+    trip.walk((bike[0] - 1.5, bike[1], bike[2])).add("expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 3",
+                                                      "expect Motorbike DrivableVehicle driven() true",
+                                                      "expect Motorbike AiVehicle status 3",
+                                                      "expect active CityHud/PlayPanels/DrivingPanel",
+                                                      "seconds 3", "expect active Sound/Driving")
+    x, _, z = content.start_zone(1)
+    trip.add("# to mission 1 on the bike", f"drive-to {x:g} {z - 15:g}", f"drive-to {x:g} {z:g}",
+             "expect active CityHud/InfoPanel1").press("CityHud/InfoPanel1/Start", 2).add("expect active Route1")
+    for k in range(1, content.CHECKPOINTS + 1):
+        cx, _, cz = content.checkpoint(1, k)
+        trip.add(f"drive-to {cx:g} {cz:g}", f"expect Motorbike/Seat/Player/Target Point point {k}")
+    rx, _, rz = content.reward_zone(1)
+    trip.add(f"drive-to {rx:g} {rz:g}", "expect active CityHud/RewardPanel1").press("CityHud/RewardPanel1/Claim", 2)
+    trip.add("expect Progress Save mis1 1", f"expect Progress Save money {purse.money + content.MISSIONS[1][1]}",
+             "# E: off the bike, on foot beside it", "seconds 1", "key press e", "frames 3",
+             "expect Motorbike DrivableVehicle driven() false", "expect Motorbike AiVehicle status 1",
+             "expect active CityHud/PlayPanels/FootPanel", "expect Player Rigidbody is_kinematic false",
+             "seconds 2", "expect active Sound/OnFoot")
+    trip.write("mission_by_bike.script")
+
+
 SCREEN = (1920, 1080)  # the headless screen's pixels
 
 
@@ -898,23 +931,26 @@ def touch_controls():
     stick = screen_point(((sx0 + sx1) / 2, (sy0 + sy1) / 2))
     pad = screen_point(((LOOK_PAD_AREA[0][0] + LOOK_PAD_AREA[1][0]) / 2, (LOOK_PAD_AREA[0][1] + LOOK_PAD_AREA[1][1]) / 2))
     jump = anchored_centre(JUMP_BUTTON)
+    heading = content.DOORS["ToHome"][1]  # the player's and the view's on arriving from the home
+    away = round(4 * math.sin(math.radians(heading)), 4) + 0, round(4 * math.cos(math.radians(heading)), 4) + 0
     trip = to_city(Trip("Touch controls: a finger on the move stick switches to touch controls and walks the player away from\n"
-                        "the camera (which looks along +z on arrival); a drag on the free screen turns the view; a tap on Jump\n"
-                        "jumps; moving the mouse switches back, and the mouse turns the view again."))
-    trip.add("expect Controls GameControlManager control_mode 1", "expect \"Main Camera\" FollowCamera yaw() 0",
+                        "the camera; a drag on the free screen turns the view; a tap on Jump jumps; moving the mouse\n"
+                        "switches back, and the mouse turns the view again."))
+    trip.add("expect Controls GameControlManager control_mode 1", f"expect \"Main Camera\" FollowCamera yaw() {heading:g}",
              f"touch down 0 {stick[0]} {stick[1]}", "frames 1", "expect Controls GameControlManager control_mode 2",
              "# the stick's full reach is 100 pixels: full speed, 4 units a second",
-             f"touch move 0 {stick[0]} {stick[1] + 100}", "frames 5", "expect Player Rigidbody velocity [0, 0, 4]",
+             f"touch move 0 {stick[0]} {stick[1] + 100}", "frames 5",
+             f"expect Player Rigidbody velocity [{away[0]:g}, 0, {away[1]:g}]",
              f"touch up 0 {stick[0]} {stick[1] + 100}", "frames 2", "expect Player Rigidbody velocity [0, 0, 0]",
              "# 100 pixels of drag: 10 units of the camera pad, 3 degrees each",
              f"touch down 0 {pad[0]} {pad[1]}", "frames 1", f"touch move 0 {pad[0] + 100} {pad[1]}", "frames 1",
-             f"touch up 0 {pad[0] + 100} {pad[1]}", "frames 1", "expect \"Main Camera\" FollowCamera yaw() 30",
+             f"touch up 0 {pad[0] + 100} {pad[1]}", "frames 1", f"expect \"Main Camera\" FollowCamera yaw() {heading + 30:g}",
              f"touch down 0 {jump[0]} {jump[1]}", "frames 1", f"touch up 0 {jump[0]} {jump[1]}", "frames 3",
              "expect Player CharacterMovement grounded() false", "seconds 1",
              "# the mouse moves: simple controls, its axes turn the view and the pad's no longer do",
              "pointer move 900 500", "frames 1", "expect Controls GameControlManager control_mode 1",
              "axis \"Mouse X\" 2", "frames 1", "axis \"Mouse X\" 0", "frames 1",
-             "expect \"Main Camera\" FollowCamera yaw() 36")
+             f"expect \"Main Camera\" FollowCamera yaw() {heading + 36:g}")
     trip.write("touch_controls.script")
 
 
@@ -955,3 +991,4 @@ window_city_play()
 demo()
 touch_controls()
 crash_by_hand()
+mission_by_bike()

@@ -1,8 +1,8 @@
 // Plays the bundled game in the real window as a player does, by the script
 // scripts/gen_scenarios.py writes: from the menu by the pointer into the
-// city, by the keys (and the mouse to turn the view) to mission 1 and along
-// its route to the reward, then the motorbike bought, called and ridden. The
-// F9 screenshot of each step is read back.
+// city, by the keys (and the mouse to turn the view) to the motorbike, which
+// is bought, called and ridden to mission 1 and through its route to the
+// reward. The F9 screenshot of each step is read back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +26,7 @@ constexpr int width = 640, height = 360;
 const fs::path script = fs::path(QUARNEL_TEST_DATA) / "window" / "city_play.script";
 
 // In the order the script takes them.
-constexpr const char* steps[] = {"city", "mission started", "mission paid", "on the motorbike", "ridden"};
+constexpr const char* steps[] = {"city", "the motorbike called", "riding", "mission started", "mission paid"};
 
 int expectations_in(const fs::path& file) {
     std::ifstream in(file);
@@ -39,7 +39,7 @@ bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
 
 }  // namespace
 
-TEST(CityPlay, APlayerPlaysFromTheMenuThroughAMissionOntoTheMotorbike) {
+TEST(CityPlay, APlayerPlaysFromTheMenuOntoTheMotorbikeAndThroughAMission) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
     const fs::path shots = WINDOW_SHOTS_DIR;
     fs::remove_all(shots);
@@ -59,7 +59,7 @@ TEST(CityPlay, APlayerPlaysFromTheMenuThroughAMissionOntoTheMotorbike) {
     // The mission's yellow start pad lies under the player once it has started: the pad's deep
     // yellow, not the figure's skin.
     auto yellow = [](Rgb c) { return c.r > 80 && c.r > 3 * c.b && c.g > 3 * c.b && c.r > 0.9 * c.g; };
-    EXPECT_GT(Png(shots / "screenshot2.png").count_in(lower_middle, yellow), 1000u);
-    // Riding changed the view.
-    EXPECT_NE(Png(shots / "screenshot4.png").rgb, Png(shots / "screenshot5.png").rgb);
+    EXPECT_GT(Png(shots / "screenshot4.png").count_in(lower_middle, yellow), 1000u);
+    // Riding took the player elsewhere.
+    EXPECT_NE(Png(shots / "screenshot2.png").rgb, Png(shots / "screenshot3.png").rgb);
 }
