@@ -58,8 +58,8 @@ CENTRE = (0.5, 0.5)
 
 def screen(name, oid, title, buttons):
     """A screen over the whole play view: dimmed, a title, its buttons."""
-    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "color": [0, 0, 0, 0.6]}],
-              children=[ui("Title", text=title, at=place(CENTRE, CENTRE, (-80, 200), (80, 240)))] + buttons)
+    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "sprite": "square", "color": [0, 0, 0, 0.7]}],
+              children=[ui("Title", comps=[centred(title, 40)], at=place(CENTRE, CENTRE, (-240, 190), (240, 250)))] + buttons)
 
 
 def city():

@@ -101,7 +101,7 @@ std::vector<std::string> ui_lines(const std::string& transcript) {
 // without a label or icon, nothing off the screen or too long for its box.
 TEST(ViewsPlay, TheUiReadsAtEverySize) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
-    const fs::path shots = fs::path(WINDOW_SHOTS_DIR) / "sizes";
+    const fs::path shots = std::string(WINDOW_SHOTS_DIR) + "-sizes";  // beside the named views, which clear theirs
     fs::remove_all(shots);
     const std::pair<const char*, std::string> plays[] = {
         {"ToMenu", "frames 30\n" + shot},
