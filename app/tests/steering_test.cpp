@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/steering.h"
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/scene_manager.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
@@ -19,10 +20,8 @@ using engine::Vec3;
 
 namespace {
 
-const std::filesystem::path content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
-
 struct Steering : ::testing::Test {
-    engine::World world{{content, {}, 1}};
+    engine::World world{{steering_content, {}, 1}};
     std::ostringstream transcript;
     ScriptRunner runner{world, 0.02, transcript};
 
@@ -125,8 +124,8 @@ TEST(SteeringPlay, TheSameScriptGivesTheSameTranscriptTwice) {
                                      "fly-to 0 20 60\n");
     std::string transcripts[2];
     for (std::string& transcript : transcripts) {
-        const ProgramRun run = run_quarnel({"play", "--content", content.string(), "--scene", "Steering", "--data-dir",
-                                            (folder.path() / "data").string(), "--script", script.string()});
+        const ProgramRun run = run_quarnel({"play", "--content", steering_content.string(), "--scene", "Steering",
+                                            "--data-dir", (folder.path() / "data").string(), "--script", script.string()});
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         transcript = run.out;
     }
