@@ -682,12 +682,11 @@ void World::note_moved(SceneObject& object) {
     if (track_moves_) moved_.push_back(object.anchor());
 }
 
-std::vector<AnchorPtr> World::take_moved_objects() {
+void World::take_moved_objects(std::vector<AnchorPtr>& into) {
     track_moves_ = true;
     ++move_epoch_;
-    std::vector<AnchorPtr> out = std::move(moved_);
-    moved_.clear();
-    return out;
+    into.clear();
+    into.swap(moved_);
 }
 
 // ---- lookups ----

@@ -151,8 +151,9 @@ public:
     // moved since the last call, each once: their transform or an ancestor's
     // was set to a new value, or a parent changed. The first call starts the
     // tracking. Caches of world poses (the colliders of physics) refresh
-    // from it.
-    std::vector<AnchorPtr> take_moved_objects();
+    // from it. `into` is emptied first; the two lists trade their storage,
+    // so that taking allocates nothing once both have grown.
+    void take_moved_objects(std::vector<AnchorPtr>& into);
 
 private:
     friend class Behaviour;

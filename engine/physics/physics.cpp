@@ -106,6 +106,7 @@ struct Physics::State {
     bool movers_sorted = false;
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
+    std::vector<AnchorPtr> moved;
 
     void count_pair(const TouchingPair& p, int change) {
         entries[p.lo->physics_slot_].touching += change;
@@ -117,7 +118,7 @@ struct Physics::State {
 };
 
 Physics::Physics(World& world) : world_(world), state_(std::make_unique<State>()) {
-    world_.take_moved_objects();  // starts the tracking; what exists now is read as it is added
+    world_.take_moved_objects(state_->moved);  // starts the tracking; what exists now is read as it is added
 }
 
 Physics::~Physics() {
@@ -239,7 +240,8 @@ void Physics::sync() {
         for (const auto& component : o.components())
             if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
     };
-    for (const AnchorPtr& anchor : world_.take_moved_objects())
+    world_.take_moved_objects(s.moved);
+    for (const AnchorPtr& anchor : s.moved)
         if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
