@@ -25,9 +25,9 @@
 // end (wheel_base ahead), climbing steps up to step_height; with no ground
 // within reach it falls.
 //
-// A dynamic body moves at most max_speed * 0.02 in a physics step, less than
-// half the length of any of the game's vehicles, so the push out of a wall
-// always goes back the way it came: it never tunnels.
+// The speed is held below what would carry the body half its length in one
+// physics step, so the push out of anything it runs into always goes back
+// the way it came: it never tunnels, however thin the wall.
 #pragma once
 
 #include <optional>
