@@ -41,6 +41,7 @@
 
 namespace engine {
 
+class Collider;
 class FollowCamera;
 class Rigidbody;
 
@@ -64,7 +65,7 @@ public:
     LayerMask ground_mask = default_ray_mask;
 
     // The enabled vehicles of a world, in the order they were enabled.
-    static std::vector<DrivableVehicle*> all(const World& world);
+    static const std::vector<Ref<DrivableVehicle>>& all(const World& world);
 
     void get_in();
     void get_out();
@@ -86,6 +87,7 @@ public:
 private:
     SceneObject& find_player() const;
     Rigidbody* body() const;
+    const Collider* body_collider() const;
     Vec3 half_size() const;
     Vec3 cabin() const;
     void drive(float throttle, float steering, float dt);
