@@ -609,7 +609,8 @@ def helicopter_by_hand():
     sx, sy, sz = content.HELI_STATIONS[0]
     videos = (price - LOADING_VIDEO_PAY) // VIDEO_PAY
     lines = ["# The helicopter: paid for with reward videos, boarded at its pad by E; the flight view is the",
-             "# helicopter camera's; flown by the lift, turn and forward axes to a landing station and left there.",
+             "# helicopter camera's; flown by the lift, turn and forward axes to a landing station and left there;",
+             "# called from there, it settles beside the player and is boarded again.",
              BY_HAND_TO_CITY]
     for _ in range(videos):
         lines += ["press CityHud/PlayPanels/RewardVideo", "seconds 1"]
@@ -627,7 +628,11 @@ def helicopter_by_hand():
               "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect inactive CityHud/HeliControls",
               "expect Player Rigidbody is_kinematic false", "expect Helicopter Rigidbody mass 20000",
               "# left there, it stays", "seconds 2",
-              f"walk-to {sx + 10} {sz}"]
+              f"walk-to {sx + 10} {sz}",
+              "# called again, it comes down beside the player, who stands in its cabin's volume: E boards it there",
+              "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "press CityHud/CallPanel/Air", "seconds 2",
+              "expect inactive CityHud/NoRoom", "expect active CityHud/GetInHeli", "key press e", "frames 2",
+              "expect Helicopter/Cabin Heli bul true"]
     (OUT / "helicopter_by_hand.script").write_text("\n".join(lines) + "\n")
 
 
