@@ -25,13 +25,6 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["frame_hooks"] = static_cast<double>(city.world.live_count(engine::pass_frame));
     state.counters["log_lines"] = static_cast<double>(city.world.log().lines().size());
 }
-BENCHMARK(BM_CityFrame)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
 
 }  // namespace

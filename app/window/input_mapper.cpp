@@ -138,6 +138,11 @@ std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optio
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = static_cast<Sint32>(x);
     motion.motion.y = static_cast<Sint32>(y);
+    // From where the pointer is, as a hand's motion comes: a script's drag with the right button looks.
+    const Vec2 from{pointer_.x * window_size_.x / drawable_size_.x,
+                    (drawable_size_.y - pointer_.y) * window_size_.y / drawable_size_.y};
+    motion.motion.xrel = motion.motion.x - static_cast<Sint32>(from.x);
+    motion.motion.yrel = motion.motion.y - static_cast<Sint32>(from.y);
     std::vector<SDL_Event> events{motion};
     if (down) {
         static constexpr Uint8 sdl_buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};

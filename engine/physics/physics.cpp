@@ -80,6 +80,7 @@ struct Physics::State {
         bool is_static = true;
         std::uint64_t shaped_at = 0;  // the sync that last read the shape
         std::uint32_t shape_version = 0;  // counts the changes of `shape`
+        std::uint32_t touching = 0;       // the pairs of `touching` it is in
 
         void reshape(const WorldShape& now) {
             if (now == shape) return;
@@ -105,13 +106,19 @@ struct Physics::State {
     bool movers_sorted = false;
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
+    std::vector<AnchorPtr> moved;
+
+    void count_pair(const TouchingPair& p, int change) {
+        entries[p.lo->physics_slot_].touching += change;
+        entries[p.hi->physics_slot_].touching += change;
+    }
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
 };
 
 Physics::Physics(World& world) : world_(world), state_(std::make_unique<State>()) {
-    world_.take_moved_objects();  // starts the tracking; what exists now is read as it is added
+    world_.take_moved_objects(state_->moved);  // starts the tracking; what exists now is read as it is added
 }
 
 Physics::~Physics() {
@@ -174,6 +181,7 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
+    std::uint32_t pairs = s.entries[slot].touching;
     if (s.entries[slot].is_static) {
         s.grid.erase(slot);
     } else {
@@ -187,9 +195,13 @@ void Physics::remove(Collider& collider) {
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
+    // A collider in none (most of them) looks at none.
     std::vector<TouchingPair> ended;
-    for (auto it = s.touching.begin(); it != s.touching.end();) {
+    for (auto it = s.touching.begin(); pairs > 0 && it != s.touching.end();) {
         if (it->second.lo == &collider || it->second.hi == &collider) {
+            Collider* partner = it->second.lo == &collider ? it->second.hi : it->second.lo;
+            --s.entries[partner->physics_slot_].touching;
+            --pairs;
             if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
             it = s.touching.erase(it);
         } else {
@@ -228,7 +240,8 @@ void Physics::sync() {
         for (const auto& component : o.components())
             if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
     };
-    for (const AnchorPtr& anchor : world_.take_moved_objects())
+    world_.take_moved_objects(s.moved);
+    for (const AnchorPtr& anchor : s.moved)
         if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
@@ -378,6 +391,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
             continue;
         }
         if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
+        s.count_pair(it->second, -1);
         it = s.touching.erase(it);
     }
     for (const TouchingPair& p : ended) send_exit(p);
@@ -388,7 +402,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false);
+            s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false), +1);
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
@@ -401,7 +415,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
         if (!p.stands()) continue;
-        s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true);
+        s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true), +1);
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);

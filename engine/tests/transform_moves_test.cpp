@@ -20,9 +20,13 @@ struct Moves {
         child.transform().listen_to_moves(true);
         parent.transform().set_position({1, 2, 3});
         child.transform().set_local_euler_angles({0, 90, 0});
-        world.take_moved_objects();
+        reported();
     }
-    std::size_t reported() { return world.take_moved_objects().size(); }
+    std::size_t reported() {
+        world.take_moved_objects(taken);
+        return taken.size();
+    }
+    std::vector<AnchorPtr> taken;
 };
 
 }  // namespace

@@ -1,24 +1,28 @@
 """The city "City": everything the player meets there, put together."""
 
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
-from content.kit import FILL, JUMP_BUTTON, JUMP_KEYS, box, button, call, model, painted, place, thumb_controls, ui, v
+from content.doors import store_place, walk_in
+from content.rooms import DOOR_PANEL
+from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, column, hud_canvas, model, painted,
+                         place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
 from content.square import ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
 from content.vehicles import DRIVING_VIEW, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
-from content.world import GROUND, SPAWN
+from content.world import DOORS, GROUND, SPAWN
 
 
-def door(name, level, position, heading, row):
+def door(name, level, row):
     """A door button of the city: records where the player will come back, then loads."""
-    return button(name, [call(None, "SaveSystem", "setLevel", level),
-                         call(None, "SaveSystem", "setPos", v(position)),
-                         call(None, "SaveSystem", "setRot", heading),
-                         call(None, "SaveSystem", "setSaved", True),
-                         call(None, "SaveSystem", "Save"),
-                         call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}",
-                  at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+    return button(name, store_place(level, SPAWN[level], DOORS[level][1]) + [call(f"door{level}", "LoadScene", "load")],
+                  f"Enter {level[2:].lower()}", at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+
+
+DANGER = (500, GROUND, 100)  # where the wasted screen comes up
+
+
+CASH_PICKUPS = [(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]  # money lying in the street
 
 
 GROUND_AREA = (-100, 1100)  # the city's ground, from one corner to the other on x and z alike
@@ -49,6 +53,15 @@ def ground():
     return out
 
 
+CENTRE = (0.5, 0.5)
+
+
+def screen(name, oid, title, buttons):
+    """A screen over the whole play view: dimmed, a title, its buttons."""
+    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "color": [0, 0, 0, 0.6]}],
+              children=[ui("Title", text=title, at=place(CENTRE, CENTRE, (-80, 200), (80, 240)))] + buttons)
+
+
 def city():
     objs = progress_hud() + [
         services(),
@@ -73,44 +86,48 @@ def city():
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
     ] + ground()
-    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
+    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False, at=MESSAGE)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)
         objs += o
         hud += p
     # pickups lying in the street
-    for k, pos in enumerate([(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]):
+    for k, pos in enumerate(CASH_PICKUPS):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
             box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"}]})
     objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
         box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
     # doors
-    for level, pos in (("ToGym", SPAWN["ToGym"]), ("ToHorse", SPAWN["ToHorse"]), ("ToGarden", SPAWN["ToGarden"]),
-                       ("ToHome", SPAWN["ToHome"])):
-        objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v((pos[0], pos[1], pos[2] + 3)),
-                     "components": [{"class": "LoadScene", "player": "target", "level": level, "effect": "fade"}]})
+    for level in ("ToGym", "ToHorse", "ToGarden", "ToHome"):
+        position, heading = DOORS[level]
+        objs.append(walk_in({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(position),
+                             "rotation": [0, heading, 0],
+                             "components": [painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
+                            {"class": "LoadScene", "player": "target", "level": level, "effect": "fade"},
+                            level, SPAWN[level], heading))
     objs.append({"id": "fade", "name": "Fade", "active": False})
-    hud += [door(f"{level[2:]}Door", level, SPAWN[level], 180, row)
+    hud += [door(f"{level[2:]}Door", level, row)
             for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
     # danger zone and its wasted screen
-    objs.append({"id": "danger", "name": "Danger", "position": [500, GROUND, 100], "components": [
+    objs.append({"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
         box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
                             "Panels": "playPanels"}]})
-    hud += [ui("LossPanel", "lossPanel", text="Wasted", active=False, children=[
-        button("NewGame", [call("danger", "Wasted", "NewGame")], "New game"),
-        button("Menu", [call("danger", "Wasted", "Menu")], "Menu")]),
-        ui("LossBar", "lossBar", active=False), {"id": "lossSound", "name": "LossSound", "active": False}]
+    screens = [screen("LossPanel", "lossPanel", "Wasted", [
+        button("NewGame", [call("danger", "Wasted", "NewGame")], "New game", at=column(CENTRE, -80, 40, 0)),
+        button("Menu", [call("danger", "Wasted", "Menu")], "Menu", at=column(CENTRE, -80, 40, 1))])]
+    hud += [ui("LossBar", "lossBar", active=False, at=MESSAGE), {"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
     objs += [{"id": "pauseObj", "name": "Pause", "components": [{"class": "PauseScript", "Main_panel1": "playPanels",
                                                "Main_panel2": "adPanel", "Pause_canvas": "pauseCanvas",
                                                "MainCamera": "camera", "PauseCamera": "pauseCamera"}]},
              {"id": "pauseCamera", "name": "PauseCamera", "active": False, "components": [{"class": "Camera"}]}]
     p = lambda op: [call("pauseObj", "PauseScript", op)]
-    hud += [ui("PauseCanvas", "pauseCanvas", active=False, children=[
-        button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
-        button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements")),
-        button("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
-        button("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")])]
+    pause_buttons = [("Continue", p("Continue"), None), ("NewGame", p("NewGame"), "New game"), ("Menu", p("Menu"), None),
+                     ("Leaderboard", p("Show_leaderboard"), None), ("Achievements", p("Show_achievements"), None),
+                     ("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
+                     ("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")]
+    screens.append(screen("PauseCanvas", "pauseCanvas", "Paused", [
+        button(name, bindings, label, at=column(CENTRE, -80, 150, k)) for k, (name, bindings, label) in enumerate(pause_buttons)]))
     # buying and calling vehicles
     o, h = purchase_points()
     objs += o
@@ -149,6 +166,7 @@ def city():
     objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
     objs.append(spawner((450, GROUND, 260)))
     objs += ambient() + lake() + street()
-    hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
-    objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
+    hud.append(ui("GoalPanel", "goalPanel", text="Goal!", at=MESSAGE))
+    # the pause and wasted screens last, drawn over the rest and taking every press
+    objs.append(hud_canvas("CityHud", hud + screens))
     return objs

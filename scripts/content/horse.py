@@ -1,8 +1,8 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, hud_slot, model, painted,
-                         thumb_controls, ui, v)
+from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, hud_canvas, hud_slot, model,
+                         painted, thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
@@ -78,5 +78,5 @@ def horse_area():
            ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
                button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),
            *thumb_controls()]
-    objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
+    objs.append(hud_canvas("HorseHud", hud))
     return objs

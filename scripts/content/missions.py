@@ -32,6 +32,9 @@ def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
 
 
+TIMER = place((0.5, 1), (0.5, 1), (-150, -70), (150, -40))  # a timed mission's clock or time bar, top middle
+
+
 def start_zone(n):
     return 100 + 40 * (n - 1), GROUND, 700
 
@@ -95,8 +98,8 @@ def mission_objects(n, kind, money, gem, extra):
                    at=PANEL_BUTTON)]),
     ]
     if kind == "countdown":
-        panels.append(ui(f"Clock{n}", comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
+        panels.append(ui(f"Clock{n}", at=TIMER, comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
     if kind == "segment":
-        panels.append(ui(f"TimeBar{n}", f"bar{n}", active=False,
+        panels.append(ui(f"TimeBar{n}", f"bar{n}", active=False, at=TIMER,
                          comps=[{"class": "Animator", "id": f"barAnim{n}", "controller": "time_bar"}]))
     return objs, panels

@@ -9,6 +9,11 @@ SPAWN = {
 }
 
 
+# Each door of the city: where it stands, three units north of its spawn point, and the heading of a
+# player who comes back out of it at the spawn point.
+DOORS = {level: ((x, y, z + 3), 180) for level, (x, y, z) in SPAWN.items()}
+
+
 GROUND = 20
 
 

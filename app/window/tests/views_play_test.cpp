@@ -27,9 +27,16 @@ namespace {
 
 constexpr int width = 640, height = 360;
 
+// Light blue: the water's blue is deeper, but where it mirrors the sky it is
+// sky-coloured too.
+bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
+bool ground_like(Rgb c) { return !sky_like(c); }
+bool water_like(Rgb c) { return c.b > c.g && c.b > c.r + 40; }
+
 struct View {
     const char* name;
     std::map<std::string, int> at_least;  // "facade", ..., or "models": drawn instances
+    bool (*below)(Rgb) = ground_like;     // what most of the lower middle shows
 };
 
 struct Play {
@@ -54,7 +61,7 @@ const Play plays[] = {
          "move Player 600 20 300\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
-      {"lake", {{"water", 1}, {"sidewalk", 2}, {"models", 1}}},
+      {"lake", {{"water", 1}, {"grass", 1}, {"models", 1}}, water_like},
       {"helicopter", {{"glass", 1}, {"models", 2}}}}},
 };
 
@@ -76,8 +83,6 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
     return out;
 }
 
-// Light blue: the water's blue is deeper.
-bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
 
 }  // namespace
 
@@ -103,13 +108,14 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
             const Png picture(named);
             window_test::expect_whole_picture(picture, width, height);
             // Some row of the upper half is largely sky (around what stands
-            // against it, under a menu's header); the lower middle has none.
+            // against it, under a menu's header); the lower middle shows the
+            // ground (or the water).
             bool sky_above = false;
             for (float y = height - 1.0f; y >= height / 2.0f && !sky_above; --y)
                 sky_above = picture.count_in({width * 0.1f, y, width * 0.8f, 1}, sky_like) > width * 0.8f * 0.3f;
             EXPECT_TRUE(sky_above);
             const Rect lower{width * 0.25f, height * 0.05f, width * 0.5f, height * 0.2f};
-            EXPECT_LT(picture.count_in(lower, sky_like), static_cast<std::size_t>(lower.width * lower.height / 20))
+            EXPECT_GT(picture.count_in(lower, view.below), static_cast<std::size_t>(lower.width * lower.height * 0.9f))
                 << "no ground below";
             for (const auto& [what, least] : view.at_least) {
                 const auto found = drawn[v].find(what);
