@@ -7,13 +7,17 @@
 //   });
 //
 // A family of near-identical classes shares one C++ class and registers one
-// name per member, each with a factory that hands the member its table row.
+// name per member, each with a factory that hands the member its table row
+// (register_family below).
 #pragma once
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/class_registry.h"
@@ -156,5 +160,32 @@ public:
         describe(builder);
     }
 };
+
+namespace detail {
+
+template <class T, const auto& Rows, std::size_t I>
+void describe_row(ClassBuilder<T>& c) {
+    T::describe(c, Rows[I]);
+}
+
+template <class T, const auto& Rows, std::size_t... I>
+auto register_rows(std::index_sequence<I...>) {
+    return std::array{Registration<T>(Rows[I].class_name, &describe_row<T, Rows, I>,
+                                      [] { return std::make_unique<T>(Rows[I]); })...};
+}
+
+}  // namespace detail
+
+// Registers a family: one class per row of `Rows`, named by the row's
+// `class_name`. Each instance is built from its row, and the class describes
+// itself with `T::describe(builder, row)`, so that a row can give its fields
+// and operations names of their own.
+//
+//   constexpr MissionRow rows[] = {{"Mission01", ...}, {"Mission02", ...}};
+//   const auto registrations = engine::register_family<CheckpointMission, rows>();
+template <class T, const auto& Rows>
+auto register_family() {
+    return detail::register_rows<T, Rows>(std::make_index_sequence<std::size(Rows)>());
+}
 
 }  // namespace engine

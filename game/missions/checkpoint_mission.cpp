@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/core/registration.h"
 #include "engine/core/required.h"
-#include "game/missions/mission_family.h"
 #include "game/progress/point.h"
 #include "game/progress/balance.h"
 #include "game/progress/save.h"
@@ -87,6 +87,6 @@ constexpr MissionRow rows[] = {
     {"Mission15", "Mission015", "Sign15", "GetReward15", &Save::mis15, true},
 };
 
-const auto registrations = register_family<CheckpointMission, rows>();
+const auto registrations = engine::register_family<CheckpointMission, rows>();
 
 }  // namespace

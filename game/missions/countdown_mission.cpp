@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "game/missions/mission_family.h"
+#include "engine/core/registration.h"
 #include "game/progress/audio_control.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
@@ -89,6 +89,6 @@ constexpr MissionRow rows[] = {
     {"Mission12", "Mission012", "Sign12", "GetReward12", &Save::mis12, true},
 };
 
-const auto registrations = register_family<CountdownMission, rows>();
+const auto registrations = engine::register_family<CountdownMission, rows>();
 
 }  // namespace

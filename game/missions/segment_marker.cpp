@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/core/registration.h"
 #include "engine/core/required.h"
-#include "game/missions/mission_family.h"
 #include "game/missions/segment_mission.h"
 
 namespace {
@@ -41,6 +41,6 @@ constexpr SegmentMarkerRow rows[] = {
     {"Animsetbool1", "Mission13"},
 };
 
-const auto registrations = register_family<SegmentMarker, rows>();
+const auto registrations = engine::register_family<SegmentMarker, rows>();
 
 }  // namespace

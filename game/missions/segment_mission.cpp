@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "game/missions/mission_family.h"
+#include "engine/core/registration.h"
 #include "game/progress/audio_control.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
@@ -73,6 +73,6 @@ constexpr MissionRow rows[] = {
     {"Mission13", "Mission013", "Sign13", "GetReward13", &Save::mis13, true},
 };
 
-const auto registrations = register_family<SegmentMission, rows>();
+const auto registrations = engine::register_family<SegmentMission, rows>();
 
 }  // namespace

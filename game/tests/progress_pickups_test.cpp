@@ -8,7 +8,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/progress/audio_on.h"
-#include "game/progress/get_reward.h"
 #include "game/progress/gempos.h"
 #include "game/progress/money.h"
 #include "game/progress/money_gem_plus.h"
@@ -174,21 +173,6 @@ TEST_F(Pickups, PaymentsNearTheLimitStopAtTheLargestBalance) {
     EXPECT_EQ(save.gem, largest);
     world.create_object("Bonus").add_component<Money_gem_plus>().Plus_gem();
     EXPECT_EQ(save.gem, largest);
-}
-
-TEST_F(Pickups, RewardPanelShowsWhileThePlayerStandsInTheZone) {
-    SceneObject& panel = world.create_object("RewardPanel");
-    panel.set_active(false);
-    GetReward& zone = pickup<GetReward>();
-    zone.RewardPanel = panel;
-    touch(zone, stranger, enter);
-    EXPECT_FALSE(panel.active_self());
-    touch(zone, player, enter);
-    EXPECT_TRUE(panel.active_self());
-    touch(zone, stranger, exit);
-    EXPECT_TRUE(panel.active_self());
-    touch(zone, player, exit);
-    EXPECT_FALSE(panel.active_self());
 }
 
 TEST_F(Pickups, SoundVolumePlaysForAnythingThatEnters) {

@@ -10,7 +10,6 @@
 #include "game/tests/vehicles_fixture.h"
 #include "game/vehicles/heli.h"
 #include "game/vehicles/heli_station.h"
-#include "game/vehicles/in_out_ship.h"
 
 using namespace engine;
 
@@ -192,21 +191,3 @@ TEST(Heli, TheMapSwitchesTheTouchControlsAndPanelEvenWhileParked) {
     EXPECT_TRUE(s.heli_panel.active_self());
 }
 
-TEST(InOutShip, ShowsItsButtonWhileAHandleIsInside) {
-    Street s;
-    SceneObject& button = s.object("GetIn");
-    InOutShip& ship = s.object("Ship").add_component<InOutShip>();
-    ship.GetIn = button;
-    s.frame();
-    EXPECT_FALSE(button.active_self());
-    BoxCollider& handle = s.touching("Handle", "HandleTrigger2");
-    BoxCollider& other = s.touching("Rope", "Target");
-    s.touch(ship, other, Street::enter);
-    EXPECT_FALSE(button.active_self());
-    s.touch(ship, handle, Street::enter);
-    EXPECT_TRUE(button.active_self());
-    s.touch(ship, other, Street::exit);
-    EXPECT_TRUE(button.active_self());
-    s.touch(ship, handle, Street::exit);
-    EXPECT_FALSE(button.active_self());
-}

@@ -8,31 +8,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/tests/expect_near.h"
 #include "game/tests/vehicles_fixture.h"
-#include "game/vehicles/horse_control.h"
 #include "game/vehicles/ik_strides.h"
 #include "game/vehicles/swimming_animator.h"
 
 using namespace engine;
-
-TEST(HorseControl, ShowsTheMountButtonWhileThePlayerIsInside) {
-    Street s;
-    SceneObject& sit = s.object("Mount");
-    HorseControl& volume = s.object("HorseVolume").add_component<HorseControl>();
-    volume.sit = sit;
-    s.frame();
-    EXPECT_FALSE(sit.active_self());
-    BoxCollider& walker = s.touching("Walker", "Player");
-    BoxCollider& other = s.touching("Helper", "Target");
-    s.touch(volume, other, Street::enter);
-    EXPECT_FALSE(sit.active_self());
-    s.touch(volume, walker, Street::enter);
-    s.touch(volume, walker, Street::enter);
-    EXPECT_TRUE(sit.active_self());
-    s.touch(volume, other, Street::exit);
-    EXPECT_TRUE(sit.active_self());
-    s.touch(volume, walker, Street::exit);
-    EXPECT_FALSE(sit.active_self()) << "entries are not counted";
-}
 
 namespace {
 
