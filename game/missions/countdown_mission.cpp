@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
-#include "game/progress/audio_control.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
 
@@ -14,8 +13,7 @@ constexpr engine::Color red{1, 0, 0, 1};
 }  // namespace
 
 void CountdownMission::on_start() {
-    source = get_component<engine::AudioSource>();
-    hide_if_done();
+    TimedMission::on_start();
     j = i;
 }
 
@@ -43,7 +41,7 @@ void CountdownMission::on_frame() {
     }
     if (i <= 0.0f) {
         i = j;
-        TimeOut();
+        time_out();
     }
     if (i <= warning_seconds) {
         text->color = red;
@@ -51,22 +49,11 @@ void CountdownMission::on_frame() {
     }
 }
 
-void CountdownMission::TimeOut() {
-    Timepanel->set_active(true);
-    start_routine(pan());
+void CountdownMission::stop_clock() {
     text->color = white;
     source->set_enabled(false);
     ind = false;
     text->set_enabled(false);
-    Save::save->ind_panel = false;
-    stop_route();
-    counter().point = 0;
-    AudioControl::sound->End_mission();
-}
-
-engine::Routine CountdownMission::pan() {
-    co_await engine::wait_seconds(panel_seconds);
-    Timepanel->set_active(false);
 }
 
 void CountdownMission::describe(engine::ClassBuilder<CountdownMission>& c, const MissionRow& row) {

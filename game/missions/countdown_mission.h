@@ -6,25 +6,17 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "game/missions/checkpoint_mission.h"
+#include "game/missions/timed_mission.h"
 
-namespace engine {
-class AudioSource;
-}
-
-class CountdownMission : public CheckpointMission {
+class CountdownMission : public TimedMission {
 public:
     static constexpr float warning_seconds = 10.0f;
-    static constexpr float panel_seconds = 2.0f;
 
-    using CheckpointMission::CheckpointMission;
+    using TimedMission::TimedMission;
 
     int point = 0;  // the target count
     engine::Ref<engine::Text> text;
-    float i = 0;  // seconds left; the scene gives the limit
-    engine::Ref<engine::SceneObject> Timepanel;
-    bool ind = false;  // the clock runs
-    int k = 0;         // whole seconds last shown
+    int k = 0;  // whole seconds last shown
 
     void on_start() override;
     void on_frame() override;
@@ -33,9 +25,7 @@ public:
     static void describe(engine::ClassBuilder<CountdownMission>& c, const MissionRow& row);
 
 private:
-    void TimeOut();
-    engine::Routine pan();
+    void stop_clock() override;
 
-    engine::Ref<engine::AudioSource> source{"warning sound (the AudioSource of the mission's object)"};
     float j = 0;  // the limit, kept from the scene value of `i`
 };

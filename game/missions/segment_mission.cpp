@@ -3,14 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
-#include "game/progress/audio_control.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
-
-void SegmentMission::on_start() {
-    source = get_component<engine::AudioSource>();
-    hide_if_done();
-}
 
 void SegmentMission::StartMission() {
     slider->set_active(true);
@@ -32,26 +26,15 @@ void SegmentMission::on_frame() {
     }
     if (i >= segment_seconds) {
         i = 0;
-        TimeOut();
+        time_out();
     }
     if (i >= warning_seconds) source->set_enabled(true);
 }
 
-void SegmentMission::TimeOut() {
-    Timepanel->set_active(true);
-    start_routine(pan());
+void SegmentMission::stop_clock() {
     source->set_enabled(false);
     ind = false;
     slider->set_active(false);
-    Save::save->ind_panel = false;
-    stop_route();
-    counter().point = 0;
-    AudioControl::sound->End_mission();
-}
-
-engine::Routine SegmentMission::pan() {
-    co_await engine::wait_seconds(panel_seconds);
-    Timepanel->set_active(false);
 }
 
 void SegmentMission::describe(engine::ClassBuilder<SegmentMission>& c, const MissionRow& row) {

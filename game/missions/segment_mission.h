@@ -5,37 +5,28 @@
 // shows the time-out panel for two seconds and offers the mission again.
 #pragma once
 
-#include "game/missions/checkpoint_mission.h"
+#include "game/missions/timed_mission.h"
 
 namespace engine {
 class Animator;
-class AudioSource;
-}  // namespace engine
+}
 
-class SegmentMission : public CheckpointMission {
+class SegmentMission : public TimedMission {
 public:
     static constexpr float segment_seconds = 12.0f;
     static constexpr float warning_seconds = 8.0f;
-    static constexpr float panel_seconds = 2.0f;
 
-    using CheckpointMission::CheckpointMission;
+    using TimedMission::TimedMission;
 
-    float i = 0;  // seconds since the segment began
-    engine::Ref<engine::SceneObject> Timepanel;
-    bool ind = false;  // the clock runs
     engine::Ref<engine::SceneObject> slider;  // the time bar
     engine::Ref<engine::Animator> anim;       // the time bar's, with the bool "slid"
     int Point = 0;  // the target count (not the counter component)
 
-    void on_start() override;
     void on_frame() override;
     void StartMission() override;
 
     static void describe(engine::ClassBuilder<SegmentMission>& c, const MissionRow& row);
 
 private:
-    void TimeOut();
-    engine::Routine pan();
-
-    engine::Ref<engine::AudioSource> source{"warning sound (the AudioSource of the mission's object)"};
+    void stop_clock() override;
 };
