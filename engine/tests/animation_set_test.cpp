@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
-#include "engine/tests/temp_content.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -74,9 +74,9 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        TempContent content;
+        TempFolder content;
         content.write("animations/bad.json", c.text);
-        World world{WorldConfig{content.root(), {}, 1}};
+        World world{WorldConfig{content.path(), {}, 1}};
         Animator& anim = world.create_object("A").add_component<Animator>();
         anim.set_controller(c.set);
         Animator& second = world.create_object("B").add_component<Animator>();

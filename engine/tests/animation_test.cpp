@@ -6,7 +6,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/tests/temp_content.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -105,8 +105,8 @@ protected:
         return n;
     }
 
-    TempContent content;
-    World world{WorldConfig{content.root(), {}, 1}};
+    TempFolder content;
+    World world{WorldConfig{content.path(), {}, 1}};
 };
 
 }  // namespace
@@ -230,7 +230,7 @@ TEST_F(AnimatorTest, EventsFireOncePerRepetitionAndAtMostOnceAFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        World w{WorldConfig{content.root(), {}, 1}};
+        World w{WorldConfig{content.path(), {}, 1}};
         SceneObject& o = w.create_object("GemPlus");
         GemPayer& payer = o.add_component<GemPayer>();
         Animator& anim = o.add_component<Animator>();

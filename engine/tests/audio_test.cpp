@@ -4,7 +4,7 @@
 #include "engine/audio/listener.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/tests/temp_content.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -98,10 +98,10 @@ TEST(AudioListener, VolumeScalesWhatIsHeardAndPlaysAreCounted) {
 }
 
 TEST(AudioSource, SceneDataAndScriptsReachItsFieldsAndOperations) {
-    TempContent content;
+    TempFolder content;
     content.write("scenes/street.json", R"({ "objects": [ { "name": "Audio_player", "components": [
         { "class": "AudioSource", "clip": "street", "volume": 0.3, "loop": true, "clip_seconds": 2 } ] } ] })");
-    World world{WorldConfig{content.root(), {}, 1}};
+    World world{WorldConfig{content.path(), {}, 1}};
     world.scenes().load("street");
     world.step(0.02f);
     SceneObject* bed = world.find("Audio_player");

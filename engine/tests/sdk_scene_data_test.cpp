@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/class_registry.h"
@@ -10,6 +9,7 @@
 #include "engine/packages/digital_clock_display.h"
 #include "engine/sdk/ad_simulation.h"
 #include "engine/sdk/game_services.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 // The stand-ins as scene data names them: registered, configured by field
 // values and wired by ids.
 TEST(SdkSceneData, StandInsAreConfiguredFromASceneFile) {
-    std::string pattern = (fs::temp_directory_path() / "quarnel-content-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path content = pattern;
+    TempFolder folder;
+    const fs::path& content = folder.path();
     fs::create_directories(content / "scenes");
     ASSERT_FALSE(write_file_atomically(content / "scenes" / "Stand-ins.json", R"({"objects": [
         {"name": "Ads", "components": [{"class": "AdNetworkSettings", "network": "primary", "fill": false,
@@ -53,5 +52,4 @@ TEST(SdkSceneData, StandInsAreConfiguredFromASceneFile) {
             EXPECT_NE(ClassRegistry::global().find(name), nullptr) << name;
         for (const LogLine& line : world.log().lines()) EXPECT_EQ(line.level, LogLevel::info) << line.text;
     }
-    fs::remove_all(content);
 }

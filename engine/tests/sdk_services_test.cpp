@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/sdk/game_services.h"
 #include "engine/sdk/game_services_settings.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -34,13 +34,8 @@ struct Player : Behaviour {
 };
 
 struct SdkServices : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quarnel-services-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TempFolder data;
+    const fs::path& dir = data.path();
     WorldConfig config() const { return WorldConfig{{}, dir, 1}; }
 };
 

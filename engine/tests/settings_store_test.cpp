@@ -10,6 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/tests/temp_folder.h"
+
 namespace engine {
 namespace {
 
@@ -17,14 +19,6 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "settings_store_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "settings.txt";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     SettingsStore::Report collect() {
         return [this](const std::string& message) { reports.push_back(message); };
     }
@@ -39,8 +33,9 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path folder;
-    fs::path file;
+    TempFolder temp;
+    const fs::path& folder = temp.path();
+    fs::path file = folder / "settings.txt";
     std::vector<std::string> reports;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/tests/temp_folder.h"
 #include "engine/ui/gui.h"
 #include "game/flow/aspect_ratio.h"
 #include "game/flow/cam_far.h"
@@ -176,17 +177,11 @@ namespace {
 // Runs the test inside a fresh working folder.
 struct InScratchFolder : ::testing::Test {
     std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path folder;
+    TempFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
 
-    InScratchFolder() {
-        char pattern[] = "/tmp/quarnel-shots-XXXXXX";
-        folder = mkdtemp(pattern);
-        std::filesystem::current_path(folder);
-    }
-    ~InScratchFolder() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
+    InScratchFolder() { std::filesystem::current_path(folder); }
+    ~InScratchFolder() override { std::filesystem::current_path(previous); }
     static std::string read(const char* name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

@@ -6,11 +6,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+
+#include "engine/tests/temp_folder.h"
 
 namespace {
 
@@ -286,14 +287,6 @@ TEST(PlayerDataFile, RefusesCoordinatesAndHeadingsThatAreNotFinite) {
 
 class PlayerDataFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quarnel-savefile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        save = folder / "playerInfo.dat";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // The message of the SaveFileError the call throws, empty when it does not.
     template <typename Call> static std::string error_of(Call call) {
         try {
@@ -304,8 +297,9 @@ protected:
         return {};
     }
 
-    fs::path folder;
-    fs::path save;
+    TempFolder temp;
+    const fs::path& folder = temp.path();
+    fs::path save = folder / "playerInfo.dat";
     const PlayerData first{12, 5, 7, 90.5f, "City"};
     const PlayerData second{-3, 0.5f, 1e6f, 270, std::nullopt};
 };
