@@ -11,10 +11,11 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import gym, horse, missions, square, street, vehicles, world  # noqa: E402
+from content import city, gym, horse, landmarks, missions, square, street, vehicles, world  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (gym, horse, missions, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (city, gym, horse, landmarks, missions, square, street,
+                                                               vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 OUT = HERE.parent / "app" / "tests" / "scenarios"
 
@@ -36,26 +37,27 @@ CASH = 1000  # a money pickup
 
 
 def zone(n):
-    return 100 + 40 * (n - 1), 20, 700
+    return content.MISSION_PLACES[n]["start"]
+
+
+def xyz(p):
+    return " ".join(f"{c:g}" for c in p)
 
 
 def run_route(n, count=content.CHECKPOINTS, first=1):
-    x, y, z = zone(n)
     out = []
-    for k in range(first, first + count):
-        out += [f"move Player {x} {y} {z + 20 * k}", "frames 3"]
+    for p in content.MISSION_PLACES[n]["checkpoints"][first - 1:first - 1 + count]:
+        out += [f"move Player {xyz(p)}", "frames 3"]
     return out
 
 
 def start(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z}", "frames 3", f"expect active CityHud/InfoPanel{n}",
+    return [f"move Player {xyz(zone(n))}", "frames 3", f"expect active CityHud/InfoPanel{n}",
             f"press CityHud/InfoPanel{n}/Start", "frames 2", "expect active Arrow"]
 
 
 def claim(n):
-    x, y, z = zone(n)
-    return [f"move Player {x} {y} {z + 20 * (content.CHECKPOINTS + 1)}", "frames 3",
+    return [f"move Player {xyz(content.MISSION_PLACES[n]['reward'])}", "frames 3",
             f"expect active CityHud/RewardPanel{n}", f"press CityHud/RewardPanel{n}/Claim", "frames 2",
             f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow"]
 
@@ -88,8 +90,8 @@ def countdown():
     lines += [f"expect Player/Target Point point 1", f"seconds {limit}", "expect active CityHud/TimeOut",
               "expect Progress Save ind_panel false", "expect Player/Target Point point 0", "expect inactive Arrow",
               "seconds 2.1", "expect inactive CityHud/TimeOut"]
-    x, y, z = zone(n)
-    lines += ["# leave the zone and come back to be offered the mission again", f"move Player {x} {y} {z - 30}", "frames 3"]
+    lines += ["# leave the zone and come back to be offered the mission again",
+              f"move Player {xyz(content.MISSION_PLACES[n]['away'])}", "frames 3"]
     lines += start(n) + run_route(n) + claim(n) + ["expect inactive CityHud/TimeOut"]
     (OUT / "mission_countdown_timeout.script").write_text("\n".join(lines) + "\n")
 
@@ -100,10 +102,9 @@ def segment():
     lines += start(n) + run_route(n, 1) + ["expect active CityHud/TimeBar3", "seconds 12.1",
                                             "expect active CityHud/TimeOut", "expect inactive CityHud/TimeBar3",
                                             "expect Progress Save ind_panel false", "seconds 2.1"]
-    x, y, z = zone(n)
-    lines += [f"move Player {x} {y} {z - 30}", "frames 3"]
+    lines += [f"move Player {xyz(content.MISSION_PLACES[n]['away'])}", "frames 3"]
     lines += start(n) + run_route(n, 1) + ["seconds 8", "# the segment marker restarts the segment clock",
-                                            f"move Player {x} {y} {z + 30}", "frames 3",
+                                            f"move Player {xyz(content.MISSION_PLACES[n]['marker'])}", "frames 3",
                                             f"expect Mission3 Mission03 i 0.06"]
     lines += run_route(n, 2, first=2) + claim(n)
     (OUT / "mission_segment_timeout.script").write_text("\n".join(lines) + "\n")
@@ -117,7 +118,8 @@ def restart():
     before = LOADING_VIDEO_PAY + CASH + money - price
     lines = ["# Progress made in one run is there after the program is started again on the same data folder.",
              TO_CITY, f"expect Progress Save money {LOADING_VIDEO_PAY}", "# a bundle of cash, then mission 1",
-             f"move Player {x} {y} 185", "frames 10", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}"]
+             f"move Player {xyz(content.CASH_PICKUPS[0])}", "frames 10",
+             f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}"]
     lines += start(n) + run_route(n) + claim(n)
     lines += [f"# the {vehicle.lower()}", f"move Player {bx} {by} {bz}", "frames 3", f"press CityHud/Buy{vehicle}",
               "frames 2", "expect Progress Save ind1 1"]
@@ -142,26 +144,29 @@ def restart():
 
 def gym_and_back():
     gx, gy, gz = content.SPAWN["ToGym"]
-    hx, hy, hz = zone(5)
+    hx, hy, hz = content.MISSION_PLACES[10]["start"]
     lines = ["# Through the gym door and back: the city puts the player at the gym's spawn point.", TO_CITY,
-             "# somewhere far from the gym", f"move Player {hx} {hy} {hz - 30}", "frames 2",
+             "# somewhere far from the gym", f"move Player {hx} {hy} {hz}", "frames 2",
              "press CityHud/GymDoor", "frames 2", "expect Keep SaveSystem level \"ToGym\"",
              "expect Keep SaveSystem saved true", f"expect Keep SaveSystem pos [{gx}, {gy}, {gz}]",
              "seconds 3", "expect log \"scene loaded: ToGym\"", "expect active Exit",
-             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission5",
+             "move Player {} {} {}".format(*content.GYM_EXIT), "seconds 5", "expect active Mission10",
              f"expect position Player {gx} {gy} {gz}", "expect Keep SaveSystem level \"ToGym\""]
     # the other two side areas bring the player back at their own points
     for level, door in (("ToHorse", "HorseDoor"), ("ToGarden", "GardenDoor")):
         x, y, z = content.SPAWN[level]
-        lines += [f"# {level}", f"move Player {hx} {hy} {hz - 30}", "frames 2", f"press CityHud/{door}", "seconds 3",
+        lines += [f"# {level}", f"move Player {hx} {hy} {hz}", "frames 2", f"press CityHud/{door}", "seconds 3",
                   f"expect log \"scene loaded: {level}\"", "expect active Exit", "move Player 0 20 -12", "seconds 5",
-                  "expect active Mission5", f"expect position Player {x} {y} {z}",
+                  "expect active Mission10", f"expect position Player {x} {y} {z}",
                   f"expect Keep SaveSystem level \"{level}\""]
     (OUT / "gym_and_back.script").write_text("\n".join(lines) + "\n")
 
 
 def city_square():
     d = content.SPAWNER_DISTANCE
+    mx, my, mz = content.GOAL_MOUTH
+    sx, sy, sz = content.CASH_SPAWN
+    ball_y = content.BALL[1]
     lines = ["# The square: the clock runs, a ball scored in the goal shows a prize, cash turns up near the spawner.",
              TO_CITY,
              "# the clock was set to 9:30 when the city started and runs a minute per second",
@@ -178,22 +183,23 @@ def city_square():
              "expect ClockTower/Digital DigitalClockDisplay speed 0", "seconds 2",
              "expect ClockTower/Digital/Minutes ClockDigitGroup value 0",
              "# the player in the goal is no goal; the ball is",
-             "expect inactive CityHud/GoalPanel", "move Player 420 20 220", "frames 3",
+             "expect inactive CityHud/GoalPanel", f"move Player {mx} {my} {mz}", "frames 3",
              "expect inactive GoalPrize", "expect inactive CityHud/GoalPanel",
-             "move Player 400 20 220", "move Ball 420 20.5 220", "frames 3",
+             f"move Player {mx - 20} {my} {mz}", f"move Ball {mx} {ball_y} {mz}", "frames 3",
              "expect active CityHud/GoalPanel", "expect active GoalPrize",
              "expect GoalArrow LookAtTargetController Target \"GoalPrize\"",
              "seconds 1.1", "expect inactive CityHud/GoalPanel", "expect active GoalPrize",
-             "# the prize is a gem", "expect Progress Save gem 0", "move Player 428 20 220", "frames 5",
+             "# the prize is a gem", "expect Progress Save gem 0", f"move Player {mx + 8} {my} {mz}", "frames 5",
              "expect Progress Save gem 1",
              f"# the spawner: nothing at {d} units from its point, cash once a hair nearer",
              f"expect Progress Save money {LOADING_VIDEO_PAY}",
-             f"move Player 450 20 {260 + d}", "frames 3", "expect no-log aaaaaaaaaaa", "expect Spawner inter bb true",
-             f"move Player 450 20 {260 + d - 0.01}", "frames 2", "expect log aaaaaaaaaaa",
-             "expect Spawner inter bb false", "expect active CashBundle", "expect position CashBundle 450 20 260",
-             "move Player 450 20 260", "frames 5", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}",
+             f"move Player {sx} {sy} {sz + d}", "frames 3", "expect no-log aaaaaaaaaaa", "expect Spawner inter bb true",
+             f"move Player {sx} {sy} {round(sz + d - 0.01, 2)}", "frames 2", "expect log aaaaaaaaaaa",
+             "expect Spawner inter bb false", "expect active CashBundle", f"expect position CashBundle {sx} {sy} {sz}",
+             f"move Player {sx} {sy} {sz}", "frames 5", f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}",
              "# spent: going away and coming back brings no more",
-             "move Player 450 20 400", "frames 3", "move Player 450 20 265", "frames 3",
+             f"move Player {content.CLOCK_TOWER[0]} {sy} {content.CLOCK_TOWER[2] - 10}", "frames 3",
+             f"move Player {sx} {sy} {sz + 5}", "frames 3",
              f"expect Progress Save money {LOADING_VIDEO_PAY + CASH}", "expect Spawner inter bb false"]
     (OUT / "city_square.script").write_text("\n".join(lines) + "\n")
 
@@ -232,6 +238,9 @@ def at(path, p):
 
 
 def vehicles():
+    # open ground in the park, the player facing north: room ahead and to the right
+    px, py, pz = content.PARK[0] + 19, content.GROUND, content.PARK[1] + 9
+    dx, _, dz = content.DANGER
     lines = ["# Buying each vehicle and calling it: unowned, with no room beside the player, and free.", TO_CITY,
              "# nothing is owned yet: a call only says so",
              "press CityHud/PlayPanels/FootPanel/CallButton", "frames 1", "expect Caller mask ind true",
@@ -246,28 +255,28 @@ def vehicles():
     lines += ["# the bought helicopter's point is gone, the others with it",
               "expect log \"ads: interstitial\"",
               "# far from the parking lot: each car is brought as a fresh one beside the player",
-              "move Player 300 20 420", "frames 2",
+              f"move Player {px} {py} {pz}", "frames 2",
               "press CityHud/CallPanel/Moto", "frames 2", "expect inactive CityHud/NoRoom",
-              at("MotoSlot/Marker", ground_place(300, 20, 420)), "expect MotoSlot DestroyObject ind 0",
+              at("MotoSlot/Marker", ground_place(px, py, pz)), "expect MotoSlot DestroyObject ind 0",
               "# again on the same spot: the bike itself is in the way", "press CityHud/CallPanel/Moto", "frames 1",
               "expect active CityHud/NoRoom", "seconds 1.05", "expect inactive CityHud/NoRoom",
               "# a few steps on, the bike is near: it is moved, not cloned",
-              "move Player 300 20 440", "frames 2", "press CityHud/CallPanel/Moto", "frames 2",
-              at("MotoSlot/Marker", ground_place(300, 20, 440)),
+              f"move Player {px} {py} {pz + 20}", "frames 2", "press CityHud/CallPanel/Moto", "frames 2",
+              at("MotoSlot/Marker", ground_place(px, py, pz + 20)),
               "press CityHud/CallPanel/Car1", "frames 1", "expect active CityHud/NoRoom", "seconds 1.05",
-              "move Player 320 20 440", "frames 2", "press CityHud/CallPanel/Car1", "frames 2",
-              at("Car1Slot/Marker", ground_place(320, 20, 440)),
+              f"move Player {px + 20} {py} {pz + 20}", "frames 2", "press CityHud/CallPanel/Car1", "frames 2",
+              at("Car1Slot/Marker", ground_place(px + 20, py, pz + 20)),
               "# the second car: no room beside the first, then a spot further on",
-              "move Player 320 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 1",
+              f"move Player {px + 20} {py} {pz + 20}", "frames 2", "press CityHud/CallPanel/Car2", "frames 1",
               "expect active CityHud/NoRoom", "seconds 1.05",
-              "move Player 340 20 440", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
-              at("Car2Slot/Marker", ground_place(340, 20, 440)),
+              f"move Player {px + 40} {py} {pz + 20}", "frames 2", "press CityHud/CallPanel/Car2", "frames 2",
+              at("Car2Slot/Marker", ground_place(px + 40, py, pz + 20)),
               "# the helicopter comes down behind and to the left of the player",
               "press CityHud/CallPanel/Air", "frames 2", "expect inactive CityHud/NoRoom",
-              at("Helicopter", heli_place(340, 20, 440)),
+              at("Helicopter", heli_place(px + 40, py, pz + 20)),
               "# with the danger zone ahead there is no room for it",
-              "move Player 498.5 20 88", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
-              "expect active CityHud/NoRoom", at("Helicopter", heli_place(340, 20, 440))]
+              f"move Player {dx - 1.5} {py} {dz - 12}", "frames 2", "press CityHud/CallPanel/Air", "frames 1",
+              "expect active CityHud/NoRoom", at("Helicopter", heli_place(px + 40, py, pz + 20))]
     (OUT / "vehicles_buy_and_call.script").write_text("\n".join(lines) + "\n")
 
 
@@ -418,8 +427,10 @@ def riding():
 def street_traffic():
     cars, walkers = len(content.TRAFFIC_SLOTS), len(content.PEDESTRIAN_SLOTS)
     own = len(content.GROUND_VEHICLES)
-    lx, ly, lz = content.LAMP_POSTS[0]
     c1, c2 = content.TRAFFIC_SLOTS[0], content.TRAFFIC_SLOTS[1]
+    lamp, (lx, ly, lz) = min(content.LAMP_POSTS, key=lambda l: (l[1][0] - c1[0]) ** 2 + (l[1][2] - c1[2]) ** 2)
+    home = content.SPAWN["ToHome"]
+    far = (779, 20, 600)  # a sidewalk on the other side of the city
     bx, by, bz = content.BUS_STOP
     nv, np_ = content.TRAFFIC_VEHICLES, content.TRAFFIC_PEDESTRIANS
     lines = ["# The street: a car knocks a lamp post over, put back once nobody sees it; cars and pedestrians go",
@@ -427,14 +438,15 @@ def street_traffic():
              TO_CITY, f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
              "expect TrafficSlot1 DestroyObject ind 0",
              "# the player looks at the lamp post as a car runs into it", f"move Player {lx} {ly} {lz - 8}", "frames 2",
-             f"move TrafficCar1 {lx} {ly} {lz}", "frames 2", "expect LampPost1 Rigidbody mass 50",
+             f"move TrafficCar1 {lx} {ly} {lz}", "frames 2", f"expect {lamp} Rigidbody mass 50",
              f"move TrafficCar1 {c1[0]} {c1[1]} {c1[2]}",
-             "# far away: the street empties and the lamp post stands again", "move Player 336 20 600", "seconds 1",
-             "expect log aaaaaa", at("LampPost1", (lx, ly, lz)), "expect rotation LampPost1 0 0 0",
+             "# far away: the street empties and the lamp post stands again",
+             f"move Player {xyz(far)}", "seconds 1",
+             "expect log aaaaaa", at(lamp, (lx, ly, lz)), f"expect rotation {lamp} 0 0 0",
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", "move Player 336 20 172", "seconds 1",
+             "# back: everything returns a unit above where it went", f"move Player {xyz(home)}", "seconds 1",
              f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
              at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",

@@ -1,13 +1,20 @@
 """The city "City": everything the player meets there, put together."""
 
 from content.actors import camera, player, progress_hud, services
-from content.kit import FILL, box, button, call, painted, place, ui, v
+from content.blocks import buildings
+from content.kit import FILL, box, button, call, look, place, ui, v
 from content.lake import lake
+from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
-from content.square import ambient, clock_tower, goal_park, spawner
+from content.roads import roads
+from content.square import BALL, CASH_SPAWN, CLOCK_TOWER, GOAL_MOUTH, ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
-from content.vehicles import helicopter, helicopter_hud, purchase_points, vehicle_calls
-from content.world import GROUND, SPAWN
+from content.vehicles import HELIPAD, helicopter, helicopter_hud, purchase_points, vehicle_calls
+from content.world import DOORS, GROUND, SPAWN, STREAM_ZONE
+
+# Money lying on the home's sidewalk and in the square; a gem somewhere in the middle of the square.
+CASH_PICKUPS = [(SPAWN["ToHome"][0], GROUND, 167), (395, GROUND, 160), (420, GROUND, 190)]
+GEM_AREA = (SQUARE[0] + 8, SQUARE[1] + 30, SQUARE[2] - 8, SQUARE[3] - 30)  # x1, z1, x2, z2
 
 
 def door(name, level, position, heading, row):
@@ -40,29 +47,31 @@ def city():
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4}]},
         {"name": "Ground", "position": [500, GROUND - 0.5, 500], "components": [
-            box((1200, 1, 1200), trigger=False), painted((0.35, 0.6, 0.3), (1200, 0, 1200), "plane", (0, 0.5, 0))]},
+            box((1000, 1, 1000), trigger=False),
+            look(material="grass", colour=(0.35, 0.6, 0.3), size=(1000, 0, 1000), center=(0, 0.5, 0), shape="plane")]},
     ]
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)
         objs += o
         hud += p
-    # pickups lying in the street
-    for k, pos in enumerate([(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]):
+    # pickups lying in the street and the square
+    for k, pos in enumerate(CASH_PICKUPS):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
-            box((1, 1, 1)), painted((0.3, 0.75, 0.3), (1, 0.4, 1)), {"class": "money"}]})
-    objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
-        box((1, 1, 1)), painted((0.3, 0.85, 0.95), (0.8, 0.8, 0.8), "sphere"), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
-    # doors
-    for level, pos in (("ToGym", SPAWN["ToGym"]), ("ToHorse", SPAWN["ToHorse"]), ("ToGarden", SPAWN["ToGarden"]),
-                       ("ToHome", SPAWN["ToHome"])):
-        objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v((pos[0], pos[1], pos[2] + 3)),
+            box((1, 1, 1)), look(colour=(0.3, 0.75, 0.3), size=(1, 0.4, 1)), {"class": "money"}]})
+    x1, z1, x2, z2 = GEM_AREA
+    objs.append({"name": "Gem1", "position": [x1, GROUND + 0.5, z1], "components": [
+        box((1, 1, 1)), look(colour=(0.3, 0.85, 0.95), size=(0.8, 0.8, 0.8), shape="sphere"),
+        {"class": "Gempos", "x1": x1, "x2": x2, "z1": z1, "z2": z2}]})
+    # doors, each on the front of its building
+    levels = ("ToGym", "ToHorse", "ToGarden", "ToHome")
+    for level in levels:
+        objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(DOORS[level][0]),
                      "components": [{"class": "LoadScene", "player": "target", "level": level, "effect": "fade"}]})
     objs.append({"id": "fade", "name": "Fade", "active": False})
-    hud += [door(f"{level[2:]}Door", level, SPAWN[level], 180, row)
-            for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
+    hud += [door(f"{level[2:]}Door", level, SPAWN[level], DOORS[level][1], row) for row, level in enumerate(levels)]
     # danger zone and its wasted screen
-    objs.append({"id": "danger", "name": "Danger", "position": [500, GROUND, 100], "components": [
+    objs.append({"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
         box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
                             "Panels": "playPanels"}]})
     hud += [ui("LossPanel", "lossPanel", text="Wasted", active=False, children=[
@@ -100,7 +109,7 @@ def city():
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities
     objs += [
-        {"name": "StreamZone", "position": [336.33, GROUND, 300], "components": [
+        {"name": "StreamZone", "position": v(STREAM_ZONE), "components": [
             box((40, 20, 40)), {"class": "AdditiveLoad", "OpenScene": "CityHarbour"}]},
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
@@ -109,9 +118,11 @@ def city():
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up
-    objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
-    objs.append(spawner((450, GROUND, 260)))
+    objs += [traffic(), clock_tower(CLOCK_TOWER)] + goal_park(GOAL_MOUTH, BALL)
+    objs.append(spawner(CASH_SPAWN))
     objs += ambient() + lake() + street()
+    # the city itself: its streets, landmarks and buildings
+    objs += roads() + landmarks(HELIPAD) + buildings(LANDMARK_BLOCKS)
     hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
     objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs

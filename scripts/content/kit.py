@@ -61,3 +61,17 @@ def call(obj, cls, op, arg=None):
 
 def v(p):
     return [round(x, 4) for x in p]
+
+
+def look(model=None, material=None, colour=(0.8, 0.8, 0.8), size=(1, 1, 1), center=None, shape="box"):
+    """A renderer: a built-in model, or a shape whose surface is of a material."""
+    r = {"class": "Renderer", "size": list(size), "color": list(colour) + [1]}
+    if shape != "box":
+        r["shape"] = shape
+    if center:
+        r["center"] = list(center)
+    if model:
+        r["model"] = model
+    if material:
+        r["material"] = material
+    return r

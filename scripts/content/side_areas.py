@@ -1,8 +1,8 @@
 """The garden and the harbour."""
 
 from content.actors import camera, player, progress_hud, services
-from content.kit import box, painted
-from content.world import GROUND
+from content.kit import box, look, painted
+from content.world import GROUND, HARBOUR
 
 
 def side_area(level):
@@ -24,5 +24,11 @@ def garden_view():
 
 
 def harbour():
-    return [{"name": "Harbour", "position": [336.33, GROUND, 330], "children": [
-        {"name": "Pier", "position": [0, -0.5, 0], "components": [box((20, 1, 40), trigger=False)]}]}]
+    """The pier out over the harbour's water, railed along its sides and its end."""
+    rail = lambda name, x, z, w, d: {"name": name, "position": [x, 0, z], "components": [
+        box((w, 1.1, d), trigger=False, center=(0, 0.55, 0)),
+        look(material="metal", colour=(0.35, 0.36, 0.4), size=(w, 1.1, d), center=(0, 0.55, 0))]}
+    return [{"name": "Harbour", "position": list(HARBOUR), "children": [
+        {"name": "Pier", "position": [0, -0.5, 0], "components": [
+            box((20, 1, 40), trigger=False), look(material="wood", colour=(0.55, 0.42, 0.3), size=(20, 1.06, 40))]},
+        rail("RailWest", -9.9, 0, 0.2, 40), rail("RailEast", 9.9, 0, 0.2, 40), rail("RailEnd", 0, 19.9, 20, 0.2)]}]

@@ -1,39 +1,43 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import box, button, call, ui, v
+from content.kit import box, button, call, look, ui, v
 from content.world import GROUND
 
 
-# Purchase points: class, the vehicle's name, price (for the button text), where it stands.
+# Purchase points: class, the vehicle's name, price (for the button text), where it stands: the ground
+# vehicles' in the parking lot west of the home, each beside its bay, the helicopter's at the heliport.
 PURCHASE_POINTS = [
-    ("buyMoto", "Motorbike", 5000, (230, GROUND, 150)),
-    ("buyVehicle1", "Car1", 80000, (240, GROUND, 150)),
-    ("buyVehicle2", "Car2", 65000, (250, GROUND, 150)),
-    ("buyHeli", "Helicopter", 120000, (600, GROUND, 290)),
+    ("buyMoto", "Motorbike", 5000, (226, GROUND, 183)),
+    ("buyVehicle1", "Car1", 80000, (226, GROUND, 200)),
+    ("buyVehicle2", "Car2", 65000, (226, GROUND, 217)),
+    ("buyHeli", "Helicopter", 120000, (565, GROUND, 262)),
 ]
 
 
-# The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands.
+# The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands
+# (its bay in the parking lot, facing the gate to the east).
 GROUND_VEHICLES = [
-    ("CallMoto", "MotoSlot", "City/Motorbike", (230, GROUND, 120)),
-    ("CallCar1", "Car1Slot", "City/Car1", (240, GROUND, 120)),
-    ("CallCar2", "Car2Slot", "City/Car2", (250, GROUND, 120)),
+    ("CallMoto", "MotoSlot", "City/Motorbike", (207, GROUND, 183)),
+    ("CallCar1", "Car1Slot", "City/Car1", (207, GROUND, 200)),
+    ("CallCar2", "Car2Slot", "City/Car2", (207, GROUND, 217)),
 ]
+BAY_HEADING = 90
 
 
 VEHICLE_CLEAR_DISTANCE = 200  # a recycling slot removes its vehicle beyond this distance from the player
 
 
-HELIPAD = (600, GROUND, 300)
+HELIPAD = (583, GROUND, 280)  # in the middle of the heliport
 
 
-def vehicle_template(name, size):
+def vehicle_template(name, size, model, colour):
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-        box(size, trigger=False, center=(0, size[1] / 2 - 1, 0))]}
+        box(size, trigger=False, center=(0, size[1] / 2 - 1, 0)),
+        look(model=model, colour=colour, size=size, center=(0, size[1] / 2 - 1, 0))]}
 
 
-HELI_STATIONS = [(600, GROUND, 500), (150, GROUND, 450)]
+HELI_STATIONS = [(292, GROUND, 272), (735, GROUND, 200)]  # the harbour's plaza, the lake's park
 
 
 def helicopter():
@@ -41,6 +45,7 @@ def helicopter():
     and the landing stations."""
     return {"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
         {"class": "Rigidbody", "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
+        look(model="helicopter", colour=(0.85, 0.2, 0.15), size=(4, 3, 8), center=(0, 1.5, 0)),
         {"class": "HelicopterController", "touch_control": True, "enabled": False},
         {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
         "children": [
@@ -82,11 +87,12 @@ def purchase_points():
 
 
 def vehicle_calls():
-    objs = [{"id": slot, "name": slot, "position": v(pos), "components": [
+    objs = [{"id": slot, "name": slot, "position": v(pos), "rotation": [0, BAY_HEADING, 0], "components": [
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
-    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [box((12, 6, 12))]}
+    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
+        box((12, 6, 12)), look(material="metal", colour=(0.85, 0.7, 0.2), size=(10, 0, 10), center=(0, 0.03, 0), shape="plane")]}
              for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [
         {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",

@@ -3,6 +3,7 @@
 // with F9 in the city and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,7 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
                                             "frames 5\n"
                                             "key press f9\n"
                                             "frames 3\n"
-                                            "move Player 100 20 700\n"
+                                            "move Player 300 20 169\n"
                                             "frames 3\n"
                                             "expect active CityHud/InfoPanel1\n"
                                             "expect inactive Route1\n"
@@ -83,7 +84,8 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
         EXPECT_NE(shot->at({width / 2.0f, height - 5.0f}), shot->at({width / 2.0f, 5}));
         EXPECT_GE(shot->colours_in(layout.money).size(), 2u);
     }
-    // The Start button's panel is drawn only in the second picture.
-    EXPECT_EQ(city.colours_in(layout.start).size(), 1u);
-    EXPECT_GE(mission.colours_in(layout.start).size(), 2u);
+    // The Start button's panel is drawn only in the second picture: colours
+    // the street behind it does not have.
+    const auto street = city.colours_in(layout.start), panel = mission.colours_in(layout.start);
+    EXPECT_TRUE(std::any_of(panel.begin(), panel.end(), [&](const auto& c) { return !street.count(c); }));
 }

@@ -1,0 +1,60 @@
+"""Templates the city places many times: a building, a lamp post, a tree, a bench. A scene names
+one with instance(), which gives the placement and the fields that differ."""
+
+import copy
+
+from content.kit import box, look, v
+
+
+BUILDING = "City/Building"
+LAMP_POST = "City/LampPost"
+TREE = "City/Tree"
+BENCH = "City/Bench"
+
+TEMPLATES = {
+    # a unit box scaled by the instance: its facade, a roof a little over its top, and a collider
+    BUILDING: {"name": "Building", "components": [
+        box((1, 1, 1), trigger=False, center=(0, 0.5, 0)),
+        look(material="facade", colour=(0.75, 0.72, 0.66), center=(0, 0.5, 0)),
+        look(material="roof", colour=(0.3, 0.3, 0.32), size=(1.01, 0.01, 1.01), center=(0, 1.005, 0))]},
+    # a car running into it knocks it over (its trigger); put back once nobody sees it
+    LAMP_POST: {"name": "LampPost", "components": [
+        box((0.6, 4, 0.6), center=(0, 2, 0)), look(model="lamp_post", colour=(0.25, 0.25, 0.28), size=(0.4, 6, 0.4),
+                                                   center=(0, 3, 0)), {"class": "AddRig"}]},
+    TREE: {"name": "Tree", "components": [
+        box((0.8, 4, 0.8), trigger=False, center=(0, 2, 0)),
+        look(model="tree", colour=(0.25, 0.55, 0.25), size=(4, 8, 4), center=(0, 4, 0))]},
+    BENCH: {"name": "Bench", "components": [
+        box((2, 1, 0.8), trigger=False, center=(0, 0.5, 0)),
+        look(model="bench", material="wood", colour=(0.55, 0.4, 0.25), size=(2, 1, 0.8), center=(0, 0.5, 0))]},
+}
+
+
+def _merge_components(base, overrides):
+    out = copy.deepcopy(base)
+    taken = set()
+    for o in overrides:
+        match = next((k for k, c in enumerate(out) if c["class"] == o["class"] and k not in taken), None)
+        if match is None:
+            out.append(copy.deepcopy(o))
+        else:
+            taken.add(match)
+            out[match].update(copy.deepcopy(o))
+    return out
+
+
+def instance(path, name, position, rotation=None, scale=None, components=None, oid=None):
+    """One placed copy of a template, with its own name, place and the component fields that differ
+    (each override names a class of the template; a class the template lacks is added)."""
+    o = copy.deepcopy(TEMPLATES[path])
+    o["name"] = name
+    if oid:
+        o["id"] = oid
+    o["position"] = v(position)
+    if rotation:
+        o["rotation"] = [0, rotation, 0] if isinstance(rotation, (int, float)) else list(rotation)
+    if scale:
+        o["scale"] = v(scale)
+    if components:
+        o["components"] = _merge_components(o["components"], components)
+    return o
