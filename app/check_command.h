@@ -1,5 +1,6 @@
-// `quarnel check [DIR]`: validates every scene under DIR/scenes and every
-// template under DIR/templates, reporting every fault, one line each.
+// `quarnel check [DIR]`: validates every scene under DIR/scenes, every
+// template under DIR/templates and every animation set they name, reporting
+// every fault, one line each.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@ namespace quarnel {
 struct CheckResult {
     int scenes = 0;
     int templates = 0;
+    int animation_sets = 0;
     std::vector<std::string> errors;
 };
 

@@ -20,7 +20,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     script::Script parsed;
     if (scripted) {
         bool ok = false;
-        parsed = read_script(script_file, err, ok);
+        parsed = read_script(script_file, err, ok, {o.input_only});
         if (!ok) return exit_usage;
     }
     WorldHost host({o.content_dir, o.data_dir, o.seed}, [&out](engine::World& w) {
@@ -29,7 +29,8 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     engine::World& first = host.world();
     check_scene_name(first, o.scene);
 
-    out << "play " << o.scene << ", seed " << o.seed << ", frame time " << o.frame_seconds << " s\n";
+    out << "play " << o.scene << ", seed " << o.seed << ", frame time " << o.frame_seconds << " s"
+        << (parsed.input_only ? ", input only" : "") << '\n';
     first.scenes().load(o.scene);
     ScriptRunner runner(first, o.frame_seconds, out);
     runner.set_restarter([&host, &out](const std::string& scene) -> engine::World& {
@@ -74,6 +75,8 @@ void add_play_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--seed", options->seed, "seed of the random generator")->capture_default_str();
     sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", *script_flag, "a script to play; it starts after the first frame");
+    sub->add_flag("--input-only", options->input_only,
+                  "play the script as a player: no call, set, move or load, and press clicks with the pointer");
     sub->callback([&invocation, options, data_flag, script_flag] {
         invocation.run = [&invocation, options, data_flag, script_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);

@@ -27,6 +27,7 @@ struct PlayOptions {
     std::filesystem::path content_dir;
     std::filesystem::path data_dir;
     std::filesystem::path script;  // empty: none
+    bool input_only = false;       // the script plays as if it began with `input-only`
 };
 
 // The exit code. Throws UsageError for a scene or script that cannot be had.

@@ -139,13 +139,32 @@ Action parse_key(Words& w) {
     return Key{action, w.word("NAME")};
 }
 
+engine::Vec2 screen_point(Words& w, const char* x_name = "X", const char* y_name = "Y") {
+    float x = static_cast<float>(number(w.word(x_name), x_name));
+    float y = static_cast<float>(number(w.word(y_name), y_name));
+    return {x, y};
+}
+
 Action parse_pointer(Words& w) {
     static constexpr std::array<std::pair<const char*, PointerAction>, 3> actions{
         {{"down", PointerAction::down}, {"up", PointerAction::up}, {"move", PointerAction::move}}};
     PointerAction action = choice(w.word("down|up|move"), actions, "the pointer action");
-    float x = static_cast<float>(number(w.word("X"), "X"));
-    float y = static_cast<float>(number(w.word("Y"), "Y"));
-    return Pointer{action, {x, y}};
+    return Pointer{action, screen_point(w)};
+}
+
+Action parse_touch(Words& w) {
+    static constexpr std::array<std::pair<const char*, TouchAction>, 3> actions{
+        {{"down", TouchAction::down}, {"move", TouchAction::move}, {"up", TouchAction::up}}};
+    TouchAction action = choice(w.word("down|move|up"), actions, "the touch action");
+    int finger = whole(w.word("N"), "N");
+    return Touch{action, finger, screen_point(w)};
+}
+
+Action parse_drag(Words& w) {
+    Drag d{screen_point(w, "X1", "Y1"), screen_point(w, "X2", "Y2"), 10};
+    if (!w.at_end()) d.frames = whole(w.word("FRAMES"), "FRAMES");
+    if (d.frames == 0) throw Failure{"FRAMES must be 1 or more"};
+    return d;
 }
 
 engine::Vec3 point(Words& w) {
@@ -154,6 +173,19 @@ engine::Vec3 point(Words& w) {
     p.y = static_cast<float>(number(w.word("Y"), "Y"));
     p.z = static_cast<float>(number(w.word("Z"), "Z"));
     return p;
+}
+
+std::optional<double> timeout(Words& w) {
+    if (w.at_end()) return std::nullopt;
+    double seconds = number(w.word("TIMEOUT"), "TIMEOUT");
+    if (seconds <= 0) throw Failure{"TIMEOUT must be more than 0 seconds"};
+    return seconds;
+}
+
+Action parse_ground_steer(Words& w, SteerKind kind) {
+    float x = static_cast<float>(number(w.word("X"), "X"));
+    float z = static_cast<float>(number(w.word("Z"), "Z"));
+    return Steer{kind, {x, 0, z}, timeout(w)};
 }
 
 Action parse_move(Words& w) {
@@ -239,6 +271,15 @@ const CommandForm commands[] = {
          return Axis{name, static_cast<float>(number(w.word("VALUE"), "VALUE"))};
      }},
     {"pointer", "pointer down|up|move X Y", parse_pointer},
+    {"touch", "touch down|move|up N X Y", parse_touch},
+    {"drag", "drag X1 Y1 X2 Y2 [FRAMES]", parse_drag},
+    {"walk-to", "walk-to X Z [TIMEOUT]", [](Words& w) { return parse_ground_steer(w, SteerKind::walk); }},
+    {"drive-to", "drive-to X Z [TIMEOUT]", [](Words& w) { return parse_ground_steer(w, SteerKind::drive); }},
+    {"fly-to", "fly-to X Y Z [TIMEOUT]",
+     [](Words& w) -> Action {
+         engine::Vec3 target = point(w);
+         return Steer{SteerKind::fly, target, timeout(w)};
+     }},
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
@@ -283,10 +324,38 @@ Action parse_if(Words& w) {
     return If{path, state == "active", std::make_shared<const Command>(Command{0, rest, std::move(then)})};
 }
 
+template <class T>
+bool is(const Action& a) {
+    return std::holds_alternative<T>(a);
+}
+
+// A player's hands only: what reaches into the world past the input is
+// refused, and a press becomes a click of the pointer.
+void make_input_only(Action& action) {
+    const char* refused = is<Call>(action)       ? "call"
+                          : is<SetField>(action) ? "set"
+                          : is<Move>(action)     ? "move"
+                          : is<Load>(action)     ? "load"
+                                                 : nullptr;
+    if (refused)
+        throw Failure{std::string(refused) +
+                      " is refused in an input-only script: a player has keys, axes, the pointer, touches "
+                      "and the steering commands"};
+    if (auto* press = std::get_if<Press>(&action)) press->by_pointer = true;
+    if (auto* guarded = std::get_if<If>(&action)) {
+        Command inner = *guarded->command;
+        make_input_only(inner.action);
+        guarded->command = std::make_shared<const Command>(std::move(inner));
+    }
+}
+
+constexpr std::string_view input_only_word = "input-only";
+
 }  // namespace
 
-Script parse(std::string_view text) {
+Script parse(std::string_view text, ParseOptions options) {
     Script script;
+    script.input_only = options.input_only;
     int number = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -298,7 +367,16 @@ Script parse(std::string_view text) {
         if (body.empty()) continue;
         Words words(body);
         try {
+            if (words.next_is(input_only_word)) {
+                words.word("input-only");
+                if (!words.at_end()) throw Failure{"input-only takes no arguments"};
+                if (!script.commands.empty() || !script.errors.empty())
+                    throw Failure{"input-only must come before every command"};
+                script.input_only = true;
+                continue;
+            }
             Action action = parse_action(words);
+            if (script.input_only) make_input_only(action);
             script.commands.push_back({number, std::string(body), std::move(action)});
         } catch (const Failure& f) {
             script.errors.push_back({number, f.message});

@@ -1,12 +1,18 @@
 #include "app/script_runner.h"
 
+#include "app/pointer_reach.h"
+#include "app/steering.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
 
 namespace quarnel {
 
@@ -29,6 +35,12 @@ private:
 };
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string number_text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
 
 }  // namespace
 
@@ -65,16 +77,26 @@ struct ScriptRunner::Step {
         runner.run_frames(static_cast<int>(frames));
     }
 
-    void operator()(const script::Press& p) const {
-        engine::SceneObject& o = object(p.path);
-        if (!o.active_in_hierarchy()) throw Failed{quoted(p.path) + " is inactive"};
+    engine::Behaviour& clickable(const std::string& path) const {
+        engine::SceneObject& o = object(path);
+        if (!o.active_in_hierarchy())
+            throw Failed{quoted(path) + (o.active_self() ? " is hidden (an object above it is inactive)" : " is inactive")};
         for (const auto& c : o.components()) {
             if (c->destroyed() || !c->class_info() || !c->class_info()->find_operation("click")) continue;
             if (!c->active_and_enabled()) throw Failed{"its " + c->class_name() + " is disabled"};
-            world.invoke(*c, "click");
-            return;
+            return *c;
         }
-        throw Failed{quoted(p.path) + " has nothing to click"};
+        throw Failed{quoted(path) + " has nothing to click"};
+    }
+
+    void operator()(const script::Press& p) const {
+        engine::Behaviour& c = clickable(p.path);
+        if (!p.by_pointer) return (void)world.invoke(c, "click");
+        if (auto* button = dynamic_cast<engine::Button*>(&c); button && !button->interactable)
+            throw Failed{"its Button is not interactable"};
+        const PointerReach reach = reach_by_pointer(world, c.object());
+        if (!reach.problem.empty()) throw Failed{reach.problem};
+        runner.tap(reach.point);
     }
 
     void operator()(const script::Call& c) const {
@@ -125,11 +147,55 @@ struct ScriptRunner::Step {
 
     void operator()(const script::Axis& a) const { world.input().feed_axis(a.name, a.value); }
 
-    void operator()(const script::Pointer& p) const {
-        if (runner.host_.pointer) return runner.host_.pointer(p);
-        world.input().feed_pointer_position(p.position);
-        if (p.action != script::PointerAction::move)
-            world.input().feed_pointer_button(0, p.action == script::PointerAction::down);
+    void operator()(const script::Pointer& p) const { runner.feed(p); }
+    void operator()(const script::Touch& t) const { runner.feed(t); }
+
+    void operator()(const script::Drag& d) const {
+        runner.feed(script::Pointer{script::PointerAction::down, d.from});
+        runner.run_frames(1);
+        for (int i = 1; i <= d.frames; ++i) {
+            const float along = static_cast<float>(i) / static_cast<float>(d.frames);
+            runner.feed(script::Pointer{script::PointerAction::move, d.from + (d.to - d.from) * along});
+            runner.run_frames(1);
+        }
+        runner.feed(script::Pointer{script::PointerAction::up, d.to});
+        runner.run_frames(1);
+    }
+
+    void operator()(const script::Steer& s) const {
+        const steering::Kind& kind = steering::kind_of(s.kind);
+        const double timeout = s.timeout_seconds.value_or(kind.timeout_seconds);
+        const double allowed = std::ceil(timeout / runner.frame_seconds_ - 1e-4);
+        if (allowed > std::numeric_limits<int>::max()) throw Failed{"more frames than a run can count"};
+        std::vector<std::string> held;
+        // The hands let go whatever the outcome, so the next command starts at rest.
+        auto let_go = [&] {
+            for (const std::string& axis : held) world.input().feed_axis(axis, 0);
+        };
+        for (int frame = 0;; ++frame) {
+            const steering::Look look = steering::look(world, s.kind, s.target);
+            if (!look.steered) {
+                let_go();
+                throw Failed{look.missing};
+            }
+            const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
+                                      number_text(look.distance) + " from the target";
+            const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
+            if (look.distance <= kind.reach) {
+                let_go();
+                runner.out_ << runner.frame_tag() << "  reached after " << after << ", " << where << '\n';
+                return;
+            }
+            if (frame == static_cast<int>(allowed)) {
+                let_go();
+                throw Failed{"not there after " + after + ": " + where};
+            }
+            for (const steering::AxisValue& hand : look.hands) {
+                world.input().feed_axis(hand.axis, hand.value);
+                if (std::find(held.begin(), held.end(), hand.axis) == held.end()) held.push_back(hand.axis);
+            }
+            runner.run_frames(1);
+        }
     }
 
     void operator()(const script::Move& m) const { object(m.path).transform().set_position(m.position); }
@@ -239,6 +305,25 @@ void ScriptRunner::run_frames(int count) {
         for (const auto& key : keys_to_release_) world_->input().feed_key(key, false);
         keys_to_release_.clear();
     }
+}
+
+void ScriptRunner::feed(const script::Pointer& p) {
+    if (host_.pointer) return host_.pointer(p);
+    world_->input().feed_pointer_position(p.position);
+    if (p.action != script::PointerAction::move)
+        world_->input().feed_pointer_button(0, p.action == script::PointerAction::down);
+}
+
+void ScriptRunner::feed(const script::Touch& t) {
+    if (host_.touch) return host_.touch(t);
+    world_->input().feed_touch(t.finger, t.position, t.action != script::TouchAction::up);
+}
+
+void ScriptRunner::tap(engine::Vec2 point) {
+    feed(script::Pointer{script::PointerAction::down, point});
+    run_frames(1);
+    feed(script::Pointer{script::PointerAction::up, point});
+    run_frames(1);
 }
 
 void ScriptRunner::report(const script::Command& command, const std::string& what) {

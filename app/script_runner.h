@@ -20,6 +20,7 @@ namespace quarnel {
 struct ScriptHost {
     std::function<void()> frame;                         // runs one frame
     std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
+    std::function<void(const script::Touch&)> touch;      // feeds one finger
 };
 
 class ScriptRunner {
@@ -44,6 +45,10 @@ public:
 private:
     struct Step;  // runs one command; throws Failed
 
+    void feed(const script::Pointer& pointer);
+    void feed(const script::Touch& touch);
+    // Down at a point for a frame, up for the next, as a finger taps.
+    void tap(engine::Vec2 point);
     void report(const script::Command& command, const std::string& what);
     std::string frame_tag() const;
 

@@ -23,12 +23,13 @@ std::string seconds_text(double s) {
 
 }  // namespace
 
-script::Script read_script(const std::filesystem::path& file, std::ostream& err, bool& ok) {
+script::Script read_script(const std::filesystem::path& file, std::ostream& err, bool& ok,
+                           script::ParseOptions options) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw UsageError("cannot read the script " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    script::Script parsed = script::parse(text.str());
+    script::Script parsed = script::parse(text.str(), options);
     for (const auto& e : parsed.errors) err << file.string() << ':' << e.line << ": " << e.message << '\n';
     ok = parsed.errors.empty();
     return parsed;

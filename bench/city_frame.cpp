@@ -1,22 +1,26 @@
 // One frame of the city with everything in it, and of larger cities made by
 // copying its traffic recycling slots and trigger volumes: the cost should
-// follow the count of what was copied.
+// follow the count of what was copied. `allocations` counts the heap
+// allocations of a frame once the city has settled; it should be 0.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "bench/city_world.h"
+#include "bench/support/counting_allocator.h"
 
 namespace {
 
 void BM_CityFrame(benchmark::State& state) {
     city_bench::City city(static_cast<int>(state.range(0)));
+    const std::uint64_t allocations_before = bench_allocations::count;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) city.world.step(city_bench::frame_seconds);
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - allocations_before) / frames;
     // The share of a 60 Hz frame, in percent.
-    state.counters["budget_pct"] =
-        100 * elapsed.count() / static_cast<double>(state.iterations()) / city_bench::frame_budget_ns;
+    state.counters["budget_pct"] = 100 * elapsed.count() / frames / city_bench::frame_budget_ns;
     state.counters["copied_objects"] = static_cast<double>(city.multiplied_per_copy * state.range(0));
     state.counters["frame_hooks"] = static_cast<double>(city.world.live_count(engine::pass_frame));
     state.counters["log_lines"] = static_cast<double>(city.world.log().lines().size());

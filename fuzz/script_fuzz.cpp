@@ -1,14 +1,15 @@
-// The script parser takes any text: every non-blank line becomes either one
-// command or one error, in line order.
+// The script parser takes any text: every non-blank line becomes one
+// command, one error or a header setting, in line order, in either mode.
 #include <algorithm>
 #include <cstdint>
 
 #include "app/script.h"
 #include "fuzz/fuzz_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text = as_text(data, size);
-    const quarnel::script::Script script = quarnel::script::parse(text);
+namespace {
+
+void check(std::string_view text, quarnel::script::ParseOptions options) {
+    const quarnel::script::Script script = quarnel::script::parse(text, options);
     const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     int last = 0;
     for (const auto& command : script.commands) {
@@ -22,5 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!error.message.empty(), "an error says what is wrong");
         last = error.line;
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = as_text(data, size);
+    check(text, {.input_only = false});
+    check(text, {.input_only = true});
     return 0;
 }

@@ -91,7 +91,7 @@ TEST_F(BadInput, ScenesWithAFaultAreNamedByCheckAndNeverPlayed) {
         const std::vector<std::string> lines = lines_of(check.out);
         ASSERT_EQ(lines.size(), 2u) << check.out;
         EXPECT_EQ(lines[0].rfind((content.path() / "scenes").string() + "/" + c.where, 0), 0u) << lines[0];
-        EXPECT_EQ(lines[1], "1 scene and 0 templates checked, 1 error");
+        EXPECT_EQ(lines[1], "1 scene, 0 templates and 0 animation sets checked, 1 error");
 
         ProgramRun play = quarnel({"play", "--content", content.path().string(), "--scene", "Bad", "--frames", "3"});
         EXPECT_EQ(play.exit_code, 1) << play.out;

@@ -132,7 +132,24 @@ TEST_F(CliTest, CheckPassesTheBundledContentAndListsEveryFaultOfBrokenContent) {
                                  scenes + "/Broken.json: line 2, column 16: syntax error";
     EXPECT_EQ(bad.out.substr(0, expected.size()), expected) << bad.out;
     EXPECT_TRUE(holds(bad.out, templates + "/Pair.json: a template holds exactly one object, this one 2\n")) << bad.out;
-    EXPECT_TRUE(holds(bad.out, "\n3 scenes and 2 templates checked, 4 errors\n")) << bad.out;
+    EXPECT_TRUE(holds(bad.out, "\n3 scenes, 2 templates and 0 animation sets checked, 4 errors\n")) << bad.out;
+}
+
+TEST_F(CliTest, CheckReadsEveryAnimationSetTheContentNames) {
+    auto content = folder.path() / "content";
+    folder.write("content/scenes/Hall.json", R"({"objects": [
+        {"name": "Door", "components": [{"class": "Animator", "controller": "door"}]},
+        {"name": "Pool", "components": [{"class": "SwimmingAnimator", "General": "walk", "Swimming": "absent"}]}]})");
+    folder.write("content/templates/Lift.json", R"({"name": "Lift", "components": [{"class": "Animator", "controller": "door"}]})");
+    folder.write("content/animations/door.json", R"({"states": [{"name": "Open", "loop": true, "speed": 1e38}]})");
+    folder.write("content/animations/walk.json", R"({"states": [{"name": "Walk", "loop": true}]})");
+    Cli cli = run({"check", content.string()});
+    EXPECT_EQ(cli.exit_code, 1);
+    const std::string hall = (content / "scenes" / "Hall.json").string(), sets = (content / "animations").string();
+    EXPECT_EQ(cli.out, sets + "/absent.json: cannot be opened (named by " + hall + ": Pool: SwimmingAnimator.Swimming)\n" +
+                           sets + "/door.json: states[0] \"Open\".speed: must be from 0 to 100 (named by " + hall +
+                           ": Door: Animator.controller)\n"
+                           "1 scene, 1 template and 3 animation sets checked, 2 errors\n");
 }
 
 TEST_F(CliTest, ClassesShowFieldsWithTypesAndOperations) {

@@ -111,3 +111,18 @@ TEST_F(PlayTest, ScriptErrorsStopTheRunBeforeItStarts) {
     EXPECT_TRUE(holds(run.err, script.string() + ":2: unknown command 'fly'\n")) << run.err;
     EXPECT_TRUE(holds(run.err, script.string() + ":3: missing TEXT")) << run.err;
 }
+
+TEST_F(PlayTest, PlayedAsAPlayerAScriptThatReachesPastTheInputIsNotRun) {
+    auto script = folder.write("cheat.script",
+                               "frames 1\n"
+                               "move Beacon 1 2 3\n"
+                               "key press escape\n");
+    ProgramRun plain = play_script(script);
+    EXPECT_EQ(plain.exit_code, 0) << plain.err;
+    ProgramRun run = run_quarnel({"play", "--scene", "Sample", "--data-dir", data_dir, "--input-only", "--script",
+                                  script.string()});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "") << "nothing ran";
+    EXPECT_EQ(run.err, script.string() + ":2: move is refused in an input-only script: a player has keys, axes, "
+                                         "the pointer, touches and the steering commands\n");
+}

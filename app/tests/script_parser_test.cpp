@@ -27,7 +27,14 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "if sometimes Porch frames 1\n"
         "if active Porch\n"
         "if active Porch frames many\n"
-        "expect Beacon Heartbeat beats 1e999\n";
+        "expect Beacon Heartbeat beats 1e999\n"
+        "touch tap 0 1 2\n"
+        "touch down -1 1 2\n"
+        "drag 1 2 3\n"
+        "drag 1 2 3 4 0\n"
+        "input-only\n"
+        "walk-to 1\n"
+        "fly-to 1 2 3 -4\n";
     struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
@@ -51,6 +58,13 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {20, "missing COMMAND (usage: if active|inactive PATH COMMAND)"},
         {21, "N must be a whole number of 0 or more, not 'many' (usage: frames N)"},
         {22, "bad value 1e999"},
+        {23, "the touch action must be down|move|up, not 'tap' (usage: touch down|move|up N X Y)"},
+        {24, "N must be a whole number of 0 or more, not '-1'"},
+        {25, "missing Y2 (usage: drag X1 Y1 X2 Y2 [FRAMES])"},
+        {26, "FRAMES must be 1 or more"},
+        {27, "input-only must come before every command"},
+        {28, "missing Z (usage: walk-to X Z [TIMEOUT])"},
+        {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
     };
     Script script = parse(text);
     ASSERT_EQ(script.errors.size(), std::size(expected));
@@ -108,4 +122,41 @@ TEST(ScriptParser, QuotesCommentsAndValuesWithSpaces) {
 
     EXPECT_EQ(std::get<Key>(c[8].action).action, KeyAction::press);
     EXPECT_TRUE(std::get<Load>(c[9].action).additive);
+}
+
+// A player has hands, not a debugger: in an input-only script whatever reaches
+// past the input is a bad line, inside `if` too, and a press is a click.
+TEST(ScriptParser, AnInputOnlyScriptRefusesWhatAPlayerCannotDo) {
+    const char* body =
+        "press Menu/Play\n"
+        "move Player 1 2 3\n"
+        "set Porch LampSwitch toggles 1\n"
+        "call Porch LampSwitch toggle\n"
+        "load City\n"
+        "if active Porch call Porch LampSwitch toggle\n"
+        "if active Porch press Menu/Play\n"
+        "restart ToMenu\n"
+        "touch down 0 10 20\n"
+        "expect active Porch\n";
+    const Script header = parse(std::string("# played by hand\ninput-only\n") + body);
+    const Script flag = parse(body, {.input_only = true});
+    const Script plain = parse(body);
+    EXPECT_TRUE(plain.errors.empty());
+    EXPECT_FALSE(plain.input_only);
+    EXPECT_FALSE(std::get<Press>(plain.commands[0].action).by_pointer);
+    for (const Script* script : {&header, &flag}) {
+        const int first = script == &header ? 2 : 0;  // the header's two lines
+        EXPECT_TRUE(script->input_only);
+        std::vector<int> refused;
+        for (const ParseError& e : script->errors) {
+            refused.push_back(e.line - first);
+            EXPECT_NE(e.message.find("is refused in an input-only script"), std::string::npos) << e.message;
+        }
+        EXPECT_EQ(refused, (std::vector<int>{2, 3, 4, 5, 6}));
+        EXPECT_EQ(script->errors[0].message.rfind("move is refused", 0), 0u);
+        ASSERT_EQ(script->commands.size(), 5u);
+        EXPECT_TRUE(std::get<Press>(script->commands[0].action).by_pointer);
+        const Command& guarded = *std::get<If>(script->commands[1].action).command;
+        EXPECT_TRUE(std::get<Press>(guarded.action).by_pointer);
+    }
 }

@@ -19,8 +19,11 @@ TEST(ServicesCommand, ShowsWhatTheRecordKeepsAndRefusesADamagedOne) {
     EXPECT_NE(out.str().find("ach_missions_1"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("board_gems: best 40, latest 12 (3 scores posted)"), std::string::npos) << out.str();
 
-    std::ofstream(engine::services_record_file(data.path())) << "{ not json";
-    std::ostringstream out2, err2;
-    EXPECT_EQ(quarnel::show_services(data.path(), out2, err2), 1);
-    EXPECT_NE(err2.str().find("game_services.json"), std::string::npos) << err2.str();
+    for (const char* damaged : {"{ not json", R"({"format": 1, "achievements": {}, "leaderboards": {"b": {"latest": 1e999}}})"}) {
+        SCOPED_TRACE(damaged);
+        std::ofstream(engine::services_record_file(data.path())) << damaged;
+        std::ostringstream out2, err2;
+        EXPECT_EQ(quarnel::show_services(data.path(), out2, err2), 1);
+        EXPECT_NE(err2.str().find("game_services.json: "), std::string::npos) << err2.str();
+    }
 }

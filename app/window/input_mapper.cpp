@@ -102,6 +102,16 @@ std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optio
     return events;
 }
 
+SDL_Event InputMapper::finger_event(Uint32 type, SDL_FingerID finger, Vec2 screen_point) const {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = screen_point.x / drawable_size_.x;
+    e.tfinger.y = 1 - screen_point.y / drawable_size_.y;
+    return e;
+}
+
 Vec2 InputMapper::to_screen(float window_x, float window_y) const {
     const float sx = drawable_size_.x / window_size_.x;
     const float sy = drawable_size_.y / window_size_.y;

@@ -37,6 +37,9 @@ public:
     // The events a mouse sends to put the pointer at a screen point (pixels
     // from the lower-left corner) and press or release the left button.
     std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> left_down) const;
+    // The event a touch screen sends for a finger at a screen point; `type`
+    // is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
+    SDL_Event finger_event(Uint32 type, SDL_FingerID finger, engine::Vec2 screen_point) const;
 
 private:
     engine::Vec2 to_screen(float window_x, float window_y) const;

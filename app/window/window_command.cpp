@@ -35,6 +35,12 @@ int play_script(engine::World& world, WindowLoop& loop, const script::Script& pa
                         std::optional<bool> left;
                         if (p.action != script::PointerAction::move) left = p.action == script::PointerAction::down;
                         for (const SDL_Event& e : loop.input().pointer_events(p.position, left)) loop.input().handle(e);
+                    },
+                    [&loop](const script::Touch& t) {
+                        const Uint32 type = t.action == script::TouchAction::down ? SDL_FINGERDOWN
+                                            : t.action == script::TouchAction::up ? SDL_FINGERUP
+                                                                                  : SDL_FINGERMOTION;
+                        loop.input().handle(loop.input().finger_event(type, t.finger, t.position));
                     }};
     ScriptRunner runner(world, FramePacer::frame_seconds, out, host);
     runner.run_frames(1);
@@ -56,7 +62,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     script::Script parsed;
     if (!o.script.empty()) {
         bool ok = false;
-        parsed = read_script(o.script, err, ok);
+        parsed = read_script(o.script, err, ok, {o.input_only});
         if (!ok) return exit_usage;
     }
     engine::World world({made_absolute(o.content_dir), made_absolute(o.data_dir), 1});
@@ -89,6 +95,8 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--scene", options->scene, "the scene to load")->capture_default_str();
     sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", options->script, "a script that drives the window; it closes when the script ends");
+    sub->add_flag("--input-only", options->input_only,
+                  "play the script as a player: no call, set, move or load, and press clicks with the pointer");
     sub->add_option("--screenshots", options->screenshots, "the folder F9's screenshots go to (default: the working one)");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));

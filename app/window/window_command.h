@@ -18,6 +18,7 @@ struct WindowOptions {
     std::filesystem::path content_dir;
     std::filesystem::path data_dir;
     std::filesystem::path script;       // empty: none; the player closes the window
+    bool input_only = false;            // the script plays as if it began with `input-only`
     std::filesystem::path screenshots;  // where F9's pictures go; empty: the working folder
     int width = 1280;
     int height = 720;

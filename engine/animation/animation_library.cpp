@@ -18,13 +18,17 @@ bool stays_inside(std::string_view name) {
 
 }  // namespace
 
+std::filesystem::path animation_set_file(const std::filesystem::path& content_dir, std::string_view name) {
+    if (!stays_inside(name))
+        throw DataError("animation set '" + std::string(name) + "' is refused: it must stay inside the content folder");
+    return content_dir / "animations" / (std::string(name) + ".json");
+}
+
 std::shared_ptr<const AnimationSet> AnimationLibrary::find(std::string_view name) {
     if (auto it = sets_.find(name); it != sets_.end()) return it->second;
     std::shared_ptr<const AnimationSet> set;
     try {
-        if (!stays_inside(name))
-            throw DataError("animation set '" + std::string(name) + "' is refused: it must stay inside the content folder");
-        set = AnimationSet::read(world_.config().content_dir / "animations" / (std::string(name) + ".json"));
+        set = AnimationSet::read(animation_set_file(world_.config().content_dir, name));
     } catch (const DataError& e) {
         world_.log().error(e.what());
     }

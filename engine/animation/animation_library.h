@@ -3,6 +3,7 @@
 // A name that is absolute or climbs out with ".." is refused.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@
 #include "engine/core/world.h"
 
 namespace engine {
+
+// "<content>/animations/<name>.json"; throws DataError for a name that is
+// absolute or climbs out with "..".
+std::filesystem::path animation_set_file(const std::filesystem::path& content_dir, std::string_view name);
 
 class AnimationLibrary : public Service {
 public:

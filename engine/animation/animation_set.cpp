@@ -1,15 +1,18 @@
 #include "engine/animation/animation_set.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
-#include "engine/core/scene_file.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -17,13 +20,16 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string line_and_column(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+// Bounds of what a file may ask for: nothing the game plays comes near them,
+// and beyond them a number is a mistake (or an attempt to flood the frame).
+constexpr float shortest_state = 0.01f;  // seconds at speed 1
+constexpr float longest_state = 3600;
+constexpr float fastest_speed = 100;
+constexpr float largest_number = 1e9f;  // any other number: motion, exit times, operands, defaults
+
+std::string shortest_text(float value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 }  // namespace
@@ -87,11 +93,20 @@ private:
         return j[key].get<std::string>();
     }
 
-    float number(const json& j, const char* key, const std::string& where, float fallback, float minimum) const {
+    float number(const json& j, const char* key, const std::string& where, float fallback, float minimum,
+                 float maximum = largest_number) const {
         if (!j.contains(key)) return fallback;
         if (!j[key].is_number()) fail(where + "." + key, "expected a number");
-        float v = j[key].get<float>();
-        if (v < minimum) fail(where + "." + key, "must be at least " + json(minimum).dump());
+        const double v = j[key].get<double>();
+        if (!(v >= minimum && v <= maximum))
+            fail(where + "." + key, "must be from " + shortest_text(minimum) + " to " + shortest_text(maximum));
+        return static_cast<float>(v);
+    }
+
+    double finite(const json& j, const std::string& where) const {
+        if (!j.is_number()) fail(where, "expected a number");
+        const double v = j.get<double>();
+        if (!(std::abs(v) <= largest_number)) fail(where, "must lie between -" + shortest_text(largest_number) + " and " + shortest_text(largest_number));
         return v;
     }
 
@@ -121,13 +136,15 @@ private:
                     if (!d.is_boolean()) fail(at, "expected true or false");
                     p.flag = d.get<bool>();
                     break;
-                case ParameterType::integer:
-                    if (!d.is_number_integer()) fail(at, "expected a whole number");
-                    p.integer = d.get<int>();
+                case ParameterType::integer: {
+                    const bool fits = d.is_number_unsigned() ? std::in_range<int>(d.get<std::uint64_t>())
+                                                             : d.is_number_integer() && std::in_range<int>(d.get<std::int64_t>());
+                    if (!fits) fail(at, "expected a whole number of 32 bits");
+                    p.integer = static_cast<int>(d.get<std::int64_t>());
                     break;
+                }
                 case ParameterType::real:
-                    if (!d.is_number()) fail(at, "expected a number");
-                    p.real = d.get<float>();
+                    p.real = static_cast<float>(finite(d, at));
                     break;
                 case ParameterType::trigger: fail(at, "a trigger has no default");
             }
@@ -144,10 +161,9 @@ private:
         expect_object(j, where, {"name", "tag", "length", "loop", "speed", "motion", "behaviours", "events"});
         if (set_.find_state(s.name) >= 0) fail(where, "a second state of that name");
         s.tag = text(j, "tag", where, false);
-        s.length = number(j, "length", where, 1, 0);
-        if (s.length <= 0) fail(where + ".length", "must be more than 0");
+        s.length = number(j, "length", where, 1, shortest_state, longest_state);
         s.loop = flag(j, "loop", where);
-        s.speed = number(j, "speed", where, 1, 0);
+        s.speed = number(j, "speed", where, 1, 0, fastest_speed);
         if (j.contains("motion")) s.motion = vector(j["motion"], where + ".motion");
         if (const json* list = list_at(j, "behaviours", where + ".behaviours"))
             for (std::size_t i = 0; i < list->size(); ++i) {
@@ -166,9 +182,9 @@ private:
     }
 
     Vec3 vector(const json& j, const std::string& where) const {
-        if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); }))
-            fail(where, "expected [x, y, z]");
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        if (!j.is_array() || j.size() != 3) fail(where, "expected [x, y, z]");
+        return {static_cast<float>(finite(j[0], where)), static_cast<float>(finite(j[1], where)),
+                static_cast<float>(finite(j[2], where))};
     }
 
     AnimationEvent read_event(const json& j, const std::string& where, float length) const {
@@ -186,7 +202,7 @@ private:
         if (!info) fail(where + ".call", "no component class \"" + e.component + "\"");
         if (!info->find_operation(e.operation))
             fail(where + ".call", e.component + " has no operation \"" + e.operation + "\"");
-        if (j.contains("argument")) e.argument = parse_value(j["argument"].dump());
+        if (j.contains("argument")) e.argument = json_to_value(j["argument"]);
         return e;
     }
 
@@ -246,8 +262,7 @@ private:
             if (!operand.is_boolean()) fail(where + "." + key, "expected true or false");
             c.operand = operand.get<bool>();
         } else {
-            if (!operand.is_number()) fail(where + "." + key, "expected a number");
-            c.operand = operand.get<double>();
+            c.operand = finite(operand, where + "." + key);
         }
         return c;
     }
@@ -256,14 +271,7 @@ private:
 };
 
 std::shared_ptr<const AnimationSet> AnimationSet::parse(std::string_view text, std::string source) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
-        throw DataError(source + ": " + line_and_column(text, e.byte ? e.byte - 1 : 0) + ": " + what);
-    }
+    const json root = parse_json(text, source);
     auto set = std::make_shared<AnimationSet>();
     set->source_ = std::move(source);
     AnimationSetReader(*set).read(root);

@@ -21,6 +21,8 @@
 // floats with "equals", "not_equals", "greater" or "less". "exit_time" is the
 // normalized time the state must have reached first. "motion" is the root
 // motion of the state, in units per second along the object's own axes.
+// A state lasts from 0.01 to 3600 seconds at a speed from 0 to 100; every
+// other number lies within +-1e9.
 // Transitions are instant: there is no blending between states.
 #pragma once
 

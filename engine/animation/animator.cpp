@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animation_library.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 static const Registration<Animator> registration("Animator", [](auto& c) {
-    c.field("controller", &Animator::controller);
+    c.animation_set_field("controller", &Animator::controller);
     c.field("apply_root_motion", &Animator::apply_root_motion);
     c.field("bones", &Animator::bones);
     c.op("set_controller", &Animator::set_controller);
@@ -110,8 +111,9 @@ bool Animator::advance(float seconds) {
     return fire_events(s, from, state_seconds_);
 }
 
-// Fires the events whose time lies in [from, to): in a looping state each
-// repetition fires them again, in order.
+// Fires the events whose time lies in [from, to). A looping state fires each
+// event at most once a frame, however many repetitions the frame spans: one
+// pass over the state from where the frame began.
 bool Animator::fire_events(const AnimationState& s, double from, double to) {
     if (s.events.empty() || to <= from) return true;
     if (!s.loop) {
@@ -119,12 +121,13 @@ bool Animator::fire_events(const AnimationState& s, double from, double to) {
             if (from <= e.time && e.time < to && !call_event(s, e)) return false;
         return true;
     }
-    const double first = std::floor(from / s.length);
-    const double last = std::floor(to / s.length);
-    for (double rep = first; rep <= last; ++rep)
+    const double length = s.length;
+    const double start = std::fmod(from, length);
+    const double end = start + std::min(to - from, length);
+    for (const double repetition : {0.0, length})  // this repetition, then the next
         for (const AnimationEvent& e : s.events) {
-            const double at = rep * s.length + e.time;
-            if (from <= at && at < to && !call_event(s, e)) return false;
+            const double at = repetition + e.time;
+            if (start <= at && at < end && !call_event(s, e)) return false;
         }
     return true;
 }

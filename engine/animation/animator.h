@@ -1,8 +1,8 @@
 // Animator: runs an animation set on its object. Every frame, on the game
 // clock, it advances the current state, fires the state's animation events
-// (once per repetition of a looping state), applies the state's root motion,
-// then takes at most one transition whose conditions hold. A disabled
-// animator stands still and keeps its parameters.
+// (once per repetition of a looping state, and at most once a frame), applies
+// the state's root motion, then takes at most one transition whose conditions
+// hold. A disabled animator stands still and keeps its parameters.
 //
 // State behaviours: for every class a state lists, the animator adds one
 // disabled component of that class to its object (disabled, so it runs no

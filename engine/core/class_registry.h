@@ -36,6 +36,9 @@ public:
     virtual Behaviour* component(Behaviour* original) const = 0;
 };
 
+// The type name of a text field that names an animation set.
+inline constexpr const char* animation_set_type_name = "animation set";
+
 struct FieldInfo {
     std::string name;
     std::string label;  // "Class.field", named by reference errors

@@ -57,6 +57,15 @@ public:
         return *this;
     }
 
+    // A text field that names an animation set ("<content>/animations/<name>.json");
+    // `quarnel check` reads every set so named.
+    template <class C>
+    ClassBuilder& animation_set_field(const std::string& name, std::string C::*member) {
+        field(name, member);
+        info_.fields.back().type_name = animation_set_type_name;
+        return *this;
+    }
+
     template <class C, class R>
     ClassBuilder& op(const std::string& name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);

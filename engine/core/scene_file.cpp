@@ -11,6 +11,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
 #include "engine/core/field_codecs.h"
+#include "engine/core/json_text.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 
@@ -27,15 +28,6 @@ SceneFile::SceneFile(std::unique_ptr<Data> data, std::string source)
     : data_(std::move(data)), source_(std::move(source)) {}
 SceneFile::~SceneFile() = default;
 
-static std::string line_and_column(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 std::shared_ptr<const SceneFile> SceneFile::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string() + ": cannot be opened");
@@ -44,35 +36,9 @@ std::shared_ptr<const SceneFile> SceneFile::read(const std::filesystem::path& fi
     return parse(text.str(), file.string());
 }
 
-// Building walks the nesting recursively, so a file nested without end would
-// overflow the stack; no scene comes near this.
-constexpr int max_nesting = 256;
-
-struct TooDeep {};
-
-static json parse_json(std::string_view text) {
-    return json::parse(text, [](int depth, json::parse_event_t, json&) {
-        if (depth > max_nesting) throw TooDeep{};
-        return true;
-    });
-}
-
-static std::string too_deep() { return "nested deeper than " + std::to_string(max_nesting) + " levels"; }
-
 std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text, std::string source) {
     auto data = std::make_unique<Data>();
-    try {
-        data->root = parse_json(text);
-    } catch (const TooDeep&) {
-        throw DataError(source + ": " + too_deep());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("syntax error"); at != std::string::npos) what = what.substr(at);
-        throw DataError(source + ": " + line_and_column(text, e.byte ? e.byte - 1 : 0) + ": " + what);
-    } catch (const json::out_of_range& e) {  // a number beyond any double, such as 1e999
-        std::string what = e.what();
-        throw DataError(source + ": " + what.substr(what.find(']') + 2));
-    }
+    data->root = parse_json(text, source);
     if (!data->root.is_object()) throw DataError(source + ": expected a JSON object at the top");
     data->single_object = !data->root.contains("objects");
     if (!data->single_object && !data->root["objects"].is_array())
@@ -80,42 +46,10 @@ std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text, std::st
     return std::shared_ptr<const SceneFile>(new SceneFile(std::move(data), std::move(source)));
 }
 
-static Value to_value(const json& j) {
-    switch (j.type()) {
-        case json::value_t::boolean: return j.get<bool>();
-        case json::value_t::number_integer: return j.get<std::int64_t>();
-        case json::value_t::number_unsigned: {
-            // Beyond the signed range only as a double, never wrapped to a negative number.
-            const auto whole = j.get<std::uint64_t>();
-            if (std::in_range<std::int64_t>(whole)) return static_cast<std::int64_t>(whole);
-            return static_cast<double>(whole);
-        }
-        case json::value_t::number_float: return j.get<double>();
-        case json::value_t::string: return j.get<std::string>();
-        case json::value_t::array: {
-            ValueList out;
-            for (const auto& e : j) out.push_back(to_value(e));
-            return out;
-        }
-        case json::value_t::object: {
-            ValueMap out;
-            for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = to_value(it.value());
-            return out;
-        }
-        default: return {};
-    }
-}
-
 Value parse_value(std::string_view text) {
-    try {
-        return to_value(parse_json(text));
-    } catch (const TooDeep&) {
-        throw DataError("not a value: " + too_deep());
-    } catch (const json::parse_error&) {
-        throw DataError("not a value: " + std::string(text));
-    } catch (const json::out_of_range&) {
-        throw DataError("not a value: " + std::string(text) + " (a number beyond any double)");
-    }
+    ParsedJson parsed = parse_json(text);
+    if (!parsed.error.empty()) throw DataError("not a value: " + parsed.error);
+    return json_to_value(parsed.value);
 }
 
 namespace {
@@ -166,7 +100,7 @@ struct Builder : Resolver {
         auto it = desc.find(key);
         if (it == desc.end()) return;
         try {
-            apply(decode_vec3(to_value(*it)));
+            apply(decode_vec3(json_to_value(*it)));
         } catch (const DataError& e) {
             fail(where, std::string("\"") + key + "\": " + e.what());
         }
@@ -251,7 +185,7 @@ struct Builder : Resolver {
                     continue;
                 }
                 try {
-                    field->set(*f.component, to_value(it.value()), *this);
+                    field->set(*f.component, json_to_value(it.value()), *this);
                 } catch (const DataError& e) {
                     fail(f.where, "field '" + key + "' (" + field->type_name + "): " + e.what());
                 }

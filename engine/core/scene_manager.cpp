@@ -26,7 +26,7 @@ SceneManager::SceneManager(World& world)
 SceneManager::~SceneManager() {
     while (!scenes_.empty()) remove_scene(*scenes_.back());
     std::vector<SceneObject*> roots = scene_roots(*persistent_);
-    for (SceneObject* r : roots) world_.destroy_now(*r);
+    world_.destroy_now(roots);
     world_.flush_destroyed();
 }
 
@@ -114,7 +114,7 @@ Scene& SceneManager::create_scene(std::string name) {
 void SceneManager::remove_scene(Scene& scene) {
     std::vector<SceneObject*> roots = scene_roots(scene);
     for (SceneObject* r : roots) r->mark_unloading();
-    for (SceneObject* r : roots) world_.destroy_now(*r);
+    world_.destroy_now(roots);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     // The scene's objects sit in the graveyard until the end of the frame, but
     // their scene pointer must not outlive the scene.

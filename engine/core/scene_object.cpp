@@ -45,6 +45,7 @@ void SceneObject::mark_unloading() {
 }
 
 void SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
+    world_.structure_changed();
     child->parent_ = this;
     child->assign_scene(scene_);
     children_.push_back(std::move(child));
@@ -70,6 +71,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_pose) {
     } else {
         return;  // unattached objects are reparented by whoever builds them
     }
+    world_.structure_changed();
     parent_ = parent;
     Scene* scene = parent ? parent->scene_ : scene_;
     assign_scene(scene);
@@ -106,6 +108,7 @@ void SceneObject::set_sibling_index(int index) {
     auto& list = siblings();
     int from = sibling_index();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    world_.structure_changed();
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -163,6 +166,7 @@ SceneObject* Scene::find_root(std::string_view name) const {
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> root) {
     SceneObject& ref = *root;
+    world_.structure_changed();
     ref.assign_scene(this);
     roots_.push_back(std::move(root));
     if (ref.active_self()) world_.activate_tree(ref);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
@@ -157,6 +159,13 @@ void World::run_pass(HookPass pass) {
 std::size_t World::live_count(HookPass pass) const {
     return static_cast<std::size_t>(std::count_if(passes_[pass].begin(), passes_[pass].end(),
                                                   [](Behaviour* b) { return b != nullptr; }));
+}
+
+std::vector<Behaviour*> World::live_hooks(HookPass pass) const {
+    std::vector<Behaviour*> out;
+    for (Behaviour* b : passes_[pass])
+        if (b) out.push_back(b);
+    return out;
 }
 
 void World::run_starts() {
@@ -392,6 +401,7 @@ void World::send_collision(SceneObject& receiver, const Collision& collision) {
 // ---- lifecycle ----
 
 void World::attach_component(SceneObject& object, std::unique_ptr<Behaviour> component) {
+    structure_changed();
     Behaviour& b = *component;
     b.object_ = &object;
     object.components_.push_back(std::move(component));
@@ -407,6 +417,7 @@ void World::wake_and_enable(Behaviour& b) {
 }
 
 void World::make_live(Behaviour& b) {
+    structure_changed();
     b.live_ = true;
     for (int pass = 0; pass < pass_count; ++pass)
         if (b.passes_ & (1u << pass)) {
@@ -421,6 +432,7 @@ void World::make_live(Behaviour& b) {
 }
 
 void World::make_dormant(Behaviour& b) {
+    structure_changed();
     b.live_ = false;
     for (int pass = 0; pass < pass_count; ++pass) drop_pass(b, static_cast<HookPass>(pass));
     if (b.start_slot_ >= 0) {
@@ -440,6 +452,7 @@ void World::drop_pass(Behaviour& b, HookPass pass) {
 
 void World::activate_tree(SceneObject& o) {
     if (o.destroyed_ || !o.active_self_) return;
+    structure_changed();
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
         if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
@@ -454,6 +467,7 @@ void World::activate_tree(SceneObject& o) {
 
 void World::deactivate_tree(SceneObject& o) {
     if (!o.active_in_hierarchy_) return;
+    structure_changed();
     o.active_in_hierarchy_ = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Behaviour& b = *o.components_[i];
@@ -561,6 +575,7 @@ void World::destroy(Behaviour& component, float delay_seconds) {
 
 void World::teardown(Behaviour& b) {
     if (b.destroyed_) return;
+    structure_changed();
     if (b.live_) make_dormant(b);
     forget_waits(b);
     b.destroyed_ = true;
@@ -570,6 +585,7 @@ void World::teardown(Behaviour& b) {
 
 void World::teardown(SceneObject& o) {
     if (o.destroyed_) return;
+    structure_changed();
     deactivate_tree(o);
     o.destroyed_ = true;
     for (auto& child : o.children_) teardown(*child);
@@ -578,16 +594,31 @@ void World::teardown(SceneObject& o) {
 }
 
 void World::destroy_now(SceneObject& object) {
-    if (object.destroyed_) return;
-    teardown(object);
-    // Detach now so lookups no longer see it; free at the end of the frame.
-    if (object.parent_ || object.scene_) {
-        auto& from = object.siblings();
-        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
-        if (it != from.end()) {
-            graveyard_.push_back(std::move(*it));
-            from.erase(it);
+    SceneObject* const one[] = {&object};
+    destroy_now(one);
+}
+
+void World::destroy_now(std::span<SceneObject* const> objects) {
+    std::vector<SceneObject*> torn_down;
+    for (SceneObject* o : objects)
+        if (!o->destroyed_) {
+            teardown(*o);
+            torn_down.push_back(o);
         }
+    detach_destroyed(torn_down);
+}
+
+// Detached now so lookups no longer see them, freed at the end of the frame.
+// Each sibling list is swept once, so detaching all the roots of a scene is
+// linear, where a search and erase per object was quadratic.
+void World::detach_destroyed(std::span<SceneObject* const> torn_down) {
+    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (SceneObject* o : torn_down)
+        if (o->parent_ || o->scene_) lists.insert(&o->siblings());
+    for (auto* list : lists) {
+        auto gone = std::stable_partition(list->begin(), list->end(), [](const auto& p) { return !p->destroyed_; });
+        std::move(gone, list->end(), std::back_inserter(graveyard_));
+        list->erase(gone, list->end());
     }
 }
 
@@ -595,9 +626,12 @@ void World::flush_destroyed() {
     while (!destroy_queue_.empty() || !graveyard_.empty() || !component_graveyard_.empty()) {
         auto queue = std::move(destroy_queue_);
         destroy_queue_.clear();
+        std::vector<SceneObject*> torn_down;
         for (auto& anchor : queue) {
-            if (anchor->object) {
-                destroy_now(*anchor->object);
+            if (SceneObject* o = anchor->object) {
+                if (o->destroyed_) continue;
+                teardown(*o);
+                torn_down.push_back(o);
             } else if (Behaviour* b = anchor->component) {
                 teardown(*b);
                 auto& list = b->object_->components_;
@@ -608,6 +642,7 @@ void World::flush_destroyed() {
                 }
             }
         }
+        detach_destroyed(torn_down);
         auto dead = std::move(graveyard_);
         graveyard_.clear();
         auto dead_components = std::move(component_graveyard_);
@@ -624,6 +659,7 @@ void World::keep_across_loads(SceneObject& object) {
     if (it == from.end()) return;
     auto owned = std::move(*it);
     from.erase(it);
+    structure_changed();
     owned->assign_scene(&persistent);
     persistent.roots_.push_back(std::move(owned));
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -99,6 +100,8 @@ public:
     // Gone at once: hooks of disable and destroy run now; memory is freed at
     // the end of the frame.
     void destroy_now(SceneObject& object);
+    // The same for many (a scene's roots), in time linear in their number.
+    void destroy_now(std::span<SceneObject* const> objects);
     void keep_across_loads(SceneObject& object);
 
     // Lookups over the loaded scenes, active objects only.
@@ -125,7 +128,15 @@ public:
     void send_trigger(SceneObject& receiver, Collider& other, int phase);  // 0 enter, 1 stay, 2 exit
     void send_collision(SceneObject& receiver, const Collision& collision);
 
+    // Changes whenever an object is activated, deactivated, reparented,
+    // reordered among its siblings or destroyed, or a component is added or
+    // starts or stops taking part: caches of what the hierarchy holds (the
+    // UI's hit test) compare it to know they still stand.
+    std::uint64_t structure_version() const { return structure_version_; }
+
     std::size_t live_count(HookPass pass) const;
+    // The components a pass calls, in calling order (benchmarks and tools).
+    std::vector<Behaviour*> live_hooks(HookPass pass) const;
 
     // Objects whose transform was set, or whose parent changed, since the last
     // call, each once; the first call starts the tracking. Caches of world
@@ -156,10 +167,12 @@ private:
     void drop_pass(Behaviour& b, HookPass pass);
     void teardown(SceneObject& object);
     void teardown(Behaviour& b);
+    void detach_destroyed(std::span<SceneObject* const> torn_down);
     void destroy_later(const AnchorPtr& target, float delay_seconds);
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
     void note_moved(SceneObject& object);
+    void structure_changed() { ++structure_version_; }
 
     WorldConfig config_;
     Clock clock_;
@@ -183,6 +196,7 @@ private:
     double physics_accumulator_ = 0;
     std::vector<AnchorPtr> moved_;
     bool track_moves_ = false;
+    std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
 };
 

@@ -82,6 +82,7 @@ Rigidbody* Physics::body_of(const Collider& collider) const {
 
 std::size_t Physics::collider_count() const { return state_->count; }
 std::size_t Physics::static_count() const { return state_->grid.size(); }
+std::size_t Physics::touching_pair_count() const { return state_->touching.size(); }
 
 // ---- membership ----
 

@@ -78,6 +78,8 @@ public:
     // Colliders taking part now, and how many of them are static.
     std::size_t collider_count() const;
     std::size_t static_count() const;
+    // Trigger and collision pairs touching after the last step.
+    std::size_t touching_pair_count() const;
 
     // Called by colliders and rigid bodies as they start and stop taking part.
     void add(Collider& collider);

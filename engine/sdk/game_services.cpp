@@ -15,8 +15,15 @@ std::string quoted(const std::string& id) { return "'" + id + "'"; }
 
 GameServices::GameServices(World& world)
     : world_(world), dispatcher_(world.service<SdkDispatcher>()), file_(services_record_file(world.data_dir())) {
+    const FileContents contents = read_file(file_);
+    if (!contents.error.empty()) {
+        writes_blocked_ = true;
+        world_.log().error("services: " + contents.error + "; nothing will be written over it");
+        return;
+    }
+    if (contents.missing) return;
     try {
-        record_ = read_services_record(file_);
+        record_ = decode_services_record(contents.bytes, file_.string());
     } catch (const DataError& e) {
         world_.log().error("services: " + std::string(e.what()));
         MovedAside moved = move_aside(file_, ".damaged");

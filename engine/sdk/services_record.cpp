@@ -1,11 +1,14 @@
 #include "engine/sdk/services_record.h"
 
 #include <iomanip>
+#include <limits>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/json_text.h"
 #include "engine/core/safe_file.h"
 
 namespace engine {
@@ -21,12 +24,25 @@ const Json& member(const Json& object, const char* key, const std::string& where
     return *it;
 }
 
+// Whole numbers must fit their field; no cast may wrap or truncate them.
 template <class T>
-T number(const Json& object, const char* key, const std::string& where) {
+T whole(const Json& object, const char* key, const std::string& where) {
     const Json& v = member(object, key, where);
-    bool fits = std::is_integral_v<T> ? v.is_number_integer() : v.is_number();
-    if (!fits) throw DataError(where + ": '" + key + "' should be a " + (std::is_integral_v<T> ? "whole number" : "number"));
-    return v.get<T>();
+    if (v.is_number_unsigned()) {
+        if (const auto u = v.get<std::uint64_t>(); std::in_range<T>(u)) return static_cast<T>(u);
+    } else if (v.is_number_integer()) {
+        if (const auto i = v.get<std::int64_t>(); std::in_range<T>(i)) return static_cast<T>(i);
+    }
+    throw DataError(where + ": '" + key + "' should be a whole number from " +
+                    std::to_string(std::numeric_limits<T>::min()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max()));
+}
+
+double percentage(const Json& object, const char* key, const std::string& where) {
+    const Json& v = member(object, key, where);
+    const double value = v.is_number() ? v.get<double>() : -1;
+    if (!(value >= 0 && value <= 100)) throw DataError(where + ": '" + key + "' should be a number from 0 to 100");
+    return value;
 }
 
 }  // namespace
@@ -60,15 +76,10 @@ std::string encode_services_record(const ServicesRecord& record) {
 }
 
 ServicesRecord decode_services_record(const std::string& text, const std::string& source) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw DataError(source + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
-    }
+    const Json root = parse_json(text, source);
     if (!root.is_object()) throw DataError(source + ": expected an object");
-    if (number<int>(root, "format", source) != format_version)
-        throw DataError(source + ": format " + root["format"].dump() + " is not " + std::to_string(format_version));
+    if (const int format = whole<int>(root, "format", source); format != format_version)
+        throw DataError(source + ": format " + std::to_string(format) + " is not " + std::to_string(format_version));
 
     ServicesRecord record;
     const Json& achievements = member(root, "achievements", source);
@@ -80,13 +91,14 @@ ServicesRecord decode_services_record(const std::string& text, const std::string
         if (!a.is_object()) throw DataError(where + " should be an object");
         const Json& unlocked = member(a, "unlocked", where);
         if (!unlocked.is_boolean()) throw DataError(where + ": 'unlocked' should be true or false");
-        record.achievements[id] = {number<double>(a, "progress", where), unlocked.get<bool>()};
+        record.achievements[id] = {percentage(a, "progress", where), unlocked.get<bool>()};
     }
     for (const auto& [id, b] : leaderboards.items()) {
         std::string where = source + ": leaderboard '" + id + "'";
         if (!b.is_object()) throw DataError(where + " should be an object");
-        record.leaderboards[id] = {number<std::int64_t>(b, "latest", where), number<std::int64_t>(b, "best", where),
-                                   number<int>(b, "posts", where)};
+        const int posts = whole<int>(b, "posts", where);
+        if (posts < 0) throw DataError(where + ": 'posts' should not be negative");
+        record.leaderboards[id] = {whole<std::int64_t>(b, "latest", where), whole<std::int64_t>(b, "best", where), posts};
     }
     return record;
 }

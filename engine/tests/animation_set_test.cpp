@@ -24,6 +24,9 @@ std::vector<std::string> errors(const Log& log) {
 }  // namespace
 
 TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
+    const int depth = 1000000;  // walked recursively, it would overflow the stack
+    const std::string deep_argument = R"({ "states": [ { "name": "A", "events": [ { "call": "TestReceiver.Ping", "argument": )" +
+                                      std::string(depth, '[') + std::string(depth, ']') + " } ] } ] }";
     struct Case {
         const char* set;  // name the animator asks for
         const char* text; // written to animations/bad.json
@@ -33,7 +36,13 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
         {"bad", R"({ "states": [ { "name": "A" ] })", "bad.json: line 1, column 29: syntax error"},
         {"bad", R"({ "states": [] })", "bad.json: states: an animation set needs at least one state"},
         {"bad", R"({ "states": [ { "name": "A", "lenght": 2 } ] })", R"(states[0] "A": unknown key "lenght")"},
-        {"bad", R"({ "states": [ { "name": "A", "length": 0 } ] })", R"(states[0] "A".length: must be more than 0)"},
+        {"bad", R"({ "states": [ { "name": "A", "length": 0 } ] })", R"(states[0] "A".length: must be from 0.01 to 3600)"},
+        {"bad", R"({ "states": [ { "name": "A", "length": 1e-30, "loop": true } ] })", R"("A".length: must be from 0.01 to 3600)"},
+        {"bad", R"({ "states": [ { "name": "A", "speed": 1e38, "loop": true } ] })", R"(states[0] "A".speed: must be from 0 to 100)"},
+        {"bad", R"({ "states": [ { "name": "A", "speed": 1e999 } ] })", "bad.json: number overflow parsing '1e999'"},
+        {"bad", R"({ "states": [ { "name": "A", "motion": [0, 0, 1e39] } ] })", R"("A".motion: must lie between)"},
+        {"bad", R"({ "parameters": [ { "name": "fit", "type": "int", "default": 4294967296 } ], "states": [ { "name": "A" } ] })",
+         "parameters[0].default: expected a whole number"},
         {"bad", R"({ "states": [ { "name": "A", "behaviours": ["Nope"] } ] })",
          R"(states[0] "A".behaviours[0]: no component class "Nope")"},
         {"bad", R"({ "states": [ { "name": "A", "events": [ { "time": 0.1, "call": "Ping" } ] } ] })",
@@ -59,6 +68,7 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
         {"bad", R"({ "states": [ { "name": "A" } ],
                      "transitions": [ { "from": "A", "to": "A", "conditions": [ { "parameter": "fit", "equals": 1 } ] } ] })",
          R"(transitions[0].conditions[0].parameter: no parameter "fit")"},
+        {"bad", deep_argument.c_str(), "bad.json: nested deeper than 256 levels"},
         {"missing", "{}", "missing.json: cannot be opened"},
         {"../outside", "{}", "animation set '../outside' is refused"},
     };

@@ -207,9 +207,12 @@ TEST_F(AnimatorTest, StateBehavioursGetEnterAndExitInOrderAndNoFrames) {
     }
 }
 
-TEST_F(AnimatorTest, EventsFireOncePerRepetition) {
+TEST_F(AnimatorTest, EventsFireOncePerRepetitionAndAtMostOnceAFrame) {
+    content.write("animations/fast_payer.json", R"({ "states": [ { "name": "Work", "length": 0.01, "speed": 100,
+        "loop": true, "events": [ { "time": 0.005, "call": "TestGemPayer.Plus_gem" } ] } ] })");
     struct Case {
         const char* what;
+        const char* set;
         int frames;
         float frame_seconds;
         float time_scale;
@@ -218,11 +221,12 @@ TEST_F(AnimatorTest, EventsFireOncePerRepetition) {
         int gems;
     };
     const Case cases[] = {
-        {"three repetitions in small frames", 150, 0.02f, 1, false, true, 3},
-        {"three repetitions in one frame", 1, 3.0f, 1, false, true, 3},
-        {"a state that does not loop fires once", 150, 0.02f, 1, true, true, 1},
-        {"a stopped clock fires nothing", 150, 0.02f, 0, false, true, 0},
-        {"a disabled animator fires nothing", 150, 0.02f, 1, false, false, 0},
+        {"three repetitions in small frames", "payer", 150, 0.02f, 1, false, true, 3},
+        {"three repetitions in one frame fire once", "payer", 1, 3.0f, 1, false, true, 1},
+        {"ten thousand repetitions a frame fire once a frame", "fast_payer", 3, 1.0f, 1, false, true, 3},
+        {"a state that does not loop fires once", "payer", 150, 0.02f, 1, true, true, 1},
+        {"a stopped clock fires nothing", "payer", 150, 0.02f, 0, false, true, 0},
+        {"a disabled animator fires nothing", "payer", 150, 0.02f, 1, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,7 +234,7 @@ TEST_F(AnimatorTest, EventsFireOncePerRepetition) {
         SceneObject& o = w.create_object("GemPlus");
         GemPayer& payer = o.add_component<GemPayer>();
         Animator& anim = o.add_component<Animator>();
-        anim.set_controller("payer");
+        anim.set_controller(c.set);
         anim.set_enabled(c.enabled);
         w.time().set_time_scale(c.time_scale);
         if (c.use_once) anim.set_trigger("once");

@@ -103,6 +103,13 @@ TEST_F(SdkServices, ADamagedFileIsKeptAsideAndTheRecordStartsAfresh) {
         "{ not json",
         R"({"format": 1, "achievements": {"a": {"progress": "all", "unlocked": true}}, "leaderboards": {}})",
         R"({"format": 2, "achievements": {}, "leaderboards": {}})",
+        // Numbers out of range: beyond any double, beyond the field, not a percentage.
+        R"({"format": 1, "achievements": {}, "leaderboards": {"top": {"latest": 1e999, "best": 0, "posts": 1}}})",
+        R"({"format": 1e999, "achievements": {}, "leaderboards": {}})",
+        R"({"format": 1, "achievements": {}, "leaderboards": {"top": {"latest": 18446744073709551615, "best": 0, "posts": 1}}})",
+        R"({"format": 1, "achievements": {}, "leaderboards": {"top": {"latest": 0, "best": 0, "posts": 4294967296}}})",
+        R"({"format": 1, "achievements": {"a": {"progress": 1e300, "unlocked": false}}, "leaderboards": {}})",
+        R"({"format": 1, "achievements": {"a": {"progress": -1, "unlocked": false}}, "leaderboards": {}})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,47 @@ TEST_F(UiEventsTest, EnterAndExitComeOnceEachAlongTheHoveredChain) {
     frame();
     frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"Panel.exit"}));
+}
+
+// The pointer stands still; the UI changes under it, each way the hit test
+// can hear of: a field written directly, a moved Transform, a flag, the
+// hierarchy, the screen.
+TEST_F(UiEventsTest, AStillPointerFollowsTheUiChangingUnderIt) {
+    SceneObject& item = square("Item", canvas_object, 0, 0, 50);
+    watch(item);
+    auto& layout = *item.get_component<RectLayout>();
+    auto& image = *item.get_component<Image>();
+    point_at({20, 20});
+    frame();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"offsets moved away", [&] { layout.offset_min = {100, 100}; layout.offset_max = {150, 150}; }, "Item.exit"},
+        {"Transform moved back", [&] { item.transform().set_local_position({25 - 400, 25 - 300, 0}); }, "Item.enter"},
+        {"no longer a target", [&] { image.raycast_target = false; }, "Item.exit"},
+        {"a target again", [&] { image.raycast_target = true; }, "Item.enter"},
+        {"deactivated", [&] { item.set_active(false); }, ""},
+        {"activated", [&] { item.set_active(true); }, "Item.enter"},
+        {"anchored to the far corner, in the same place",
+         [&] {
+             layout.anchor_min = layout.anchor_max = {1, 1};
+             layout.offset_min = {-800, -600};
+             layout.offset_max = {-750, -550};
+         },
+         ""},
+        {"a larger screen takes the corner away", [&] { world.service<Screen>().set_resolution(1000, 700, false); },
+         "Item.exit"},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        c.change();
+        frame();
+        frame();
+        EXPECT_EQ(seen, *c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{}) << c.what;
+    }
 }
 
 TEST_F(UiEventsTest, ClickNeedsTheReleaseOverThePressedObject) {

@@ -3,30 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_layout.h"
 
 namespace engine {
 
 namespace {
-
-bool is_target(const Behaviour& b) {
-    auto* graphic = dynamic_cast<const Graphic*>(&b);
-    return graphic && graphic->raycast_target && graphic->active_and_enabled();
-}
-
-// Depth first in drawing order, so the last hit is the one on top. A canvas
-// inside the tree is left to its own turn.
-void hit_in(SceneObject& object, Vec2 point, bool is_root, SceneObject*& hit) {
-    if (!object.active_in_hierarchy()) return;
-    if (!is_root && object.get_component<Canvas>()) return;
-    for (const auto& c : object.components())
-        if (is_target(*c) && layout_frame(object).screen_rect().contains(point)) {
-            hit = &object;
-            break;
-        }
-    for (std::size_t i = 0; i < object.child_count(); ++i) hit_in(*object.child(i), point, false, hit);
-}
 
 bool has_handler(const SceneObject& object) {
     for (const auto& c : object.components())
@@ -52,23 +32,22 @@ bool contains(const std::vector<SceneObject*>& list, const SceneObject* o) {
 }  // namespace
 
 void UiEvents::add_canvas(Canvas& canvas) {
-    remove_canvas(canvas);
-    canvases_.emplace_back(canvas);
+    std::erase(canvases_, &canvas);
+    canvases_.push_back(&canvas);
+    targets_.invalidate();
 }
 
 void UiEvents::remove_canvas(Canvas& canvas) {
-    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.try_get() == &canvas; });
+    std::erase(canvases_, &canvas);
+    targets_.invalidate();
 }
 
-SceneObject* UiEvents::raycast(Vec2 point) const {
-    std::vector<Canvas*> canvases;
-    for (const auto& c : canvases_)
-        if (Canvas* canvas = c.try_get(); canvas && canvas->active_and_enabled()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-    SceneObject* hit = nullptr;
-    for (Canvas* c : canvases) hit_in(c->object(), point, true, hit);
-    return hit;
+SceneObject* UiEvents::raycast(Vec2 point) { return targets_.hit(canvases_, point); }
+
+SceneObject* UiEvents::press_receiver(SceneObject* hit) {
+    SceneObject* target = hit;
+    while (target && !has_handler(*target)) target = target->parent();
+    return target;
 }
 
 std::vector<SceneObject*> UiEvents::hovered() const {
@@ -81,6 +60,10 @@ std::vector<SceneObject*> UiEvents::hovered() const {
 void UiEvents::latch_input() {
     const Input& input = world_.input();
     Vec2 position = input.pointer_position();
+    const bool button_changed = input.pointer_button_down(0) || input.pointer_button_up(0);
+    // Nothing to hear: the hover chain, the press and a drag would all stay.
+    if (latched_ && position == last_position_ && !button_changed && targets_.current()) return;
+    latched_ = true;
     if (input.pointer_button_down(0)) press_position_ = position;
     PointerEvent event{position, position - last_position_, press_position_, 0};
     last_position_ = position;
@@ -104,8 +87,7 @@ void UiEvents::update_hover(SceneObject* hit, const PointerEvent& event) {
 void UiEvents::update_press(SceneObject* hit, const PointerEvent& event) {
     const Input& input = world_.input();
     if (input.pointer_button_down(0)) {
-        SceneObject* target = hit;
-        while (target && !has_handler(*target)) target = target->parent();
+        SceneObject* target = press_receiver(hit);
         pressed_ = target;
         if (target) send(*target, "on_pointer_down", [&](PointerHandler& h) { h.on_pointer_down(event); });
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/required.h"
 #include "game/missions/mission_family.h"
 #include "game/progress/point.h"
+#include "game/progress/balance.h"
 #include "game/progress/save.h"
 
 void CheckpointMission::on_start() { hide_if_done(); }
@@ -47,10 +48,10 @@ void CheckpointMission::ClaimReward() {
     RewardPanel->set_active(false);
     CheckpointController->set_active(false);
     Sign->set_active(false);
-    save.money += money;
-    save.gem += gem;
+    add_to_balance(save.money, money);
+    add_to_balance(save.gem, gem);
     save.*row_.flag = 1;
-    save.mission_int += 1;
+    add_to_balance(save.mission_int, 1);
     save.slid();
     counter().point = 0;
     save.plus_money_gem();

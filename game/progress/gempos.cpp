@@ -3,6 +3,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "game/progress/balance.h"
 #include "game/progress/save.h"
 
 void Gempos::on_start() {
@@ -15,7 +16,7 @@ void Gempos::on_start() {
 void Gempos::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag("Target")) return;
     if (Save* save = Save::save.try_get()) {
-        save->gem += 1;
+        add_to_balance(save->gem, 1);
         save->plus_gem();
     }
     world().destroy(object());

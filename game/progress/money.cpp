@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "game/progress/balance.h"
 #include "game/progress/save.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr float collected_after_seconds = 0.1f;  // long enough to see it rise
 
 void money::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag("Target")) return;
-    if (Save* save = Save::save.try_get()) save->money += pickup_value;
+    if (Save* save = Save::save.try_get()) add_to_balance(save->money, pickup_value);
     world().destroy(object(), collected_after_seconds);
 }
 

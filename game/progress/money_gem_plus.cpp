@@ -1,12 +1,13 @@
 #include "game/progress/money_gem_plus.h"
 
 #include "engine/core/registration.h"
+#include "game/progress/balance.h"
 #include "game/progress/save.h"
 
 void Money_gem_plus::Plus_gem() {
     Save* save = Save::save.try_get();
     if (!save) return;
-    save->gem += 1;
+    add_to_balance(save->gem, 1);
     save->plus_gem();
 }
 

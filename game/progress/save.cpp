@@ -9,6 +9,7 @@
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "game/progress/balance.h"
 #include "game/progress/mission_achievements.h"
 #include "game/progress/money_format.h"
 #include "game/services/ad.h"
@@ -64,7 +65,7 @@ void Save::slid() {
 }
 
 void Save::RewardSucces() {
-    money += video_reward;
+    add_to_balance(money, video_reward);
     play_reward_sound(object());
     fire_play(money_text, "Save.money_text animator");
 }
@@ -117,9 +118,12 @@ void Save::on_frame() {
         for (const StoredInt& value : stored_ints) this->*value.field = 0;
         reset_all = false;
     } else if (PlayService* play = PlayService::inst.try_get()) {
-        const std::string* ids[] = {&play->achievement_1, &play->achievement_2, &play->achievement_3,
-                                    &play->achievement_4, &play->achievement_5};
-        for (int i = 0; i < mission_achievements_earned(mission_int); ++i) play->GetAchiev(*ids[i]);
+        // A step of its own too: whatever the services do, the store below is written.
+        world().guarded(*this, "on_frame", [&] {
+            const std::string* ids[] = {&play->achievement_1, &play->achievement_2, &play->achievement_3,
+                                        &play->achievement_4, &play->achievement_5};
+            for (int i = 0; i < mission_achievements_earned(mission_int); ++i) play->GetAchiev(*ids[i]);
+        });
     }
     write(store, *this, written_before_counters);
     // Each counter is a step of its own: a missing one leaves the others and

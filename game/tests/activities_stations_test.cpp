@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/packages/follow_camera/follow_camera.h"
@@ -98,6 +100,15 @@ TEST_F(Stations, StartAndStopSwapEquipmentFreezeWalkingAndPayOnlyMeanwhile) {
         walk_to(outside);
     }
     EXPECT_EQ(problems(), "");
+}
+
+TEST_F(Stations, PayNearTheLimitStopsAtTheLargestGemCount) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    Save::save->gem = largest - 1;
+    walk_to(barbell.place);
+    press(barbell.start_control);
+    run_seconds(3);
+    EXPECT_EQ(gems(), largest);
 }
 
 TEST_F(Stations, LeavingWhileExercisingKeepsTheExerciseAndThePayGoing) {

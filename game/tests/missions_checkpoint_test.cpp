@@ -3,6 +3,9 @@
 // once the scene loads again; a second zone offers nothing meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
@@ -107,6 +110,18 @@ TEST_F(RouteScene, MissionIsOfferedStartedRunAndRewarded) {
     press("Zone1", "GetReward1");
     EXPECT_EQ(save.money, 1000);
     EXPECT_EQ(save.mission_int, 2);
+}
+
+TEST_F(RouteScene, RewardsNearTheLimitStopAtTheLargestBalance) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    Save& save = *Save::save;
+    save.money = largest - 100;
+    save.gem = largest - 1;
+    save.mission_int = largest;
+    press("Zone1", "GetReward1");
+    EXPECT_EQ(save.money, largest);
+    EXPECT_EQ(save.gem, largest);
+    EXPECT_EQ(save.mission_int, largest);
 }
 
 TEST_F(RouteScene, FinishedMissionStaysHiddenAfterAReload) {

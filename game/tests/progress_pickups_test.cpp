@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -155,6 +158,23 @@ TEST_F(Pickups, GemAndBonusAddOneGemEach) {
     EXPECT_EQ(save.gem, 2);
     EXPECT_EQ(hud.reward_sound().play_count(), 2);
     EXPECT_TRUE(ProgressHud::played(hud.gem_text));
+}
+
+// Near the top of the range a pickup or bonus fills the balance up; it never
+// wraps it negative, where it would block every purchase.
+TEST_F(Pickups, PaymentsNearTheLimitStopAtTheLargestBalance) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    save.money = largest - 10;
+    touch(pickup<money>(), player, enter);
+    EXPECT_EQ(save.money, largest);
+    touch(pickup<money>(), player, enter);
+    EXPECT_EQ(save.money, largest);
+
+    save.gem = largest;
+    touch(pickup<Gempos>(), player, enter);
+    EXPECT_EQ(save.gem, largest);
+    world.create_object("Bonus").add_component<Money_gem_plus>().Plus_gem();
+    EXPECT_EQ(save.gem, largest);
 }
 
 TEST_F(Pickups, RewardPanelShowsWhileThePlayerStandsInTheZone) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <locale>
 #include <string>
 
@@ -103,6 +105,25 @@ TEST_F(ProgressScene, EveryFrameWritesWhatOthersChangedAndFlushesIt) {
     SettingsStore reread(store().file());
     EXPECT_EQ(reread.get_int("money"), 500);
     EXPECT_EQ(reread.get_int("ind4"), 1);
+}
+
+// A number out of range in the game-services record once made every report
+// throw, and the pass never reached the store from the third mission on.
+TEST_F(ProgressScene, ADamagedServicesRecordNeverStopsTheStoreBeingWritten) {
+    std::ofstream(world.data_dir() / "game_services.json")
+        << R"({"format": 1, "achievements": {}, "leaderboards": {"top": {"latest": 1e999, "best": 0, "posts": 1}}})";
+    Save& save = make_save();
+    PlayService& play = world.create_object("PlayService").add_component<PlayService>();
+    play.achievement_1 = "ach1";
+    save.mission_int = 3;
+    save.money = 2500;
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(store().get_int("money"), 2500);
+    EXPECT_EQ(store().get_int("mission"), 3);
+    store().wait_for_writes();
+    EXPECT_EQ(SettingsStore(store().file()).get_int("money"), 2500);
+    EXPECT_TRUE(std::filesystem::exists(world.data_dir() / "game_services.json.damaged"));
+    EXPECT_GT(world.log().count("Achiev gottenach1"), 0u);  // the services work again
 }
 
 TEST_F(ProgressScene, ResetWipesTheStoreInOneFrameAndLeavesTheRestAlone) {

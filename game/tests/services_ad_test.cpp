@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/sdk/ad_simulation.h"
 #include "game/flow/aspect_ratio.h"
@@ -70,6 +72,17 @@ TEST_F(Ads, RewardPrefersThePrimaryVideoAndPaysOnceWhenItCloses) {
 
     frames(20);
     EXPECT_EQ(save.money, reward);
+}
+
+TEST_F(Ads, RewardsNearTheLimitStopAtTheLargestBalance) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    start(true, true);
+    save.money = largest - reward / 2;
+    ad.AdReward();
+    frames(6);
+    EXPECT_EQ(save.money, largest);
+    ad.OnVideoNetworkDidFinish("rewardedVideo", engine::ShowResult::finished);
+    EXPECT_EQ(save.money, largest);
 }
 
 TEST_F(Ads, RewardFallsBackToTheSecondaryPlacement) {

@@ -51,8 +51,8 @@ void SwimmingAnimator::walk() {
 }
 
 static const engine::Registration<SwimmingAnimator> registration("SwimmingAnimator", [](auto& c) {
-    c.field("General", &SwimmingAnimator::General);
-    c.field("Swimming", &SwimmingAnimator::Swimming);
+    c.animation_set_field("General", &SwimmingAnimator::General);
+    c.animation_set_field("Swimming", &SwimmingAnimator::Swimming);
     c.field("Player", &SwimmingAnimator::Player);
     c.field("Jump_button", &SwimmingAnimator::Jump_button);
     c.field("Main_camera", &SwimmingAnimator::Main_camera);

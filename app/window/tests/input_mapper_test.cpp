@@ -131,6 +131,9 @@ TEST_F(Mapped, FingersBecomeTouchesNumberedFromZero) {
     bool found = false;
     for (const auto& t : input.touches()) found = found || (t.finger == 0 && t.phase == engine::TouchPhase::began);
     EXPECT_TRUE(found);
+    // The event a script's finger makes comes back as the same screen point.
+    frame({mapper.finger_event(SDL_FINGERDOWN, 80, {600, 450})});
+    EXPECT_EQ(input.touches().back().position, (Vec2{600, 450}));
     // A touch that SDL also reports as a mouse does not press the pointer.
     SDL_Event as_mouse = button(SDL_BUTTON_LEFT, true, 10, 10);
     as_mouse.button.which = SDL_TOUCH_MOUSEID;

@@ -1,6 +1,6 @@
-// Plays the test scene in the real window on the display the test runs under:
-// clicks the reward button with the pointer, takes screenshots with F9 and
-// reads them back.
+// Plays the test scene in the real window on the display the test runs under,
+// as a player: presses the reward button with the pointer, takes screenshots
+// with F9 and reads them back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +21,6 @@ using engine::Vec2;
 using window_test::Png;
 using window_test::Rgb;
 using window_test::expect_whole_picture;
-using window_test::pointer_click;
 
 namespace {
 
@@ -31,7 +30,7 @@ const fs::path content = fs::path(QUARNEL_TEST_DATA) / "window";
 // Where the scene lays things out on a screen of the window's size, asked of
 // the engine headless.
 struct Layout {
-    Rect money, button;
+    Rect money;
     Vec2 red_box, ground;
 
     Layout() {
@@ -41,7 +40,6 @@ struct Layout {
         world.step(0.02f);
         auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
         money = rect("Canvas/MoneyPanel/Money");
-        button = rect("Canvas/RewardButton");
         const engine::Camera& camera = *engine::Camera::main(world);
         auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
         red_box = screen({-3, 1, 0});
@@ -59,12 +57,13 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
     fs::create_directories(shots);
     std::cout << "screenshots of this run: " << shots.string() << std::endl;
 
-    std::ofstream(shots / "click.script") << "frames 10\n"
+    std::ofstream(shots / "click.script") << "input-only\n"
+                                             "frames 10\n"
                                              "expect Progress Save money 0\n"
                                              "key press f9\n"
                                              "frames 3\n"
-                                          << pointer_click(layout.button)
-                                          << "expect Progress Save money 10000\n"
+                                             "press Canvas/RewardButton\n"
+                                             "expect Progress Save money 10000\n"
                                              "key press f9\n"
                                              "frames 3\n"
                                              "expect log screen captured to screenshot2.png\n";

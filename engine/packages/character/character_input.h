@@ -22,11 +22,11 @@ public:
 
     // The wanted horizontal direction now, of length at most 1.
     Vec3 direction() const;
+    // The level direction the vertical axis walks along (the camera's
+    // heading); the horizontal axis walks along its right.
+    Vec3 heading_forward() const;
     // The jump button's operation.
     void jump();
-
-private:
-    Vec3 heading_forward() const;
 };
 
 }  // namespace engine
