@@ -1,8 +1,6 @@
 """Templates the city places many times: a building, a lamp post, a tree, a bench. A scene names
 one with instance(), which gives the placement and the fields that differ."""
 
-import copy
-
 from content.kit import box, look, v
 
 
@@ -30,24 +28,10 @@ TEMPLATES = {
 }
 
 
-def _merge_components(base, overrides):
-    out = copy.deepcopy(base)
-    taken = set()
-    for o in overrides:
-        match = next((k for k, c in enumerate(out) if c["class"] == o["class"] and k not in taken), None)
-        if match is None:
-            out.append(copy.deepcopy(o))
-        else:
-            taken.add(match)
-            out[match].update(copy.deepcopy(o))
-    return out
-
-
 def instance(path, name, position, rotation=None, scale=None, components=None, oid=None):
-    """One placed copy of a template, with its own name, place and the component fields that differ
+    """One placed copy of a template: its own name and place, and the component fields that differ
     (each override names a class of the template; a class the template lacks is added)."""
-    o = copy.deepcopy(TEMPLATES[path])
-    o["name"] = name
+    o = {"template": path, "name": name}
     if oid:
         o["id"] = oid
     o["position"] = v(position)
@@ -56,5 +40,5 @@ def instance(path, name, position, rotation=None, scale=None, components=None, o
     if scale:
         o["scale"] = v(scale)
     if components:
-        o["components"] = _merge_components(o["components"], components)
+        o["components"] = components
     return o
