@@ -434,28 +434,31 @@ def riding():
 def street_traffic():
     cars, walkers = len(content.TRAFFIC_SLOTS), len(content.PEDESTRIAN_SLOTS)
     own = len(content.GROUND_VEHICLES)
-    c1, c2 = content.TRAFFIC_SLOTS[0], content.TRAFFIC_SLOTS[1]
+    c1 = content.TRAFFIC_SLOTS[0][0]
     lamp, (lx, ly, lz) = min(content.LAMP_POSTS, key=lambda l: (l[1][0] - c1[0]) ** 2 + (l[1][2] - c1[2]) ** 2)
     home = content.SPAWN["ToHome"]
-    far = (779, 20, 600)  # a sidewalk on the other side of the city
+    away = (3000, 20, 3000)  # out of the city, farther than any slot clears
     bx, by, bz = content.BUS_STOP
     nv, np_ = content.TRAFFIC_VEHICLES, content.TRAFFIC_PEDESTRIANS
     lines = ["# The street: a car knocks a lamp post over, put back once nobody sees it; cars and pedestrians go",
              "# when the player is far and come back where they were; the bus stop's crowd comes back out of sight.",
-             TO_CITY, f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             "expect TrafficSlot1 DestroyObject ind 0",
-             "# the player looks at the lamp post as a car runs into it", f"move Player {lx} {ly} {lz - 8}", "frames 2",
+             TO_CITY, "expect TrafficSlot1 DestroyObject ind 0", "expect PedestrianSlot1 DestroyObject ind 0",
+             "# the player looks at the lamp post as a car, held still, stands in it",
+             "set TrafficCar1 AiVehicle status \"empty_off\"", f"move Player {lx} {ly} {lz - 8}", "frames 2",
              f"move TrafficCar1 {lx} {ly} {lz}", "frames 2", f"expect {lamp} Rigidbody mass 50",
-             f"move TrafficCar1 {c1[0]} {c1[1]} {c1[2]}",
-             "# far away: the street empties and the lamp post stands again",
-             f"move Player {xyz(far)}", "seconds 1",
+             f"move TrafficCar1 {xyz(c1)}", "set TrafficCar1 AiVehicle status \"traffic\"",
+             "# out of the city: every car and walker is gone, and the lamp post stands again",
+             f"move Player {xyz(away)}", "seconds 1",
              "expect log aaaaaa", at(lamp, (lx, ly, lz)), f"expect rotation {lamp} 0 0 0",
              "expect TrafficSlot1 DestroyObject ind 1", "expect PedestrianSlot1 DestroyObject ind 1",
              f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
              f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
-             "# back: everything returns a unit above where it went", f"move Player {xyz(home)}", "seconds 1",
-             f"expect Traffic TrafficManager vehicle_count {nv}", f"expect Traffic TrafficManager pedestrian_count {np_}",
-             at("TrafficCar1", (c1[0], c1[1] + 1, c1[2])), at("TrafficCar2", (c2[0], c2[1] + 1, c2[2])),
+             "# back home: the slots near it bring their cars and walkers back; out again, the counts are as before",
+             f"move Player {xyz(home)}", "seconds 1",
+             "expect TrafficSlot1 DestroyObject ind 0", "expect PedestrianSlot1 DestroyObject ind 0",
+             f"move Player {xyz(away)}", "seconds 1",
+             f"expect Traffic TrafficManager vehicle_count {nv - cars - own}",
+             f"expect Traffic TrafficManager pedestrian_count {np_ - walkers}",
              "# the bus stop: its crowd went while out of sight, and comes back when the player is near",
              "expect BusStop Destry2 ind 1", f"move Player {bx + 10} {by} {bz}", "frames 2",
              "expect BusStop Destry2 ind 0", at("Waiting", (bx, by, bz))]
@@ -493,7 +496,7 @@ def helicopter():
 
 
 def sparks():
-    (x1, y1, z1), (x2, y2, z2) = content.TRAFFIC_SLOTS[0], content.TRAFFIC_SLOTS[1]
+    (x1, y1, z1), (x2, y2, z2) = content.TRAFFIC_SLOTS[0][0], content.TRAFFIC_SLOTS[1][0]
     drop = lambda car, x, y, z: [f"move {car} {x} {y + 0.5} {z}", f"set {car} Rigidbody is_kinematic false",
                                  f"set {car} Rigidbody velocity [0, -5, 0]", "frames 10"]
     lines = ["# A car that comes down hard on the road throws sparks, but only while the player drives it.", TO_CITY,

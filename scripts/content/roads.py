@@ -29,16 +29,21 @@ def _piece(a, b):
 
 
 def _junction(j):
+    """A junction: the traffic's node, linked to the junctions east and north of it; its road and crossings."""
     half, cw = streets.ROAD_HALF, streets.CROSSING_WIDTH
     crossings = []
     for dx, dz in streets.arms(j):
         at = half + cw / 2
         size = (cw, 0, 2 * half) if dx else (2 * half, 0, cw)
-        crossings.append({"name": "Crossing", "position": v((dx * at, 0.01, dz * at)), "components": [
+        crossings.append({"name": "Crossing", "position": v((dx * at, 0.03, dz * at)), "components": [
             look(colour=CROSSING, size=size, shape="plane")]})
-    return {"id": junction_id(j), "name": f"Junction {j[0]},{j[1]}", "position": v((j[0], GROUND + 0.02, j[1])),
-            "components": [look(material="road", colour=ROAD, size=(2 * half, 0, 2 * half), shape="plane")],
-            "children": crossings}
+    onward = [junction_id(b) for a, b in streets.SEGMENTS if a == j]
+    node = {"class": "TrafficJunction", "id": junction_id(j)}
+    if onward:
+        node["streets"] = onward
+    return {"name": f"Junction {j[0]},{j[1]}", "position": v((j[0], GROUND, j[1])), "components": [node],
+            "children": [{"name": "Road", "position": [0, 0.02, 0], "components": [
+                look(material="road", colour=ROAD, size=(2 * half, 0, 2 * half), shape="plane")]}] + crossings}
 
 
 LAMP_KERB = streets.ROAD_HALF + 0.8  # lamp posts stand this far from the centre line, on the sidewalk
