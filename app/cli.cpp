@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include "app/command.h"
+#include "app/data_folder_lock.h"
 #include "app/usage_error.h"
 
 extern const char* const quarnel_version;
@@ -59,6 +60,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     } catch (const UsageError& e) {
         err << "quarnel: " << e.what() << '\n';
         return exit_usage;
+    } catch (const FolderInUse& e) {
+        err << "quarnel: " << e.what() << '\n';
+        return exit_failed;
     }
 }
 

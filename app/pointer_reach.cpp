@@ -21,7 +21,7 @@ std::string point_text(engine::Vec2 p) {
 }
 
 PointerReach reach_by_pointer(engine::World& world, engine::SceneObject& target) {
-    PointerReach reach{engine::layout_frame(target).screen_rect().center(), {}};
+    PointerReach reach{engine::peek_layout_frame(target).screen_rect().center(), {}};
     const engine::Screen& screen = world.service<engine::Screen>();
     const engine::Rect whole{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     if (!whole.contains(reach.point)) {

@@ -1,6 +1,8 @@
 #include "app/save_command.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,17 @@ std::string quoted(const std::string& text) {
     }
     return out + '"';
 }
+
+// Coordinates and the heading: the reader refuses a file holding NaN or an infinity.
+const CLI::Validator finite_number(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const float value = std::strtof(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(value))
+            return "must be a finite number, not '" + text + "'";
+        return {};
+    },
+    "FINITE");
 
 }  // namespace
 
@@ -78,10 +91,10 @@ void add_save_command(CLI::App& app, Invocation& invocation) {
 
     CLI::App* write = save->add_subcommand("write", "Write a save file, replacing any earlier one");
     write->add_option("FILE", options->file, "the save file")->required();
-    write->add_option("--x", options->record.x, "position x")->required();
-    write->add_option("--y", options->record.y, "position y")->required();
-    write->add_option("--z", options->record.z, "position z")->required();
-    write->add_option("--r", options->record.r, "heading, a yaw in degrees")->required();
+    write->add_option("--x", options->record.x, "position x")->required()->check(finite_number);
+    write->add_option("--y", options->record.y, "position y")->required()->check(finite_number);
+    write->add_option("--z", options->record.z, "position z")->required()->check(finite_number);
+    write->add_option("--r", options->record.r, "heading, a yaw in degrees")->required()->check(finite_number);
     CLI::Option* level = write->add_option("--level", options->level, "level name (default: absent)");
     write->callback([&invocation, options, level] {
         if (level->count() > 0) options->record.l = options->level;

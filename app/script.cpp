@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/base64.h"
+#include "app/start_data.h"
 #include "engine/core/error.h"
 #include "engine/core/scene_file.h"
 
@@ -96,6 +98,13 @@ double number(const std::string& text, const char* what) {
     return out;
 }
 
+// A frame time as `quarnel play --frame-time` takes it.
+double frame_time(const std::string& text) {
+    double s = number(text, "S");
+    if (s < 1e-4 || s > 1) throw Failure{"a frame time must be from 0.0001 to 1 second, not '" + text + "'"};
+    return s;
+}
+
 int whole(const std::string& text, const char* what) {
     int out = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -148,8 +157,30 @@ engine::Vec2 screen_point(Words& w, const char* x_name = "X", const char* y_name
 Action parse_pointer(Words& w) {
     static constexpr std::array<std::pair<const char*, PointerAction>, 3> actions{
         {{"down", PointerAction::down}, {"up", PointerAction::up}, {"move", PointerAction::move}}};
+    static constexpr std::array<std::pair<const char*, int>, 3> buttons{{{"left", 0}, {"right", 1}, {"middle", 2}}};
     PointerAction action = choice(w.word("down|up|move"), actions, "the pointer action");
-    return Pointer{action, screen_point(w)};
+    Pointer p{action, screen_point(w)};
+    if (!w.at_end()) p.button = choice(w.word("BUTTON"), buttons, "the button");
+    return p;
+}
+
+Action parse_frames(Words& w) {
+    RunFrames f{whole(w.word("N"), "N")};
+    if (w.at_end()) return f;
+    if (std::string at = w.word("at"); at != "at") throw Failure{"expected 'at S' after N, not '" + at + "'"};
+    f.seconds = frame_time(w.word("S"));
+    return f;
+}
+
+Screen screen_size(Words& w) {
+    Screen s{whole(w.word("W"), "W"), whole(w.word("H"), "H")};
+    if (s.width < 1 || s.height < 1 || s.width > 16384 || s.height > 16384)
+        throw Failure{"W and H must be from 1 to 16384 pixels"};
+    if (w.at_end()) return s;
+    if (std::string full = w.word("full-screen"); full != "full-screen")
+        throw Failure{"expected full-screen after H, not '" + full + "'"};
+    s.full_screen = true;
+    return s;
 }
 
 Action parse_touch(Words& w) {
@@ -249,7 +280,7 @@ struct CommandForm {
 };
 
 const CommandForm commands[] = {
-    {"frames", "frames N", [](Words& w) -> Action { return RunFrames{whole(w.word("N"), "N")}; }},
+    {"frames", "frames N [at S]", parse_frames},
     {"seconds", "seconds S",
      [](Words& w) -> Action {
          double s = number(w.word("S"), "S");
@@ -270,7 +301,7 @@ const CommandForm commands[] = {
          std::string name = w.word("NAME");
          return Axis{name, static_cast<float>(number(w.word("VALUE"), "VALUE"))};
      }},
-    {"pointer", "pointer down|up|move X Y", parse_pointer},
+    {"pointer", "pointer down|up|move X Y [left|right|middle]", parse_pointer},
     {"touch", "touch down|move|up N X Y", parse_touch},
     {"drag", "drag X1 Y1 X2 Y2 [FRAMES]", parse_drag},
     {"walk-to", "walk-to X Z [TIMEOUT]", [](Words& w) { return parse_ground_steer(w, SteerKind::walk); }},
@@ -280,6 +311,7 @@ const CommandForm commands[] = {
          engine::Vec3 target = point(w);
          return Steer{SteerKind::fly, target, timeout(w)};
      }},
+    {"screen", "screen W H [full-screen]", [](Words& w) -> Action { return screen_size(w); }},
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
@@ -349,13 +381,81 @@ void make_input_only(Action& action) {
     }
 }
 
-constexpr std::string_view input_only_word = "input-only";
+// ---- the header ----
+
+template <class T>
+void set_once(std::optional<T>& slot, T value, const char* name) {
+    if (slot) throw Failure{std::string("the header gives ") + name + " twice"};
+    slot = std::move(value);
+}
+
+std::uint64_t seed(const std::string& text) {
+    std::uint64_t out = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Failure{"N must be a whole number from 0 to 18446744073709551615, not '" + text + "'"};
+    return out;
+}
+
+void parse_data(Words& w, Header& h) {
+    std::string name = w.word("fresh|NAME");
+    if (!h.data) h.data.emplace();
+    if (name == "fresh") return;
+    if (!plain_file_name(name))
+        throw Failure{"a data file is named by a plain file name (letters, digits, '.', '_', '-'), not '" + name + "'"};
+    for (const DataFile& f : *h.data)
+        if (f.name == name) throw Failure{"the header gives the data file '" + name + "' twice"};
+    std::optional<std::string> bytes = base64_decode(w.word("BASE64"));
+    if (!bytes) throw Failure{"the data of '" + name + "' is not base64"};
+    h.data->push_back({name, std::move(*bytes)});
+}
+
+struct HeaderForm {
+    std::string_view name;
+    std::string_view usage;
+    void (*parse)(Words&, Header&);
+};
+
+const HeaderForm header_forms[] = {
+    {"input-only", "input-only", [](Words&, Header& h) { h.input_only = true; }},
+    {"scene", "scene NAME", [](Words& w, Header& h) { set_once(h.scene, w.word("NAME"), "scene"); }},
+    {"seed", "seed N", [](Words& w, Header& h) { set_once(h.seed, seed(w.word("N")), "seed"); }},
+    {"frame-time", "frame-time S",
+     [](Words& w, Header& h) { set_once(h.frame_seconds, frame_time(w.word("S")), "frame-time"); }},
+    {"build", "build TEXT", [](Words& w, Header& h) { set_once(h.build, w.word("TEXT"), "build"); }},
+    {"content", "content TEXT", [](Words& w, Header& h) { set_once(h.content, w.word("TEXT"), "content"); }},
+    {"screen", "screen W H [full-screen]", [](Words& w, Header& h) { set_once(h.screen, screen_size(w), "screen"); }},
+    {"display", "display W H",
+     [](Words& w, Header& h) {
+         Screen display = screen_size(w);
+         if (display.full_screen) throw Failure{"a display has no full-screen"};
+         set_once(h.display, display, "display");
+     }},
+    {"data", "data fresh | data NAME BASE64", parse_data},
+};
+
+const HeaderForm* header_form(Words& words) {
+    for (const HeaderForm& form : header_forms)
+        if (words.next_is(form.name)) return &form;
+    return nullptr;
+}
+
+void parse_header_line(Words& words, const HeaderForm& form, Header& header) {
+    try {
+        words.word("header word");
+        form.parse(words, header);
+        if (!words.at_end()) throw Failure{"too many arguments"};
+    } catch (const Failure& f) {
+        throw Failure{f.message + " (usage: " + std::string(form.usage) + ")"};
+    }
+}
 
 }  // namespace
 
 Script parse(std::string_view text, ParseOptions options) {
     Script script;
-    script.input_only = options.input_only;
+    script.header.input_only = options.input_only;
+    bool in_header = true;  // until the first line that is not a header line
     int number = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -367,22 +467,33 @@ Script parse(std::string_view text, ParseOptions options) {
         if (body.empty()) continue;
         Words words(body);
         try {
-            if (words.next_is(input_only_word)) {
-                words.word("input-only");
-                if (!words.at_end()) throw Failure{"input-only takes no arguments"};
-                if (!script.commands.empty() || !script.errors.empty())
-                    throw Failure{"input-only must come before every command"};
-                script.input_only = true;
+            // Past the header, `screen` is the player resizing the window.
+            const HeaderForm* header = header_form(words);
+            if (header && (in_header || header->name != "screen")) {
+                if (!in_header)
+                    throw Failure{std::string(header->name) + " belongs to the header: it must come before every command"};
+                parse_header_line(words, *header, script.header);
                 continue;
             }
+            in_header = false;
             Action action = parse_action(words);
-            if (script.input_only) make_input_only(action);
+            if (script.header.input_only) make_input_only(action);
             script.commands.push_back({number, std::string(body), std::move(action)});
         } catch (const Failure& f) {
             script.errors.push_back({number, f.message});
         }
     }
     return script;
+}
+
+std::string word(std::string_view text) {
+    if (!text.empty() && text.find_first_of(" \t\"\\#") == std::string_view::npos) return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
 }
 
 }  // namespace quarnel::script

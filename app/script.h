@@ -2,9 +2,17 @@
 // comment. Words are separated by spaces; a word with spaces is written in
 // double quotes. Values are JSON ("3", "true", "\"text\"", "[1, 2, 3]").
 //
-//   input-only                        (first) play as a player: no call, set, move or load,
-//                                     and press clicks with the pointer
-//   frames N                          run N frames
+// Header lines, before the first command, each once (a recording writes them):
+//   input-only                        play as a player: no call, set, move or load, and
+//                                     press clicks with the pointer
+//   scene NAME, seed N, frame-time S  the run's, unless the command line says otherwise
+//   screen W H [full-screen]          the screen's size before the first frame
+//   display W H                       the display's resolution
+//   build TEXT, content TEXT          what it was recorded with; a replay elsewhere says so
+//   data fresh | data NAME BASE64     start from a fresh data folder holding these files
+//
+// Commands:
+//   frames N [at S]                   run N frames (of S seconds each)
 //   seconds S                         run S seconds of frames at the frame time
 //   press PATH                        click the first component of PATH that can be clicked;
 //                                     input-only: the pointer down at the centre of PATH's
@@ -14,7 +22,8 @@
 //   set PATH CLASS FIELD VALUE        set a field
 //   key down|up|press NAME            press: down in the next frame, up in the one after
 //   axis NAME VALUE                   set a named input axis
-//   pointer down|up|move X Y          the pointer (button 0) at a screen position
+//   pointer down|up|move X Y [BUTTON] the pointer at a screen position, pressing or letting
+//                                     go of BUTTON: left (unless named), right or middle
 //   touch down|move|up N X Y          finger N (0 for the first down, the lowest free number
 //                                     for the next) at a screen position
 //   drag X1 Y1 X2 Y2 [FRAMES]         the pointer down at X1 Y1 for a frame, moved to X2 Y2 in
@@ -32,6 +41,7 @@
 //                                     steered and of the camera, as a player's hands would,
 //                                     and lets go of them at the end; a time-out fails the
 //                                     step with where it got to.
+//   screen W H [full-screen]          the screen's size (the player resizing the window)
 //   move PATH X Y Z                   put an object at a world position
 //   load SCENE [additive]             load a scene; it is there after the next frame
 //   restart SCENE                     tear the world down (its settings store written) and
@@ -51,6 +61,7 @@
 // positions are pixels from the lower-left corner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +74,8 @@
 
 namespace quarnel::script {
 
-struct RunFrames { int count; };
+// `at`: each frame this long instead of the run's frame time.
+struct RunFrames { int count; std::optional<double> seconds = std::nullopt; };
 struct RunSeconds { double seconds; };
 // By pointer (an input-only script): a click at the centre of the object's
 // screen rectangle that must reach it through the UI's hit test.
@@ -74,13 +86,15 @@ enum class KeyAction { down, up, press };
 struct Key { KeyAction action; std::string name; };
 struct Axis { std::string name; float value; };
 enum class PointerAction { down, up, move };
-struct Pointer { PointerAction action; engine::Vec2 position; };
+struct Pointer { PointerAction action; engine::Vec2 position; int button = 0; };  // 0 left, 1 right, 2 middle
 enum class TouchAction { down, move, up };
 struct Touch { TouchAction action; int finger; engine::Vec2 position; };
 struct Drag { engine::Vec2 from, to; int frames; };
 // Walk, drive or fly to a point by the axes alone (y counts only in flight).
 enum class SteerKind { walk, drive, fly };
 struct Steer { SteerKind kind; engine::Vec3 target; std::optional<double> timeout_seconds; };
+// The screen's size as the window gives it (a resize by the player).
+struct Screen { int width, height; bool full_screen = false; };
 struct Move { std::string path; engine::Vec3 position; };
 struct Load { std::string scene; bool additive; };
 struct Restart { std::string scene; };
@@ -93,7 +107,7 @@ struct If { std::string path; bool active; std::shared_ptr<const Command> comman
 struct ExpectPosition { std::string path; engine::Vec3 position; bool rotation = false; };
 struct Print { std::string path, class_name, field; };
 
-using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Steer, Move, Load,
+using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Steer, Screen, Move, Load,
                             Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition,
                             ExpectResult, Print, If>;
 
@@ -108,10 +122,29 @@ struct ParseError {
     std::string message;
 };
 
+// A file of the data folder that a recorded session started with.
+struct DataFile {
+    std::string name;
+    std::string bytes;
+};
+
+// What the lines before the first command say about the run; a recording
+// writes them all, so that it replays as it was played.
+struct Header {
+    bool input_only = false;
+    std::optional<std::string> scene;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> frame_seconds;
+    std::optional<std::string> build, content;  // what it was recorded with
+    std::optional<Screen> screen, display;
+    // Set: the run starts from a fresh data folder holding these files.
+    std::optional<std::vector<DataFile>> data;
+};
+
 struct Script {
+    Header header;
     std::vector<Command> commands;
     std::vector<ParseError> errors;  // one per bad line; a script with any is not run
-    bool input_only = false;
 };
 
 struct ParseOptions {
@@ -119,5 +152,9 @@ struct ParseOptions {
 };
 
 Script parse(std::string_view text, ParseOptions options = {});
+
+// A word as parse reads it back: in double quotes, with \\ and \" escaped,
+// when it is empty or holds a space, a quote, a backslash or a '#'.
+std::string word(std::string_view text);
 
 }  // namespace quarnel::script

@@ -12,6 +12,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 
 namespace quarnel {
@@ -68,7 +69,13 @@ struct ScriptRunner::Step {
         return *f;
     }
 
-    void operator()(const script::RunFrames& f) const { runner.run_frames(f.count); }
+    void operator()(const script::RunFrames& f) const {
+        runner.run_frames(f.count, f.seconds.value_or(runner.frame_seconds_));
+    }
+
+    void operator()(const script::Screen& s) const {
+        world.service<engine::Screen>().set_resolution(s.width, s.height, s.full_screen);
+    }
 
     void operator()(const script::RunSeconds& s) const {
         // A hair of slack so that "seconds 1" at 0.02 is 50 frames, not 51.
@@ -178,17 +185,15 @@ struct ScriptRunner::Step {
                 let_go();
                 throw Failed{look.missing};
             }
-            const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
-                                      number_text(look.distance) + " from the target";
-            const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
-            if (look.distance <= kind.reach) {
+            const bool reached = look.distance <= kind.reach;
+            if (reached || frame == static_cast<int>(allowed)) {
                 let_go();
+                const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
+                const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
+                                          number_text(look.distance) + " from the target";
+                if (!reached) throw Failed{"not there after " + after + ": " + where};
                 runner.out_ << runner.frame_tag() << "  reached after " << after << ", " << where << '\n';
                 return;
-            }
-            if (frame == static_cast<int>(allowed)) {
-                let_go();
-                throw Failed{"not there after " + after + ": " + where};
             }
             for (const steering::AxisValue& hand : look.hands) {
                 world.input().feed_axis(hand.axis, hand.value);
@@ -295,12 +300,14 @@ void ScriptRunner::run(const script::Command& command) {
     }
 }
 
-void ScriptRunner::run_frames(int count) {
+void ScriptRunner::run_frames(int count) { run_frames(count, frame_seconds_); }
+
+void ScriptRunner::run_frames(int count, double seconds) {
     for (int i = 0; i < count; ++i) {
         if (host_.frame)
-            host_.frame();
+            host_.frame(seconds);
         else
-            world_->step(static_cast<float>(frame_seconds_));
+            world_->step(static_cast<float>(seconds));
         // A pressed key was latched down in this frame; it goes up in the next.
         for (const auto& key : keys_to_release_) world_->input().feed_key(key, false);
         keys_to_release_.clear();
@@ -311,7 +318,7 @@ void ScriptRunner::feed(const script::Pointer& p) {
     if (host_.pointer) return host_.pointer(p);
     world_->input().feed_pointer_position(p.position);
     if (p.action != script::PointerAction::move)
-        world_->input().feed_pointer_button(0, p.action == script::PointerAction::down);
+        world_->input().feed_pointer_button(p.button, p.action == script::PointerAction::down);
 }
 
 void ScriptRunner::feed(const script::Touch& t) {

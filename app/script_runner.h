@@ -18,7 +18,7 @@ namespace quarnel {
 // in the window, its own frame and its own input path, so a script clicks as
 // the player does.
 struct ScriptHost {
-    std::function<void()> frame;                         // runs one frame
+    std::function<void(double seconds)> frame;           // runs one frame of that time
     std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
     std::function<void(const script::Touch&)> touch;      // feeds one finger
 };
@@ -38,6 +38,7 @@ public:
     void run(const std::vector<script::Command>& commands);
     void run(const script::Command& command);
     void run_frames(int count);
+    void run_frames(int count, double seconds);
 
     int failures() const { return failures_; }
     int expectations() const { return expectations_; }

@@ -5,11 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/content_identity.h"
+#include "app/play_command.h"
 #include "app/script_runner.h"
 #include "app/usage_error.h"
 #include "app/world_state.h"
 #include "engine/core/error.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
+
+extern const char* const quarnel_version;
 
 namespace quarnel {
 
@@ -54,6 +59,36 @@ void write_summary(engine::World& world, const ScriptRunner* runner, std::ostrea
     out << "log lines " << lines.size() << ", errors " << errors << '\n';
     if (runner) out << "expectations " << runner->expectations() << ", failures " << runner->failures() << '\n';
     out << "world hash " << hash_hex(world_state_hash(world)) << '\n';
+}
+
+std::string build_identity() { return quarnel_version; }
+
+RunSettings run_settings(const std::optional<std::string>& scene, const std::optional<std::uint64_t>& seed,
+                         const std::optional<double>& frame_seconds, const script::Header& header) {
+    return {scene.value_or(header.scene.value_or(default_scene)), seed.value_or(header.seed.value_or(1)),
+            frame_seconds.value_or(header.frame_seconds.value_or(default_frame_seconds))};
+}
+
+void apply_screen(engine::World& world, const script::Header& header) {
+    auto& screen = world.service<engine::Screen>();
+    if (header.display) screen.set_display_resolution({header.display->width, header.display->height});
+    if (header.screen) screen.set_resolution(header.screen->width, header.screen->height, header.screen->full_screen);
+}
+
+void note_recorded_with(const script::Header& header, const std::filesystem::path& content_dir, std::ostream& out,
+                        std::ostream& err) {
+    auto note = [&](const std::string& line) {
+        out << line << '\n';
+        err << "quarnel: " << line << '\n';
+    };
+    if (header.build && *header.build != build_identity())
+        note("note: recorded with build " + *header.build + ", this is " + build_identity() +
+             ": the replay may not play the same");
+    if (!header.content) return;
+    const std::string here = content_identity(content_dir);
+    if (*header.content != here)
+        note("note: recorded with content " + *header.content + ", this content is " + here +
+             ": the replay may not play the same");
 }
 
 }  // namespace quarnel

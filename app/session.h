@@ -2,7 +2,9 @@
 // checking the scene's name and the closing summary of the transcript.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,5 +23,26 @@ script::Script read_script(const std::filesystem::path& file, std::ostream& err,
 void check_scene_name(engine::World& world, const std::string& scene);
 // Frames, game time, log lines and errors, the script's count, the world hash.
 void write_summary(engine::World& world, const ScriptRunner* runner, std::ostream& out);
+
+// The build a recording names.
+std::string build_identity();
+
+// A run's scene, seed and frame time: the command line's, else the script
+// header's, else the defaults.
+struct RunSettings {
+    std::string scene;
+    std::uint64_t seed;
+    double frame_seconds;
+};
+RunSettings run_settings(const std::optional<std::string>& scene, const std::optional<std::uint64_t>& seed,
+                         const std::optional<double>& frame_seconds, const script::Header& header);
+
+// The screen and display a script's header gives, set before the first frame.
+void apply_screen(engine::World& world, const script::Header& header);
+
+// Where the build or content differs from the one a recording was made with,
+// a line on the transcript and on `err`: the replay may not play the same.
+void note_recorded_with(const script::Header& header, const std::filesystem::path& content_dir, std::ostream& out,
+                        std::ostream& err);
 
 }  // namespace quarnel

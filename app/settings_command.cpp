@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/command.h"
+#include "app/data_folder_lock.h"
 #include "app/usage_error.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/value.h"
@@ -19,12 +20,15 @@ std::string value_text(const engine::SettingsValue& v) {
 
 // Opens the store, passing its reports (a damaged file, a failed write) to `err`.
 struct OpenStore {
-    OpenStore(const std::filesystem::path& data_dir, std::ostream& err)
+    OpenStore(const std::filesystem::path& data_dir, std::ostream& err, engine::StoreAccess access)
         : file(data_dir / engine::settings_file_name),
-          store(file, [this, &err](const std::string& report) {
-              err << "quarnel settings: " << report << '\n';
-              ++reports;
-          }) {}
+          store(
+              file,
+              [this, &err](const std::string& report) {
+                  err << "quarnel settings: " << report << '\n';
+                  ++reports;
+              },
+              {}, access) {}
     int exit_code() const { return reports == 0 ? exit_ok : exit_failed; }
 
     std::filesystem::path file;
@@ -34,8 +38,9 @@ struct OpenStore {
 
 }  // namespace
 
+// Read-only and without the lock: it may look at the folder of a game playing.
 int show_settings(const std::filesystem::path& data_dir, std::ostream& out, std::ostream& err) {
-    OpenStore open(data_dir, err);
+    OpenStore open(data_dir, err, engine::StoreAccess::read_only);
     auto entries = open.store.entries();
     out << "settings in " << open.file.string() << (entries.empty() ? ": no entries" : "") << '\n';
     for (const auto& e : entries) out << e.key << " = " << value_text(e.value) << '\n';
@@ -43,17 +48,23 @@ int show_settings(const std::filesystem::path& data_dir, std::ostream& out, std:
 }
 
 int reset_settings(const std::filesystem::path& data_dir, std::ostream& out, std::ostream& err) {
-    OpenStore open(data_dir, err);
-    std::size_t removed = open.store.entries().size();
+    const DataFolderLock lock(data_dir);  // a game playing on the folder would write its entries back
+    OpenStore open(data_dir, err, engine::StoreAccess::read_write);
+    const std::size_t removed = open.store.entries().size();
     if (removed == 0) {
         out << "settings reset: " << open.file.string() << " holds no entries, nothing to do\n";
         return open.exit_code();
     }
+    const int reports_before = open.reports;
     open.store.delete_all();
     open.store.flush();
     open.store.wait_for_writes();
-    out << "settings reset: removed " << removed << (removed == 1 ? " entry" : " entries") << " from "
-        << open.file.string() << '\n';
+    const std::string entries = std::to_string(removed) + (removed == 1 ? " entry" : " entries");
+    if (open.reports > reports_before) {  // the write failed: the file still holds them all
+        err << "quarnel settings: reset failed: " << open.file.string() << " still holds its " << entries << '\n';
+        return exit_failed;
+    }
+    out << "settings reset: removed " << entries << " from " << open.file.string() << '\n';
     return open.exit_code();
 }
 

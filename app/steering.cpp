@@ -28,15 +28,13 @@ float turn_towards(float heading_yaw, Vec3 from, Vec3 target) {
 // The move axes along the camera's heading and its right, full deflection
 // towards the target.
 Look walk(engine::World& world, Vec3 target) {
-    Look look;
     engine::SceneObject* player = world.find_with_tag("Player");
     if (!player) return {nullptr, "no active object tagged \"Player\" to walk", 0, {}};
     const auto* input = player->get_component<engine::CharacterInput>();
     if (!input || !input->active_and_enabled())
         return {nullptr, "'" + player->path() + "' has no enabled CharacterInput: the move axes would not move it", 0, {}};
-    look.steered = player;
     const Vec3 to_target = level(target - player->transform().position());
-    look.distance = to_target.length();
+    Look look{player, {}, to_target.length(), {}};
     if (look.distance < 1e-6f) return look;
     const Vec3 way = to_target * (1 / look.distance);
     const Vec3 forward = input->heading_forward();
@@ -50,7 +48,10 @@ Look walk(engine::World& world, Vec3 target) {
 Look drive(engine::World& world, Vec3 target) {
     engine::DrivableVehicle* vehicle = nullptr;
     for (auto* v : world.find_components<engine::DrivableVehicle>())
-        if (v->active_and_enabled() && v->driven()) vehicle = vehicle ? vehicle : v;
+        if (v->active_and_enabled() && v->driven()) {
+            vehicle = v;
+            break;
+        }
     if (!vehicle) return {nullptr, "nobody drives a vehicle: get in first", 0, {}};
     const engine::Transform& car = vehicle->transform();
     Look look{&vehicle->object(), {}, level(target - car.position()).length(), {}};
@@ -70,7 +71,10 @@ Look drive(engine::World& world, Vec3 target) {
 Look fly(engine::World& world, Vec3 target) {
     engine::HelicopterController* heli = nullptr;
     for (auto* h : world.find_components<engine::HelicopterController>())
-        if (h->active_and_enabled()) heli = heli ? heli : h;
+        if (h->active_and_enabled()) {
+            heli = h;
+            break;
+        }
     if (!heli) return {nullptr, "no helicopter is flown: none has an enabled HelicopterController", 0, {}};
     const Vec3 at = heli->transform().position();
     Look look{&heli->object(), {}, (target - at).length(), {}};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/hash.h"
 #include "engine/core/scene.h"
 
 namespace quarnel {
@@ -88,12 +89,9 @@ std::string world_state_text(const engine::World& world) {
 }
 
 std::uint64_t world_state_hash(const engine::World& world) {
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (unsigned char c : world_state_text(world)) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
+    engine::Fnv1a h;
+    h.mix(world_state_text(world));
+    return h.value();
 }
 
 std::string hash_hex(std::uint64_t hash) {

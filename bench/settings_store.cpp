@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <stdlib.h>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -72,5 +73,24 @@ void BM_OneChangeThenFlush(benchmark::State& state) {
     state.counters["files_written"] = static_cast<double>(fixture.store.files_written());
 }
 BENCHMARK(BM_OneChangeThenFlush);
+
+// A store near the largest file it reads (1 MiB): a frame that changes one
+// value should cost what that change costs, not what the whole store does.
+void BM_OneChangeInAFullStore(benchmark::State& state) {
+    FrameStore fixture;
+    constexpr int keys = 24000;  // about 1 MiB of lines with a text value each
+    for (int i = 0; i < keys; ++i)
+        fixture.store.set_string("filler" + std::to_string(i), "a value of about thirty bytes");
+    fixture.store.flush();
+    fixture.store.wait_for_writes();
+    int money = 0;
+    for (auto _ : state) {
+        fixture.store.set_int("money", ++money);
+        fixture.store.flush();
+    }
+    fixture.store.wait_for_writes();
+    state.counters["entries"] = static_cast<double>(fixture.store.entries().size());
+}
+BENCHMARK(BM_OneChangeInAFullStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,44 +3,18 @@
 // is also the template "Fuzz" of the content folder, so a reference to
 // "template:Fuzz" loads the input again as a template.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/error.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/world.h"
+#include "fuzz/content_folder.h"
 #include "fuzz/fuzz_check.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-struct ContentFolder {
-    fs::path root;
-    ContentFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quarnel-fuzz-XXXXXX").string();
-        require(::mkdtemp(pattern.data()) != nullptr, "a temporary content folder can be made");
-        root = pattern;
-        fs::create_directories(root / "scenes");
-        fs::create_directories(root / "templates");
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    void set_template(std::string_view text) const {
-        std::ofstream(root / "templates" / "Fuzz.json", std::ios::binary | std::ios::trunc) << text;
-    }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ContentFolder content;
     const std::string_view text = as_text(data, size);
     // Writing the file costs more than most inputs do, so only for inputs that load it.
-    if (text.find("template:Fuzz") != std::string_view::npos) content.set_template(text);
+    if (text.find("template:Fuzz") != std::string_view::npos) content.write("templates/Fuzz.json", text);
 
     std::shared_ptr<const engine::SceneFile> scene;
     try {

@@ -40,9 +40,9 @@ def main():
     write_template("City/CashBundle", cash_bundle())
     for name, obj in traffic_templates().items():
         write_template(name, obj)
-    write_template("City/Motorbike", vehicle_template("Motorbike", (0.8, 1.5, 2), "motorbike", (0.1, 0.1, 0.12)))
-    write_template("City/Car1", vehicle_template("Car1", (2, 1.5, 4.5), "car", (0.95, 0.8, 0.1)))
-    write_template("City/Car2", vehicle_template("Car2", (2, 1.5, 4.2), "car", (0.1, 0.6, 0.3)))
+    write_template("City/Motorbike", vehicle_template("Motorbike", (0.8, 1.5, 2)))
+    write_template("City/Car1", vehicle_template("Car1", (2, 1.5, 4.5)))
+    write_template("City/Car2", vehicle_template("Car2", (2, 1.5, 4.2)))
     write("ToMenu", to_menu())
     write("ToHome", to_home())
     write("ToCity", loading("ToCity", "City"))

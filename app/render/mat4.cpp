@@ -26,15 +26,27 @@ Mat4 Mat4::scaling(engine::Vec3 s) {
     return r;
 }
 
-Mat4 Mat4::rotation(engine::Quat q) {
-    // The columns are the images of the axes.
-    const engine::Vec3 axes[3] = {q * engine::Vec3::right(), q * engine::Vec3::up(), q * engine::Vec3::forward()};
+Mat4 Mat4::rotation(engine::Quat q) { return affine({}, q, engine::Vec3::one()); }
+
+// The columns are the images of the axes under the unit quaternion, worked
+// out at once rather than by three rotations.
+Mat4 Mat4::affine(engine::Vec3 position, engine::Quat q, engine::Vec3 scale) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Mat4 r;
+    r.m = {(1 - 2 * (yy + zz)) * scale.x, 2 * (xy + wz) * scale.x,       2 * (xz - wy) * scale.x,       0,
+           2 * (xy - wz) * scale.y,       (1 - 2 * (xx + zz)) * scale.y, 2 * (yz + wx) * scale.y,       0,
+           2 * (xz + wy) * scale.z,       2 * (yz - wx) * scale.z,       (1 - 2 * (xx + yy)) * scale.z, 0,
+           position.x,                    position.y,                    position.z,                    1};
+    return r;
+}
+
+Mat4 Mat4::orthographic_box(float half_width, float half_height, float near_clip, float far_clip) {
     Mat4 r = identity();
-    for (int c = 0; c < 3; ++c) {
-        r.at(0, c) = axes[c].x;
-        r.at(1, c) = axes[c].y;
-        r.at(2, c) = axes[c].z;
-    }
+    r.at(0, 0) = 1 / half_width;
+    r.at(1, 1) = 1 / half_height;
+    r.at(2, 2) = 2 / (far_clip - near_clip);
+    r.at(2, 3) = -(far_clip + near_clip) / (far_clip - near_clip);
     return r;
 }
 
@@ -64,13 +76,14 @@ engine::Vec3 Mat4::project(engine::Vec3 p) const {
     return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
 }
 
+// Each column of the product is a sum of a's columns, which the compiler
+// turns into four-wide arithmetic.
 Mat4 operator*(const Mat4& a, const Mat4& b) {
     Mat4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a.at(row, k) * b.at(k, column);
-            r.at(row, column) = sum;
+    for (int column = 0; column < 4; ++column)
+        for (int k = 0; k < 4; ++k) {
+            const float f = b.m[column * 4 + k];
+            for (int row = 0; row < 4; ++row) r.m[column * 4 + row] += a.m[k * 4 + row] * f;
         }
     return r;
 }

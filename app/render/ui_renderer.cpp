@@ -53,7 +53,8 @@ void UiRenderer::draw(engine::World& world, int width, int height) {
 
 void UiRenderer::draw_tree(engine::World& world, engine::SceneObject& object) {
     if (!object.active_in_hierarchy()) return;
-    const engine::RectLayout::Frame frame = engine::layout_frame(object);
+    // Drawing only looks: a layout left unsynced stays so, as it does headless.
+    const engine::RectLayout::Frame frame = engine::peek_layout_frame(object);
     const Rect rect = frame.screen_rect();
     if (const auto* image = object.get_component<engine::Image>(); image && image->active_and_enabled())
         painter_.fill({rect.x, rect.y, rect.width * engine::clamp01(image->fill_amount), rect.height},

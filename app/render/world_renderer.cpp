@@ -1,9 +1,14 @@
 #include "app/render/world_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
-#include "app/render/shape_meshes.h"
+#include "app/render/shader_source.h"
+#include "app/render/world_shaders.h"
 
 namespace quarnel::render {
 
@@ -11,38 +16,31 @@ namespace {
 
 using engine::Vec3;
 
-const char* const vertex_shader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-uniform mat4 model;
-uniform mat4 view_projection;
-out vec3 world_normal;
-void main() {
-    world_normal = transpose(inverse(mat3(model))) * normal;
-    gl_Position = view_projection * model * vec4(position, 1.0);
+// A sunny afternoon: the sun high behind the left shoulder of a camera that
+// looks along +z, so that the tops, one side and the front of a box differ.
+const Vec3 towards_light = Vec3{-0.45f, 0.8f, -0.4f}.normalized();
+constexpr Vec3 sun_colour{0.78f, 0.74f, 0.66f};
+constexpr Vec3 sky_ambient{0.5f, 0.56f, 0.66f};
+constexpr Vec3 ground_ambient{0.34f, 0.31f, 0.27f};
+constexpr Vec3 fog_colour{0.76f, 0.85f, 0.94f};
+// The fog is thick by this share of the far clip, so nothing pops at it.
+constexpr float fog_end_share = 0.85f;
+constexpr float longest_fog = 700;
+
+constexpr GLuint placement_attribute = 2, colour_attribute = 6;
+
+GlProgram program(const char* vertex, const char* fragment) {
+    return GlProgram(shader_source(vertex).c_str(), shader_source(fragment).c_str());
 }
-)";
 
-const char* const fragment_shader = R"(#version 330 core
-in vec3 world_normal;
-uniform vec4 colour;
-uniform vec3 towards_light;
-out vec4 fragment;
-void main() {
-    float lit = max(dot(normalize(world_normal), towards_light), 0.0);
-    fragment = vec4(colour.rgb * (0.35 + 0.65 * lit), colour.a);
+std::unique_ptr<GlProgram> surface_program(std::size_t material) {
+    const std::string define = "#define MATERIAL " + std::to_string(material) + "\n";
+    return std::make_unique<GlProgram>(shader_source(surface_vertex_shader).c_str(),
+                                       shader_source(surface_fragment_shader, define).c_str());
 }
-)";
 
-constexpr float sky[] = {0.55f, 0.72f, 0.9f};
-// From above, a little from the left and behind, so that the tops, one side
-// and the front of a box all differ in shade.
-const Vec3 towards_light = Vec3{-0.4f, 1.0f, -0.6f}.normalized();
-// A flat size would make the normal matrix singular.
-constexpr float thinnest = 1e-3f;
-
-constexpr engine::RenderShape shapes[] = {engine::RenderShape::box, engine::RenderShape::sphere,
-                                          engine::RenderShape::capsule, engine::RenderShape::plane};
+void set(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
+void set(const GlProgram& p, const char* name, const Mat4& m) { glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data()); }
 
 }  // namespace
 
@@ -52,69 +50,202 @@ Mat4 camera_matrix(const engine::Camera& camera) {
            view_matrix(t.position(), t.rotation());
 }
 
-Mat4 model_matrix(const engine::Renderer& renderer) {
-    const engine::Transform& t = renderer.transform();
-    Vec3 size = renderer.size;
-    if (renderer.shape == engine::RenderShape::plane) size.y = 1;
-    size = {std::max(size.x, thinnest), std::max(size.y, thinnest), std::max(size.z, thinnest)};
-    return Mat4::translation(t.position()) * Mat4::rotation(t.rotation()) * Mat4::scaling(t.lossy_scale()) *
-           Mat4::translation(renderer.center) * Mat4::scaling(size);
-}
-
-WorldRenderer::WorldRenderer() : program_(vertex_shader, fragment_shader) {
-    for (engine::RenderShape shape : shapes) {
-        const std::vector<MeshVertex> vertices = shape_mesh(shape);
-        Mesh& mesh = meshes_[static_cast<std::size_t>(shape)];
-        mesh.vertices = static_cast<GLsizei>(vertices.size());
-        glGenVertexArrays(1, &mesh.array);
-        glGenBuffers(1, &mesh.buffer);
-        glBindVertexArray(mesh.array);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
+WorldRenderer::WorldRenderer()
+    : depth_(program(depth_vertex_shader, depth_fragment_shader)), sky_(program(sky_vertex_shader, sky_fragment_shader)) {
+    for (std::size_t m = 0; m < material_count; ++m) surfaces_[m] = surface_program(m);
+    // Every mesh in one vertex and one index buffer, its indices counting
+    // from the start of the whole (ES 3.0 has no base vertex).
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (Mesh mesh : all_meshes) {
+        const IndexedMesh one = indexed(shape_mesh(mesh));
+        meshes_[static_cast<std::size_t>(mesh)] = {static_cast<GLint>(indices.size()), static_cast<GLsizei>(one.indices.size())};
+        for (std::uint16_t i : one.indices) indices.push_back(static_cast<std::uint16_t>(vertices.size() + i));
+        vertices.insert(vertices.end(), one.vertices.begin(), one.vertices.end());
+    }
+    if (vertices.size() > 0xFFFF) throw std::logic_error("the meshes need wider indices");
+    glGenBuffers(1, &mesh_buffer_);
+    glGenBuffers(1, &index_buffer_);
+    glGenBuffers(1, &instance_buffer_);
+    glGenVertexArrays(1, &surface_array_);
+    glGenVertexArrays(1, &sky_array_);
+    glBindVertexArray(surface_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    for (GLuint a = placement_attribute; a <= colour_attribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
+
+    const int size = shadow_settings_.resolution;
+    glGenTextures(1, &shadow_texture_);
+    glBindTexture(GL_TEXTURE_2D, shadow_texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // One comparison a pixel: a filtered one costs four, which a software
+    // rasteriser feels over the whole screen.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadow_framebuffer_);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_texture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) throw std::runtime_error("the shadow map cannot be set up");
 }
 
 WorldRenderer::~WorldRenderer() {
-    for (Mesh& mesh : meshes_) {
-        glDeleteBuffers(1, &mesh.buffer);
-        glDeleteVertexArrays(1, &mesh.array);
-    }
+    glDeleteFramebuffers(1, &shadow_framebuffer_);
+    glDeleteTextures(1, &shadow_texture_);
+    glDeleteVertexArrays(1, &sky_array_);
+    glDeleteVertexArrays(1, &surface_array_);
+    glDeleteBuffers(1, &instance_buffer_);
+    glDeleteBuffers(1, &index_buffer_);
+    glDeleteBuffers(1, &mesh_buffer_);
 }
 
 void WorldRenderer::draw(const engine::World& world, int width, int height) {
-    glViewport(0, 0, width, height);
-    glClearColor(sky[0], sky[1], sky[2], 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const engine::Camera* camera = engine::Camera::main(world);
-    if (!camera) return;
+    if (!camera) {
+        glViewport(0, 0, width, height);
+        glClearColor(fog_colour.x, fog_colour.y, fog_colour.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const Mat4 view_projection = camera_matrix(*camera);
+    const engine::Transform& eye = camera->transform();
+    // Past the fog's end everything is the haze's colour: nothing there is drawn.
+    const float fog_end = std::min(camera->far_clip * fog_end_share, longest_fog);
+    const ViewVolume volume{
+        Mat4::perspective(camera->field_of_view, camera->aspect(), camera->near_clip, fog_end) *
+            view_matrix(eye.position(), eye.rotation()),
+        eye.position(), static_cast<float>(height) / (2 * std::tan(camera->field_of_view * 0.5f * engine::deg_to_rad))};
+    const ShadowView shadow = fit_shadow(eye.position(), eye.forward(), towards_light, shadow_settings_);
+    gatherer_.gather(world, volume, shadow.view_projection);
+    gatherer_.sort_view(eye.position());
+    upload();
 
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // the shapes are seen from inside too, as a camera may sit in one
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    program_.use();
-    const Mat4 view_projection = camera_matrix(*camera);
-    glUniformMatrix4fv(program_.uniform("view_projection"), 1, GL_FALSE, view_projection.m.data());
-    glUniform3f(program_.uniform("towards_light"), towards_light.x, towards_light.y, towards_light.z);
-    const GLint model = program_.uniform("model");
-    const GLint colour = program_.uniform("colour");
-    for (const engine::Renderer* renderer : world.find_components<engine::Renderer>()) {
-        if (!renderer->active_and_enabled()) continue;
-        const Mesh& mesh = meshes_[static_cast<std::size_t>(renderer->shape)];
-        glUniformMatrix4fv(model, 1, GL_FALSE, model_matrix(*renderer).m.data());
-        glUniform4f(colour, renderer->color.r, renderer->color.g, renderer->color.b, renderer->color.a);
-        glBindVertexArray(mesh.array);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.vertices);
-    }
+    // Only outsides are drawn: half the fill, and a camera inside a shape sees
+    // through it rather than its inner walls.
+    glEnable(GL_CULL_FACE);
+    draw_shadow_map(shadow);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw_surfaces(*camera, view_projection, shadow, fog_end);
+    draw_sky(*camera);
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldRenderer::upload() {
+    upload_.clear();
+    view_runs_.clear();
+    shadow_runs_.clear();
+    gatherer_.view().pack(upload_, view_runs_);
+    gatherer_.shadow().pack(upload_, shadow_runs_);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    // A fresh store each frame lets the driver keep the last one for the
+    // frame still being drawn; it grows, never shrinks.
+    instance_capacity_ = std::max(instance_capacity_, upload_.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
+}
+
+template <class UseMaterial>
+void WorldRenderer::draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& use_material) {
+    glBindVertexArray(surface_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    std::optional<engine::RenderMaterial> in_use;
+    for (const BatchRun& run : runs) {
+        if (run.key.material != in_use) use_material(run.key.material);
+        in_use = run.key.material;
+        const std::size_t base = run.first * sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(placement_attribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, placement) + c * 4 * sizeof(float)));
+        glVertexAttribPointer(colour_attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
+        const MeshRange& mesh = meshes_[static_cast<std::size_t>(run.key.mesh)];
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT,
+                                reinterpret_cast<const void*>(mesh.first * sizeof(std::uint16_t)),
+                                static_cast<GLsizei>(run.count));
+    }
+}
+
+void WorldRenderer::draw_shadow_map(const ShadowView& shadow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
+    glViewport(0, 0, shadow_settings_.resolution, shadow_settings_.resolution);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.use();
+    set(depth_, "light_view_projection", shadow.view_projection);
+    draw_runs(shadow_runs_, [](engine::RenderMaterial) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
+                                  float fog_end) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow_texture_);
+    draw_runs(view_runs_, [&](engine::RenderMaterial material) {
+        const GlProgram& p = *surfaces_[static_cast<std::size_t>(material)];
+        p.use();
+        set(p, "view_projection", view_projection);
+        set(p, "light_view_projection", shadow.view_projection);
+        set(p, "towards_light", towards_light);
+        set(p, "sun_colour", sun_colour);
+        set(p, "sky_ambient", sky_ambient);
+        set(p, "ground_ambient", ground_ambient);
+        set(p, "fog_colour", fog_colour);
+        set(p, "camera_position", camera.transform().position());
+        glUniform2f(p.uniform("fog_range"), fog_end * 0.3f, fog_end);
+        glUniform1f(p.uniform("time"), camera.world().time().time());
+        glUniform1i(p.uniform("shadow_map"), 0);
+    });
+}
+
+void WorldRenderer::draw_sky(const engine::Camera& camera) {
+    const engine::Transform& t = camera.transform();
+    const float tan_half_height = std::tan(camera.field_of_view * 0.5f * engine::deg_to_rad);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    sky_.use();
+    set(sky_, "view_forward", t.forward());
+    set(sky_, "view_right", t.right() * (tan_half_height * camera.aspect()));
+    set(sky_, "view_up", t.up() * tan_half_height);
+    set(sky_, "towards_light", towards_light);
+    set(sky_, "fog_colour", fog_colour);
+    glBindVertexArray(sky_array_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace quarnel::render

@@ -1,22 +1,27 @@
-// Draws the world from the main camera: every enabled renderer on an active
-// object as its shaded shape, lit by one directional light. Without a main
-// camera only the sky shows.
+// Draws the world from the main camera: the sun's shadow map first, then
+// every renderer in the view as instanced batches of lit, patterned
+// surfaces, then the sky where nothing covers it, with the distance fog
+// fading the far city into the sky's haze. Without a main camera only the
+// sky's colour shows.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "app/render/frame_gatherer.h"
 #include "app/render/gl_program.h"
 #include "app/render/mat4.h"
+#include "app/render/shadow_fit.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 
 namespace quarnel::render {
 
 // The camera's view and projection; its aspect is the screen's unless set.
 Mat4 camera_matrix(const engine::Camera& camera);
 // Where a renderer's unit shape goes in the world.
-Mat4 model_matrix(const engine::Renderer& renderer);
+inline Mat4 model_matrix(const engine::Renderer& renderer) { return placement(renderer); }
 
 class WorldRenderer {
 public:
@@ -25,16 +30,37 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
+    // Into the framebuffer bound when it is called.
     void draw(const engine::World& world, int width, int height);
+    // What the last frame drew.
+    const FrameGatherer& last_frame() const { return gatherer_; }
 
 private:
-    struct Mesh {
-        GLuint array = 0, buffer = 0;
-        GLsizei vertices = 0;
+    struct MeshRange {
+        GLint first = 0;  // in the index buffer
+        GLsizei count = 0;
     };
 
-    GlProgram program_;
-    std::array<Mesh, 4> meshes_;  // by RenderShape
+    void upload();
+    void draw_shadow_map(const ShadowView& shadow);
+    void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow, float fog_end);
+    void draw_sky(const engine::Camera& camera);
+    // Draws the runs; `surface` sets up the program of each new material (the
+    // shadow pass keeps one program and passes none).
+    template <class UseMaterial>
+    void draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& use_material);
+
+    // One surface program a material.
+    std::array<std::unique_ptr<GlProgram>, material_count> surfaces_;
+    GlProgram depth_, sky_;
+    GLuint mesh_buffer_ = 0, index_buffer_ = 0, instance_buffer_ = 0, surface_array_ = 0, sky_array_ = 0;
+    GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0;
+    std::array<MeshRange, all_meshes.size()> meshes_;
+    ShadowSettings shadow_settings_;
+    FrameGatherer gatherer_;
+    std::vector<Instance> upload_;
+    std::vector<BatchRun> view_runs_, shadow_runs_;
+    std::size_t instance_capacity_ = 0;
 };
 
 }  // namespace quarnel::render

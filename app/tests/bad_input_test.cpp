@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/data_folder_lock.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
@@ -19,11 +20,11 @@ namespace {
 // The save-file fixtures live with the game's tests.
 const fs::path savefiles = (fs::path(QUARNEL_TEST_DATA) / "../../../game/tests/data/savefiles").lexically_normal();
 
-// Every file under `folder` with its bytes.
+// Every file under `folder` with its bytes, but the lock a game takes on it.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || entry.path().filename() == quarnel::lock_file_name) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -139,11 +140,15 @@ TEST_F(BadInput, AGarbledSettingsFileIsReportedAndKeptAsideWhole) {
         expected.erase(engine::settings_file_name);
         expected[std::string(engine::settings_file_name) + ".damaged"] = c.bytes;
 
+        // Show reads without the lock, so it only reports; reset holds the folder and keeps the file aside.
+        const std::map<std::string, std::string> before = snapshot(data);
         ProgramRun show = quarnel({"settings", "show"});
         EXPECT_EQ(show.exit_code, 1);
         const std::vector<std::string> lines = lines_of(show.err);
         ASSERT_EQ(lines.size(), 1u) << show.err;
         EXPECT_EQ(lines[0].rfind("quarnel settings: " + file.string() + ": " + c.problem, 0), 0u) << lines[0];
+        EXPECT_EQ(snapshot(data), before);
+        EXPECT_EQ(quarnel({"settings", "reset"}).exit_code, 1);
         EXPECT_EQ(snapshot(data), expected) << "the damaged file is kept aside, the save file untouched";
         fs::remove(data / (std::string(engine::settings_file_name) + ".damaged"));
     }

@@ -189,8 +189,11 @@ TEST_F(CliTest, SettingsShowSortedEntriesAndResetEmptiesTheStore) {
 
     const std::string other = (folder.path() / "other").string();
     folder.write("other/" + std::string(engine::settings_file_name), "garbage");
+    // Show reads without the lock, so it only reports; reset holds the folder and keeps the file aside.
     Cli damaged = run({"settings", "show", "--data-dir", other});
     EXPECT_EQ(damaged.exit_code, 1);
     EXPECT_TRUE(holds(damaged.err, "quarnel settings: ")) << damaged.err;
+    EXPECT_EQ(folder.read("other/" + std::string(engine::settings_file_name)), "garbage");
+    EXPECT_EQ(run({"settings", "reset", "--data-dir", other}).exit_code, 1);
     EXPECT_TRUE(std::filesystem::exists(other + "/" + engine::settings_file_name + ".damaged")) << "kept aside";
 }

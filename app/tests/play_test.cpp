@@ -1,7 +1,14 @@
 // `quarnel play` end to end, through the built program and the bundled content.
 #include <gtest/gtest.h>
 
+#include "app/base64.h"
+#include "app/content_identity.h"
 #include "app/tests/run_quarnel.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/world.h"
+
+using quarnel::base64_encode;
+using quarnel::content_identity;
 
 namespace {
 
@@ -125,4 +132,37 @@ TEST_F(PlayTest, PlayedAsAPlayerAScriptThatReachesPastTheInputIsNotRun) {
     EXPECT_EQ(run.out, "") << "nothing ran";
     EXPECT_EQ(run.err, script.string() + ":2: move is refused in an input-only script: a player has keys, axes, "
                                          "the pointer, touches and the steering commands\n");
+}
+
+// A recording starts from the data folder its player had, on a fresh folder
+// of its own, and says when it plays on other content or another build.
+TEST_F(PlayTest, ARecordingPlaysFromItsOwnStartDataAndSaysWhatDiffers) {
+    const std::filesystem::path shop = std::filesystem::path(QUARNEL_TEST_DATA) / "record";
+    TempFolder players;
+    {
+        engine::SettingsStore store(players.path() / engine::settings_file_name);
+        store.set_int("money", 6000);
+    }
+    const std::string store = base64_encode(players.read(engine::settings_file_name));
+    auto recording = [&](const std::string& content) {
+        return "input-only\nbuild 0.0.0-elsewhere\ncontent " + content +
+               "\nscene Shop\ndata fresh\ndata settings.store " + store +
+               "\nwalk-to 0 10\npress Canvas/BuyButton\nexpect Progress Save ind1 1\nexpect Progress Save money 1000\n";
+    };
+    const auto elsewhere = folder.write("elsewhere.script", recording("0000000000000000"));
+    ProgramRun run = run_quarnel({"play", "--content", shop.string(), "--data-dir", data_dir, "--script", elsewhere.string()});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "play Shop, seed 1, frame time 0.02 s, input only\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "data: a fresh folder with the script's 1 start files (the data folder is left alone)\n"));
+    EXPECT_TRUE(holds(run.out, "note: recorded with build 0.0.0-elsewhere, this is ")) << run.out;
+    EXPECT_TRUE(holds(run.out, "note: recorded with content 0000000000000000, this content is " +
+                                   content_identity(shop) + ": the replay may not play the same\n"))
+        << run.out;
+    EXPECT_TRUE(holds(run.err, "quarnel: note: recorded with content")) << run.err;
+    EXPECT_TRUE(holds(run.out, "expectations 2, failures 0")) << "bought with the player's 6000\n" << run.out;
+    EXPECT_FALSE(std::filesystem::exists(data_dir)) << "the data folder is left alone";
+
+    const auto here = folder.write("here.script", recording(content_identity(shop)));
+    run = run_quarnel({"play", "--content", shop.string(), "--data-dir", data_dir, "--script", here.string()});
+    EXPECT_FALSE(holds(run.out, "note: recorded with content")) << run.out;
 }

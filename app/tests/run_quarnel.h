@@ -20,10 +20,16 @@ inline std::string shell_quoted(const std::string& s) {
     return out + "'";
 }
 
-inline ProgramRun run_quarnel(const std::vector<std::string>& args) {
+// `working_folder`, when given, is where the program runs (and writes its
+// screenshots); `settings` are NAME=value pairs added to its environment.
+inline ProgramRun run_quarnel(const std::vector<std::string>& args, const std::filesystem::path& working_folder = {},
+                              const std::vector<std::string>& settings = {}) {
     TempFolder capture;
     // The caller's environment must not point the program elsewhere.
-    std::string command = "env -u QUARNEL_CONTENT_DIR -u QUARNEL_DATA_DIR " + shell_quoted(QUARNEL_BINARY);
+    std::string command = "env -u QUARNEL_CONTENT_DIR -u QUARNEL_DATA_DIR";
+    for (const auto& s : settings) command += " " + shell_quoted(s);
+    command += " " + shell_quoted(QUARNEL_BINARY);
+    if (!working_folder.empty()) command = "cd " + shell_quoted(working_folder.string()) + " && " + command;
     for (const auto& a : args) command += " " + shell_quoted(a);
     command += " >" + shell_quoted((capture.path() / "out").string()) + " 2>" +
                shell_quoted((capture.path() / "err").string()) + " </dev/null";

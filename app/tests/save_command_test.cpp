@@ -90,7 +90,7 @@ TEST_F(SaveCommand, WriteRefusesWhatItCannotWriteAndKeepsTheOldFile) {
     err.str("");
     const fs::path nowhere = folder / "no" / "such.dat";
     EXPECT_EQ(write_save(nowhere, {1, 2, 3, 4, "Home"}, err), 1);
-    EXPECT_EQ(err.str(), "cannot create " + nowhere.string() + ".tmp: No such file or directory\n");
+    EXPECT_EQ(err.str(), "cannot create a temporary file beside " + nowhere.string() + ": No such file or directory\n");
 }
 
 TEST_F(SaveCommand, TheProgramsSubcommands) {
@@ -117,6 +117,15 @@ TEST_F(SaveCommand, TheProgramsSubcommands) {
     EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "one", "--y", "5", "--z", "7", "--r", "0"}),
               quarnel::exit_usage);
     EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "1"}), quarnel::exit_usage);
+    for (const char* not_finite : {"nan", "inf", "-inf", "1e39"}) {
+        SCOPED_TRACE(not_finite);
+        fs::remove(file);
+        err.str("");
+        EXPECT_EQ(quarnel({"save", "write", file.string(), "--x", "1", "--y", not_finite, "--z", "7", "--r", "0"}),
+                  quarnel::exit_usage);
+        EXPECT_NE(err.str().find("--y: must be a finite number"), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(file));
+    }
     EXPECT_EQ(quarnel({"save"}), quarnel::exit_usage);
 }
 

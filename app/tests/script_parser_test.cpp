@@ -4,6 +4,26 @@
 
 using namespace quarnel::script;
 
+namespace {
+
+// A bad line, and how its error message begins.
+struct Expected {
+    int line;
+    const char* message;
+};
+
+template <std::size_t N>
+void expect_errors(const Script& script, const Expected (&expected)[N]) {
+    ASSERT_EQ(script.errors.size(), N);
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(expected[i].message);
+        EXPECT_EQ(script.errors[i].line, expected[i].line);
+        EXPECT_EQ(script.errors[i].message.rfind(expected[i].message, 0), 0u) << script.errors[i].message;
+    }
+}
+
+}  // namespace
+
 TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
     const char* text =
         "frames 1\n"
@@ -35,12 +55,11 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "input-only\n"
         "walk-to 1\n"
         "fly-to 1 2 3 -4\n";
-    struct Expected { int line; const char* message; };
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
-        {3, "missing N (usage: frames N)"},
-        {4, "N must be a whole number of 0 or more, not '-1' (usage: frames N)"},
-        {5, "too many arguments (usage: frames N)"},
+        {3, "missing N (usage: frames N [at S])"},
+        {4, "N must be a whole number of 0 or more, not '-1' (usage: frames N [at S])"},
+        {5, "expected 'at S' after N, not '3' (usage: frames N [at S])"},
         {6, "S must be a number, not 'soon' (usage: seconds S)"},
         {7, "bad value hello: values are JSON, and text goes in double quotes (usage: set PATH CLASS FIELD VALUE)"},
         {8, "missing FIELD"},
@@ -56,23 +75,18 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {18, "an operation's result is written OP() or OP(ARG), not 'get_int(\"fit\"'"},
         {19, "the condition must be active|inactive, not 'sometimes' (usage: if active|inactive PATH COMMAND)"},
         {20, "missing COMMAND (usage: if active|inactive PATH COMMAND)"},
-        {21, "N must be a whole number of 0 or more, not 'many' (usage: frames N)"},
+        {21, "N must be a whole number of 0 or more, not 'many' (usage: frames N [at S])"},
         {22, "bad value 1e999"},
         {23, "the touch action must be down|move|up, not 'tap' (usage: touch down|move|up N X Y)"},
         {24, "N must be a whole number of 0 or more, not '-1'"},
         {25, "missing Y2 (usage: drag X1 Y1 X2 Y2 [FRAMES])"},
         {26, "FRAMES must be 1 or more"},
-        {27, "input-only must come before every command"},
+        {27, "input-only belongs to the header: it must come before every command"},
         {28, "missing Z (usage: walk-to X Z [TIMEOUT])"},
         {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
     };
     Script script = parse(text);
-    ASSERT_EQ(script.errors.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].message);
-        EXPECT_EQ(script.errors[i].line, expected[i].line);
-        EXPECT_EQ(script.errors[i].message.rfind(expected[i].message, 0), 0u) << script.errors[i].message;
-    }
+    expect_errors(script, expected);
     ASSERT_EQ(script.commands.size(), 1u);
     EXPECT_EQ(script.commands[0].line, 1);
 }
@@ -142,11 +156,11 @@ TEST(ScriptParser, AnInputOnlyScriptRefusesWhatAPlayerCannotDo) {
     const Script flag = parse(body, {.input_only = true});
     const Script plain = parse(body);
     EXPECT_TRUE(plain.errors.empty());
-    EXPECT_FALSE(plain.input_only);
+    EXPECT_FALSE(plain.header.input_only);
     EXPECT_FALSE(std::get<Press>(plain.commands[0].action).by_pointer);
     for (const Script* script : {&header, &flag}) {
         const int first = script == &header ? 2 : 0;  // the header's two lines
-        EXPECT_TRUE(script->input_only);
+        EXPECT_TRUE(script->header.input_only);
         std::vector<int> refused;
         for (const ParseError& e : script->errors) {
             refused.push_back(e.line - first);
@@ -159,4 +173,66 @@ TEST(ScriptParser, AnInputOnlyScriptRefusesWhatAPlayerCannotDo) {
         const Command& guarded = *std::get<If>(script->commands[1].action).command;
         EXPECT_TRUE(std::get<Press>(guarded.action).by_pointer);
     }
+}
+
+TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
+    const Script script = parse(
+        "# recorded\n"
+        "input-only\n"
+        "build 0.1.0\n"
+        "content 0123abcd\n"
+        "scene \"LoadingBars/scene1\"\n"
+        "seed 18446744073709551615\n"
+        "frame-time 0.025\n"
+        "screen 640 360 full-screen\n"
+        "display 1920 1080\n"
+        "data fresh\n"
+        "data settings.store aGVsbG8=\n"
+        "data playerInfo.dat \"\"\n"
+        "frames 2 at 0.05\n"
+        "screen 800 600\n"
+        "pointer down 1 2 middle\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors[0].line << ": " << script.errors[0].message;
+    const Header& h = script.header;
+    EXPECT_TRUE(h.input_only);
+    EXPECT_EQ(h.build, "0.1.0");
+    EXPECT_EQ(h.content, "0123abcd");
+    EXPECT_EQ(h.scene, "LoadingBars/scene1");
+    EXPECT_EQ(h.seed, 18446744073709551615ull);
+    EXPECT_EQ(h.frame_seconds, 0.025);
+    ASSERT_TRUE(h.screen && h.display && h.data);
+    EXPECT_EQ(h.screen->width, 640);
+    EXPECT_TRUE(h.screen->full_screen);
+    EXPECT_EQ(h.display->height, 1080);
+    ASSERT_EQ(h.data->size(), 2u);
+    EXPECT_EQ((*h.data)[0].name, "settings.store");
+    EXPECT_EQ((*h.data)[0].bytes, "hello");
+    EXPECT_EQ((*h.data)[1].bytes, "");
+
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(std::get<RunFrames>(script.commands[0].action).seconds, 0.05);
+    EXPECT_EQ(std::get<Screen>(script.commands[1].action).width, 800) << "past the header, a resize";
+    EXPECT_EQ(std::get<Pointer>(script.commands[2].action).button, 2);
+
+    const Expected expected[] = {
+        {2, "the header gives scene twice"},
+        {3, "a data file is named by a plain file name (letters, digits, '.', '_', '-'), not '../secret'"},
+        {4, "the data of 'x.dat' is not base64"},
+        {5, "N must be a whole number from 0 to 18446744073709551615, not '-1'"},
+        {6, "a frame time must be from 0.0001 to 1 second, not '5'"},
+        {7, "a display has no full-screen"},
+        {8, "W and H must be from 1 to 16384 pixels"},
+        {10, "seed belongs to the header: it must come before every command"},
+    };
+    const Script bad = parse(
+        "scene A\nscene B\n"
+        "data ../secret AAAA\n"
+        "data x.dat not*base64\n"
+        "seed -1\n"
+        "frame-time 5\n"
+        "display 10 10 full-screen\n"
+        "screen 0 10\n"
+        "frames 1\n"
+        "seed 3\n");
+    expect_errors(bad, expected);
 }

@@ -108,7 +108,8 @@ TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
     run("walk-to 8 0\n"
         "press Canvas/GetIn\n"
         "walk-to 0 0\n");
-    EXPECT_NE(transcript.str().find("walk-to 0 0: no active object tagged \"Player\" to walk"), std::string::npos)
+    EXPECT_NE(transcript.str().find("walk-to 0 0: 'Car/Player' has no enabled CharacterInput: the move axes would not move it"),
+              std::string::npos)
         << transcript.str();
 }
 

@@ -1,22 +1,25 @@
 #include "app/window/frame_pacer.h"
 
-#include <algorithm>
 #include <thread>
 
 namespace quarnel::window {
 
-float FramePacer::begin_frame() {
-    const Clock::time_point now = Clock::now();
-    double seconds = frame_seconds;
-    if (frame_start_) seconds = std::chrono::duration<double>(now - *frame_start_).count();
-    frame_start_ = now;
-    return static_cast<float>(std::min(seconds, longest_frame_seconds));
+int FramePacer::steps_due(Clock::time_point now, int most) {
+    const auto step = std::chrono::duration_cast<Clock::duration>(step_);
+    if (!next_due_) next_due_ = now;
+    // The frame's own step, even when it woke a little early.
+    int steps = 1;
+    *next_due_ += step;
+    while (*next_due_ <= now && steps < most) {
+        ++steps;
+        *next_due_ += step;
+    }
+    if (*next_due_ <= now) next_due_ = now + step;  // more behind than a frame makes up: dropped
+    return steps;
 }
 
 void FramePacer::end_frame() const {
-    if (!frame_start_) return;
-    std::this_thread::sleep_until(*frame_start_ + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(frame_seconds)));
+    if (next_due_) std::this_thread::sleep_until(*next_due_);
 }
 
 }  // namespace quarnel::window

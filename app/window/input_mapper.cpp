@@ -24,15 +24,6 @@ constexpr const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", 
                                    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
 constexpr const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-struct AxisKeys {
-    const char* axis;
-    std::array<SDL_Keycode, 2> negative, positive;
-};
-constexpr AxisKeys movement[] = {
-    {"Horizontal", {SDLK_a, SDLK_LEFT}, {SDLK_d, SDLK_RIGHT}},
-    {"Vertical", {SDLK_s, SDLK_DOWN}, {SDLK_w, SDLK_UP}},
-};
-
 }  // namespace
 
 std::string_view engine_key_name(SDL_Keycode key) {
@@ -48,7 +39,47 @@ void InputMapper::set_sizes(Vec2 window_size, Vec2 drawable_size) {
     drawable_size_ = drawable_size;
 }
 
+namespace {
+
+// The key, mouse button or finger that an event presses or releases.
+struct Control {
+    std::pair<int, std::int64_t> id;  // kind, code
+    bool release;
+};
+
+std::optional<Control> control_of(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) return std::nullopt;
+            return Control{{0, e.key.keysym.sym}, e.type == SDL_KEYUP};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return Control{{1, e.button.button}, e.type == SDL_MOUSEBUTTONUP};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            return Control{{2, e.tfinger.fingerId}, e.type == SDL_FINGERUP};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void InputMapper::handle(const SDL_Event& event) {
+    if (const auto control = control_of(event)) {
+        if (!control->release) {
+            pressed_.insert(control->id);
+        } else if (pressed_.contains(control->id)) {
+            held_back_.push_back(event);
+            return;
+        }
+    }
+    apply(event);
+}
+
+void InputMapper::apply(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -68,7 +99,11 @@ void InputMapper::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            captured_ = false;
             finger(event.tfinger);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) captured_ = false;
             break;
         default:
             break;
@@ -76,6 +111,13 @@ void InputMapper::handle(const SDL_Event& event) {
 }
 
 void InputMapper::finish_frame() {
+    // A release held back a step ago goes now, unless pressed again since.
+    for (const SDL_Event& e : due_)
+        if (!pressed_.contains(control_of(e)->id)) apply(e);
+    due_ = std::move(held_back_);
+    held_back_.clear();
+    pressed_.clear();
+    if (captured_ && over_ui(pointer_)) captured_ = false;
     input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
     input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
     input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
@@ -83,7 +125,7 @@ void InputMapper::finish_frame() {
     scroll_ = 0;
 }
 
-std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optional<bool> left_down) const {
+std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optional<bool> down, int button) const {
     const float x = screen_point.x * window_size_.x / drawable_size_.x;
     const float y = (drawable_size_.y - screen_point.y) * window_size_.y / drawable_size_.y;
     SDL_Event motion{};
@@ -91,13 +133,14 @@ std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optio
     motion.motion.x = static_cast<Sint32>(x);
     motion.motion.y = static_cast<Sint32>(y);
     std::vector<SDL_Event> events{motion};
-    if (left_down) {
-        SDL_Event button{};
-        button.type = *left_down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        button.button.button = SDL_BUTTON_LEFT;
-        button.button.x = motion.motion.x;
-        button.button.y = motion.motion.y;
-        events.push_back(button);
+    if (down) {
+        static constexpr Uint8 sdl_buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+        SDL_Event press{};
+        press.type = *down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        press.button.button = sdl_buttons[std::clamp(button, 0, 2)];
+        press.button.x = motion.motion.x;
+        press.button.y = motion.motion.y;
+        events.push_back(press);
     }
     return events;
 }
@@ -119,32 +162,35 @@ Vec2 InputMapper::to_screen(float window_x, float window_y) const {
 }
 
 void InputMapper::key(SDL_Keycode code, bool down) {
+    if (code == SDLK_ESCAPE && down) captured_ = false;
     if (std::string_view name = engine_key_name(code); !name.empty()) input_.feed_key(name, down);
-    if (down)
-        held_.insert(code);
-    else
-        held_.erase(code);
-    for (const AxisKeys& axis : movement) {
-        auto any_held = [&](const std::array<SDL_Keycode, 2>& keys) {
-            return held_.contains(keys[0]) || held_.contains(keys[1]) ? 1.0f : 0.0f;
-        };
-        input_.feed_axis(axis.axis, any_held(axis.positive) - any_held(axis.negative));
-    }
 }
 
 void InputMapper::mouse_button(const SDL_MouseButtonEvent& e) {
     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
     const int button = e.button == SDL_BUTTON_LEFT ? 0 : e.button == SDL_BUTTON_RIGHT ? 1 : e.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    if (captured_) {
+        // The cursor is hidden: the left button would click what the player cannot see.
+        input_.feed_pointer_position(pointer_);
+        if (button > 0) input_.feed_pointer_button(button, down);
+        if (button == 1) looking_ = down;
+        return;
+    }
+    pointer_ = to_screen(static_cast<float>(e.x), static_cast<float>(e.y));
+    input_.feed_pointer_position(pointer_);
     if (button < 0) return;
     input_.feed_pointer_button(button, down);
     if (button == 1) looking_ = down;
+    if (button == 0 && down) left_press_free_ = !over_ui(pointer_);
+    if (button == 0 && !down && left_press_free_ && !over_ui(pointer_)) captured_ = true;
 }
 
 void InputMapper::mouse_motion(const SDL_MouseMotionEvent& e) {
-    input_.feed_pointer_position(to_screen(static_cast<float>(e.x), static_cast<float>(e.y)));
+    if (!captured_) pointer_ = to_screen(static_cast<float>(e.x), static_cast<float>(e.y));
+    input_.feed_pointer_position(pointer_);
     // Screen y grows upward, window y downward.
-    if (looking_) look_motion_ = look_motion_ + Vec2{static_cast<float>(e.xrel), static_cast<float>(-e.yrel)};
+    if (looking_ || captured_)
+        look_motion_ = look_motion_ + Vec2{static_cast<float>(e.xrel), static_cast<float>(-e.yrel)};
 }
 
 void InputMapper::finger(const SDL_TouchFingerEvent& e) {

@@ -1,10 +1,21 @@
 // Turns the window's keyboard, mouse and touch events into the engine's input:
-// keys by their engine names, "Horizontal" and "Vertical" from WASD and the
-// arrows, "Mouse X" and "Mouse Y" from mouse motion while the right button is
-// held, "Mouse ScrollWheel" from the wheel, the pointer from the mouse and
-// touches from the fingers (the on-screen joysticks read those).
+// keys by their engine names (the engine works the movement axes from them),
+// "Mouse ScrollWheel" from the wheel, the pointer from the mouse and touches
+// from the fingers (the on-screen joysticks and the UI read those).
+//
+// "Mouse X" and "Mouse Y" come from mouse motion while the right button is
+// held, or while the mouse is captured: a left click that starts and ends on
+// the free screen (no UI under the pointer) captures it, and Escape, a touch,
+// losing the focus or a UI element showing up under the pointer release it.
+// While captured the pointer stays where the click was and the left button
+// clicks nothing; the window hides the cursor and keeps the mouse in.
+//
+// A key, button or finger let go before the step that would see it pressed
+// (a quick click, a tap) is let go a step later, so the game sees every press.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,37 +36,50 @@ public:
     static constexpr float mouse_axis_per_pixel = 0.1f;
     static constexpr float scroll_per_notch = 0.1f;
 
-    explicit InputMapper(engine::Input& input) : input_(input) {}
+    // Whether a UI element lies under a screen point.
+    using UiHitTest = std::function<bool(engine::Vec2 screen_point)>;
+
+    explicit InputMapper(engine::Input& input, UiHitTest ui_at = {}) : input_(input), ui_at_(std::move(ui_at)) {}
 
     // Window coordinates (events) and drawable pixels (the screen) may differ
     // on high-density displays.
     void set_sizes(engine::Vec2 window_size, engine::Vec2 drawable_size);
     void handle(const SDL_Event& event);
-    // After the frame's events: feeds the axes summed over the frame.
+    // Before each step of the world, after the frame's events: feeds the
+    // axes summed since the last step and the releases held back a step.
     void finish_frame();
+    bool captured() const { return captured_; }
 
     // The events a mouse sends to put the pointer at a screen point (pixels
-    // from the lower-left corner) and press or release the left button.
-    std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> left_down) const;
+    // from the lower-left corner) and press or release a button (0 left, 1
+    // right, 2 middle).
+    std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> down, int button = 0) const;
     // The event a touch screen sends for a finger at a screen point; `type`
     // is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
     SDL_Event finger_event(Uint32 type, SDL_FingerID finger, engine::Vec2 screen_point) const;
 
 private:
+    void apply(const SDL_Event& event);
     engine::Vec2 to_screen(float window_x, float window_y) const;
     void key(SDL_Keycode key, bool down);
     void mouse_button(const SDL_MouseButtonEvent& e);
     void mouse_motion(const SDL_MouseMotionEvent& e);
     void finger(const SDL_TouchFingerEvent& e);
     int finger_number(SDL_FingerID id);
+    bool over_ui(engine::Vec2 screen_point) const { return ui_at_ && ui_at_(screen_point); }
 
     engine::Input& input_;
+    UiHitTest ui_at_;
     engine::Vec2 window_size_{1, 1}, drawable_size_{1, 1};
-    std::set<SDL_Keycode> held_;
     bool looking_ = false;  // right button held
+    bool captured_ = false;
+    bool left_press_free_ = false;  // the left button went down over no UI
+    engine::Vec2 pointer_;          // where the engine's pointer is, in screen pixels
     engine::Vec2 look_motion_;
     float scroll_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    std::set<std::pair<int, std::int64_t>> pressed_;  // since the last step: kind, code
+    std::vector<SDL_Event> held_back_, due_;          // releases for the next step, and for this one
 };
 
 }  // namespace quarnel::window

@@ -1,11 +1,16 @@
 #include "app/window/window_command.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
 
+#include "app/content_identity.h"
+#include "app/data_folder_lock.h"
+#include "app/input_recorder.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "app/start_data.h"
 #include "app/usage_error.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/window_loop.h"
@@ -28,27 +33,39 @@ void enter_screenshots_folder(const std::filesystem::path& folder) {
 
 std::filesystem::path made_absolute(const std::filesystem::path& p) { return p.empty() ? p : std::filesystem::absolute(p); }
 
-int play_script(engine::World& world, WindowLoop& loop, const script::Script& parsed, std::ostream& out,
-                std::ostream& err) {
-    ScriptHost host{[&loop] { loop.frame(); },
-                    [&loop](const script::Pointer& p) {
-                        std::optional<bool> left;
-                        if (p.action != script::PointerAction::move) left = p.action == script::PointerAction::down;
-                        for (const SDL_Event& e : loop.input().pointer_events(p.position, left)) loop.input().handle(e);
-                    },
-                    [&loop](const script::Touch& t) {
-                        const Uint32 type = t.action == script::TouchAction::down ? SDL_FINGERDOWN
-                                            : t.action == script::TouchAction::up ? SDL_FINGERUP
-                                                                                  : SDL_FINGERMOTION;
-                        loop.input().handle(loop.input().finger_event(type, t.finger, t.position));
-                    }};
-    ScriptRunner runner(world, FramePacer::frame_seconds, out, host);
-    runner.run_frames(1);
-    runner.run(parsed.commands);
-    write_summary(world, &runner, out);
-    if (runner.failures() == 0) return exit_ok;
-    err << "quarnel window: " << runner.failures() << " of the script's commands failed\n";
-    return exit_failed;
+// A script's pointer and fingers go through the window's own input, and its
+// frames are the window's, one step each.
+ScriptHost window_host(WindowLoop& loop) {
+    return {[&loop](double seconds) { loop.scripted_frame(seconds); },
+            [&loop](const script::Pointer& p) {
+                std::optional<bool> down;
+                if (p.action != script::PointerAction::move) down = p.action == script::PointerAction::down;
+                for (const SDL_Event& e : loop.input().pointer_events(p.position, down, p.button)) loop.input().handle(e);
+            },
+            [&loop](const script::Touch& t) {
+                const Uint32 type = t.action == script::TouchAction::down ? SDL_FINGERDOWN
+                                    : t.action == script::TouchAction::up ? SDL_FINGERUP
+                                                                          : SDL_FINGERMOTION;
+                loop.input().handle(loop.input().finger_event(type, t.finger, t.position));
+            }};
+}
+
+// What a recording's header says of the session it begins; the screen is
+// the window's as the first frame starts.
+script::Header recording_header(const std::filesystem::path& content_dir, const std::filesystem::path& data_dir,
+                                const RunSettings& run, std::ostream& err) {
+    script::Header h;
+    h.build = build_identity();
+    h.content = content_identity(content_dir);
+    h.scene = run.scene;
+    h.seed = run.seed;
+    h.frame_seconds = run.frame_seconds;
+    std::vector<std::string> skipped;
+    h.data = read_start_data(data_dir, skipped);
+    for (const std::string& name : skipped)
+        err << "quarnel window: the recording leaves out " << (data_dir / name).string()
+            << " (not a plain file name, or over a megabyte)\n";
+    return h;
 }
 
 }  // namespace
@@ -65,8 +82,22 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         parsed = read_script(o.script, err, ok, {o.input_only});
         if (!ok) return exit_usage;
     }
-    engine::World world({made_absolute(o.content_dir), made_absolute(o.data_dir), 1});
-    check_scene_name(world, o.scene);
+    const RunSettings run = run_settings(o.scene, std::nullopt, std::nullopt, parsed.header);
+    std::optional<StartFolder> start;
+    if (parsed.header.data) start.emplace(*parsed.header.data);
+    const std::filesystem::path data_dir = start ? start->path() : made_absolute(o.data_dir);
+    std::optional<DataFolderLock> lock;
+    if (!o.read_only && !start) lock.emplace(data_dir);
+    std::ofstream record_file;
+    std::optional<InputRecorder> recorder;
+    if (!o.record.empty()) {
+        record_file.open(made_absolute(o.record), std::ios::binary);
+        if (!record_file) throw UsageError("cannot write the recording to " + o.record.string());
+        // The data folder as it is before the game touches it.
+        recorder.emplace(record_file, recording_header(o.content_dir, data_dir, run, err));
+    }
+    engine::World world({made_absolute(o.content_dir), data_dir, run.seed, o.read_only});
+    check_scene_name(world, run.scene);
     if (!o.screenshots.empty()) enter_screenshots_folder(o.screenshots);
 
     std::unique_ptr<SdlWindow> window;
@@ -75,15 +106,28 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     } catch (const std::runtime_error& e) {
         throw WindowUnavailable(e.what());
     }
-    WindowLoop loop(world, *window);
-    out << "window " << o.scene << ", " << world.service<engine::Screen>().width() << " x "
+    WindowLoop loop(world, *window, run.frame_seconds);
+    if (recorder) loop.record_to(*recorder);
+    out << "window " << run.scene << ", " << world.service<engine::Screen>().width() << " x "
         << world.service<engine::Screen>().height() << '\n';
     world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
-    world.scenes().load(o.scene);
-    if (!o.script.empty()) return play_script(world, loop, parsed, out, err);
-    while (!loop.closed()) loop.frame();
-    write_summary(world, nullptr, out);
-    return exit_ok;
+    world.scenes().load(run.scene);
+    std::optional<ScriptRunner> runner;
+    if (!o.script.empty()) {
+        runner.emplace(world, run.frame_seconds, out, window_host(loop));
+        runner->run_frames(1);
+        runner->run(parsed.commands);
+    } else {
+        while (!loop.closed()) loop.frame();
+    }
+    if (recorder) {
+        recorder->finish();
+        out << "recording: " << o.record.string() << ", " << recorder->frames() << " frames after the first\n";
+    }
+    write_summary(world, runner ? &*runner : nullptr, out);
+    if (!runner || runner->failures() == 0) return exit_ok;
+    err << "quarnel window: " << runner->failures() << " of the script's commands failed\n";
+    return exit_failed;
 }
 
 }  // namespace window
@@ -92,14 +136,19 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
     auto options = std::make_shared<window::WindowOptions>();
     auto data_flag = std::make_shared<std::string>();
     CLI::App* sub = app.add_subcommand("window", "Play a scene in a window (keyboard, mouse and touch)");
-    sub->add_option("--scene", options->scene, "the scene to load")->capture_default_str();
+    sub->add_option("--scene", options->scene,
+                    std::string("the scene to load (default: the script's, else ") + default_scene + ")");
     sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", options->script, "a script that drives the window; it closes when the script ends");
     sub->add_flag("--input-only", options->input_only,
                   "play the script as a player: no call, set, move or load, and press clicks with the pointer");
     sub->add_option("--screenshots", options->screenshots, "the folder F9's screenshots go to (default: the working one)");
+    sub->add_option("--record", options->record,
+                    "record the session as an input-only script that `quarnel play --script` replays");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_flag("--read-only", options->read_only,
+                  "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag] {
         invocation.run = [&invocation, options, data_flag] {
             options->content_dir = content_folder(invocation.content_flag, invocation.env);

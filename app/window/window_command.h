@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -14,14 +15,16 @@
 namespace quarnel::window {
 
 struct WindowOptions {
-    std::string scene = default_scene;
+    std::optional<std::string> scene;  // else the script's, else the default
     std::filesystem::path content_dir;
     std::filesystem::path data_dir;
     std::filesystem::path script;       // empty: none; the player closes the window
     bool input_only = false;            // the script plays as if it began with `input-only`
     std::filesystem::path screenshots;  // where F9's pictures go; empty: the working folder
+    std::filesystem::path record;       // where the session is recorded as a script; empty: nowhere
     int width = 1280;
     int height = 720;
+    bool read_only = false;  // beside a game that holds the data folder, writing nothing
 };
 
 // There is no display, or SDL could not open a window or its OpenGL context on it.
@@ -32,8 +35,9 @@ struct WindowUnavailable : std::runtime_error {
 // Why no window can be tried here, or empty when the environment names a display.
 std::string no_display_reason(const Environment& env);
 
-// The exit code. Throws UsageError for a bad scene, script or folder and
-// WindowUnavailable when no window opens.
+// The exit code. Throws UsageError for a bad scene, script or folder,
+// FolderInUse when another game holds the data folder and WindowUnavailable
+// when no window opens.
 int run_window(const WindowOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quarnel::window

@@ -1,6 +1,7 @@
 #include "app/window/window_loop.h"
 
 #include "engine/platform/application.h"
+#include "engine/ui/ui_events.h"
 
 namespace quarnel::window {
 
@@ -10,27 +11,50 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 
 }  // namespace
 
-WindowLoop::WindowLoop(engine::World& world, SdlWindow& window)
-    : world_(world), window_(window), screen_(world.service<engine::Screen>()), input_(world.input()) {
+WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds)
+    : world_(world),
+      window_(window),
+      screen_(world.service<engine::Screen>()),
+      input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
+      pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
-    screen_.set_capture_source([this] { return target_.read(); });
+    screen_.set_capture_source([this] {
+        world_.log().info(render::describe(world_renderer_.last_frame()));
+        return target_.read();
+    });
+    // A player is at the window: links the game opens go to the desktop's opener.
+    world_.service<engine::Application>().set_launch_links(true);
     follow_window();
 }
 
 WindowLoop::~WindowLoop() { screen_.set_capture_source({}); }
 
-void WindowLoop::frame() {
-    const float seconds = pacer_.begin_frame();
-    take_events();
+void WindowLoop::frame() { run(pacer_.begin_frame(), pacer_.step_seconds()); }
+
+void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), seconds); }
+
+void WindowLoop::run(int steps, double seconds) {
+    if (loaded_) take_events();
+    loaded_ = true;
     follow_window();
-    input_.finish_frame();
-    world_.step(seconds);
+    for (int i = 0; i < steps; ++i) {
+        // The frame's mouse motion goes to its first step; later ones see none.
+        input_.finish_frame();
+        if (recorder_) recorder_->before_step(world_);
+        world_.step(static_cast<float>(seconds));
+        if (recorder_) recorder_->after_step(world_, seconds);
+    }
     follow_game();
     draw();
     window_.swap();
     pacer_.end_frame();
     if (const auto* application = world_.find_service<engine::Application>())
         closed_ = closed_ || application->quit_requested();
+}
+
+bool WindowLoop::ui_at(engine::Vec2 screen_point) const {
+    auto* events = world_.find_service<engine::UiEvents>();
+    return events && events->raycast(screen_point);
 }
 
 void WindowLoop::take_events() {
@@ -52,7 +76,11 @@ void WindowLoop::follow_window() {
 }
 
 void WindowLoop::follow_game() {
-    SDL_ShowCursor(world_.input().cursor_visible() ? SDL_ENABLE : SDL_DISABLE);
+    if (input_.captured() != mouse_captured_) {
+        mouse_captured_ = input_.captured();
+        SDL_SetRelativeMouseMode(mouse_captured_ ? SDL_TRUE : SDL_FALSE);
+    }
+    SDL_ShowCursor(world_.input().cursor_visible() && !mouse_captured_ ? SDL_ENABLE : SDL_DISABLE);
     const engine::Resolution asked{screen_.width(), screen_.height()};
     if (asked == shown_size_ && screen_.full_screen() == shown_full_screen_) return;
     window_.apply(asked, screen_.full_screen());

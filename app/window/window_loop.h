@@ -1,9 +1,13 @@
 // One frame of the window after another: the window's events into the
-// engine's input, the world's step at the real frame time, the window's size
-// and full-screen state kept in step with the engine's screen both ways, the
-// world and the UI drawn, shown and paced.
+// engine's input, the world's steps of the fixed frame time that real time
+// has made due, the window's size and full-screen state kept in step with the
+// engine's screen both ways, the world and the UI drawn, shown and paced.
+//
+// The first frame loads the scene with no input, as a headless play's does;
+// the window's events wait in its queue for the second.
 #pragma once
 
+#include "app/input_recorder.h"
 #include "app/window/frame_pacer.h"
 #include "app/render/frame_target.h"
 #include "app/window/input_mapper.h"
@@ -17,17 +21,24 @@ namespace quarnel::window {
 
 class WindowLoop {
 public:
-    WindowLoop(engine::World& world, SdlWindow& window);
+    WindowLoop(engine::World& world, SdlWindow& window, double step_seconds);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
+    // A frame of real time: the steps that fell due.
     void frame();
+    // A frame of exactly one step of `seconds`, as a script counts frames.
+    void scripted_frame(double seconds);
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
     InputMapper& input() { return input_; }
+    // Every step from now on is recorded.
+    void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
 private:
+    void run(int steps, double seconds);
+    bool ui_at(engine::Vec2 screen_point) const;
     void take_events();
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
@@ -43,7 +54,10 @@ private:
     FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;
+    bool mouse_captured_ = false;
     bool closed_ = false;
+    bool loaded_ = false;  // the first frame has run
+    InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace quarnel::window

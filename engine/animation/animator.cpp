@@ -35,6 +35,24 @@ void Animator::on_wake() {
     if (controller != loaded_) load(controller);
 }
 
+// Rewinding waits for the object to be active again, so that a scene being
+// torn down runs no exit hooks.
+void Animator::on_disable() { rewind_on_enable_ = !object().active_in_hierarchy(); }
+
+void Animator::on_enable() {
+    if (!rewind_on_enable_) return;
+    rewind_on_enable_ = false;
+    if (set_) rewind();
+}
+
+void Animator::rewind() {
+    if (!exit_current()) return;  // an exit hook loaded a set of its own
+    ++generation_;
+    values_ = set_->parameters();
+    state_ = set_->start_state();
+    state_seconds_ = 0;
+}
+
 void Animator::load(const std::string& name) {
     if (!exit_current()) return;  // an exit hook loaded a set of its own
     ++generation_;

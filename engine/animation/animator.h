@@ -2,7 +2,10 @@
 // clock, it advances the current state, fires the state's animation events
 // (once per repetition of a looping state, and at most once a frame), applies
 // the state's root motion, then takes at most one transition whose conditions
-// hold. A disabled animator stands still and keeps its parameters.
+// hold. A disabled animator stands still and keeps its parameters; one whose
+// object was deactivated starts again when the object is active again: the
+// current state exits, the parameters take their defaults and the start state
+// enters at time 0.
 //
 // State behaviours: for every class a state lists, the animator adds one
 // disabled component of that class to its object (disabled, so it runs no
@@ -71,6 +74,8 @@ public:
     std::vector<Behaviour*> state_behaviours(std::string_view state) const;
 
     void on_wake() override;
+    void on_enable() override;
+    void on_disable() override;
     void on_frame() override;
     void on_destroy() override;
 
@@ -78,6 +83,7 @@ private:
     using StateBehaviours = std::vector<Ref<Behaviour>>;
 
     void load(const std::string& name);
+    void rewind();
     void build_state_behaviours(const std::vector<Behaviour*>& retiring);
     Behaviour* take_over(const ClassInfo& info, const std::vector<Behaviour*>& taken) const;
     std::vector<Behaviour*> all_state_behaviours() const;
@@ -100,6 +106,7 @@ private:
     std::vector<StateBehaviours> state_behaviours_;  // one list per state
     int state_ = -1;
     bool entered_ = false;      // the current state's enter hooks ran
+    bool rewind_on_enable_ = false;  // its object was deactivated
     double state_seconds_ = 0;  // into the current state, speed applied
     // Bumped by every state change and load, so a loop calling out (hooks,
     // events) can tell that its state or set was replaced under it.

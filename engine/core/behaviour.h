@@ -65,6 +65,9 @@ public:
     bool destroyed() const { return destroyed_; }
 
     const ClassInfo* class_info() const { return class_info_; }
+    // The index of its registered class (ClassInfo::index), or -1 when it was
+    // made some other way than that class makes it (see component_cast.h).
+    std::int32_t class_index() const { return class_index_; }
     std::string class_name() const;
     const AnchorPtr& anchor() const { return anchor_; }
 
@@ -96,6 +99,7 @@ private:
 
     SceneObject* object_ = nullptr;
     const ClassInfo* class_info_ = nullptr;
+    std::int32_t class_index_ = -1;
     AnchorPtr anchor_;
     std::int32_t pass_slot_[pass_count] = {-1, -1, -1, -1};
     std::int32_t start_slot_ = -1;

@@ -28,6 +28,8 @@ std::unique_ptr<Behaviour> ClassInfo::instantiate() const {
 
 void ClassInfo::bind(Behaviour& instance) const {
     instance.class_info_ = this;
+    // Lookups by type trust the index only for instances of exactly this type.
+    instance.class_index_ = typeid(instance) == *type ? index : -1;
     for (const auto& f : fields)
         if (f.bind) f.bind(instance, f.label.c_str());
 }
@@ -46,6 +48,7 @@ ClassInfo& ClassRegistry::add(std::string name, const std::type_info& type) {
     ClassInfo& info = classes_.emplace_back();
     info.name = std::move(name);
     info.type = &type;
+    info.index = static_cast<std::int32_t>(classes_.size() - 1);
     return info;
 }
 

@@ -4,6 +4,7 @@
 // all find them here by name.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ struct OperationInfo {
 struct ClassInfo {
     std::string name;
     const std::type_info* type = nullptr;
+    std::int32_t index = 0;  // in the order of registration
     std::function<std::unique_ptr<Behaviour>()> create;
     std::deque<FieldInfo> fields;
     std::deque<OperationInfo> operations;

@@ -1,9 +1,25 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace engine {
+
+namespace {
+
+struct KeyAxis {
+    const char* axis;
+    std::array<const char*, 2> negative, positive;
+};
+
+constexpr KeyAxis key_axes[] = {
+    {"Horizontal", {"a", "left"}, {"d", "right"}},
+    {"Vertical", {"s", "down"}, {"w", "up"}},
+    {"Lift", {"left shift", "c"}, {"space", "r"}},
+};
+
+}  // namespace
 
 std::string Input::fold(std::string_view name) {
     std::string s(name);
@@ -71,16 +87,57 @@ void Input::latch() {
     pending_keys_.clear();
     for (auto& [name, value] : pending_axes_) axes_[name] = value;
     pending_axes_.clear();
+    latch_key_axes();
+    latch_pointer();
+    touch_as_pointer();
+}
+
+void Input::latch_key_axes() {
+    auto held = [&](const std::array<const char*, 2>& keys) {
+        return held_.count(keys[0]) || held_.count(keys[1]) ? 1.0f : 0.0f;
+    };
+    auto changed = [&](const std::array<const char*, 2>& keys) {
+        for (const char* k : keys)
+            if (went_down_.count(k) || went_up_.count(k)) return true;
+        return false;
+    };
+    for (const KeyAxis& a : key_axes)
+        if (changed(a.negative) || changed(a.positive)) axes_[a.axis] = held(a.positive) - held(a.negative);
+}
+
+void Input::latch_pointer() {
+    mouse_used_ = pointer_moved_;
     if (pointer_moved_) pointer_ = pending_pointer_;
     pointer_moved_ = false;
     for (int b = 0; b < 3; ++b) {
         buttons_down_[b] = buttons_up_[b] = false;
         if (pending_buttons_[b] < 0) continue;
+        mouse_used_ = true;
         bool down = pending_buttons_[b] == 1;
         if (down && !buttons_[b]) buttons_down_[b] = true;
         if (!down && buttons_[b]) buttons_up_[b] = true;
         buttons_[b] = down;
         pending_buttons_[b] = -1;
+    }
+}
+
+void Input::touch_as_pointer() {
+    if (mouse_used_) {
+        pointer_finger_.reset();
+        return;
+    }
+    if (!pointer_finger_) {
+        auto began = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::began; });
+        if (began == touches_.end() || touches_.size() > 1 || buttons_[0]) return;
+        pointer_finger_ = began->finger;
+        buttons_[0] = buttons_down_[0] = true;
+    }
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == *pointer_finger_; });
+    if (it != touches_.end()) pointer_ = it->position;
+    if (it == touches_.end() || it->phase == TouchPhase::ended) {
+        pointer_finger_.reset();
+        buttons_[0] = false;
+        buttons_up_[0] = true;
     }
 }
 

@@ -3,11 +3,21 @@
 // frame, axes, the pointer and touches. The pointer and touches are in screen
 // pixels from the lower-left corner.
 //
+// Keys also work the movement axes, as a keyboard's player expects: WASD or
+// the arrows "Horizontal" and "Vertical", Space or R up and Shift or C down
+// "Lift". A frame in which one of an axis's keys goes down or up sets the
+// axis from the keys held; between such frames a fed value stands.
+//
+// The first finger to touch an empty screen also moves the pointer and holds
+// its left button until it lifts, so a tap presses the UI as a click does;
+// a frame in which the mouse feeds the pointer leaves the pointer to it.
+//
 // It also holds the device switches that input code sets: the gyroscope, the
 // mouse cursor's visibility and head-tracking recentres (counted).
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,9 +53,14 @@ public:
     bool key_up(std::string_view name) const;    // went up this frame
     float axis(std::string_view name) const;
     Vec2 pointer_position() const { return pointer_; }
+    // The mouse moved or pressed a button since the previous latch.
+    bool mouse_used() const { return mouse_used_; }
     bool pointer_button(int button = 0) const;
     bool pointer_button_down(int button = 0) const;
     bool pointer_button_up(int button = 0) const;
+    // Every key held and every axis fed so far, for whoever records a session.
+    const std::set<std::string>& held_keys() const { return held_; }
+    const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
     bool key(KeyCode key) const { return this->key(key_name(key)); }
     bool key_down(KeyCode key) const { return key_down(key_name(key)); }
     bool key_up(KeyCode key) const { return key_up(key_name(key)); }
@@ -68,6 +83,9 @@ public:
 private:
     static std::string fold(std::string_view name);
     void latch_touches();
+    void latch_key_axes();
+    void latch_pointer();
+    void touch_as_pointer();
 
     std::set<std::string> held_, went_down_, went_up_;
     std::map<std::string, bool> pending_keys_;
@@ -76,6 +94,8 @@ private:
     bool buttons_[3] = {}, buttons_down_[3] = {}, buttons_up_[3] = {};
     int pending_buttons_[3] = {-1, -1, -1};
     bool pointer_moved_ = false;
+    bool mouse_used_ = false;
+    std::optional<int> pointer_finger_;  // the touch that drives the pointer
     std::vector<Touch> touches_;
     std::map<int, std::pair<Vec2, bool>> pending_touches_;  // finger: position, down
     bool gyroscope_enabled_ = false;

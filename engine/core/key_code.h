@@ -16,5 +16,7 @@ enum class KeyCode {
 };
 
 std::string_view key_name(KeyCode key);
+// Whether `name` is the name of one of the keys above.
+bool is_key_name(std::string_view name);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/error.h"
@@ -12,14 +13,15 @@
 
 namespace engine {
 
+// `what` is a view, so that naming it costs nothing while the lookup succeeds.
 template <class T>
-T& required(T* found, const std::string& what) {
-    if (!found) throw MissingReference(what);
+T& required(T* found, std::string_view what) {
+    if (!found) throw MissingReference(std::string(what));
     return *found;
 }
 
 template <class T>
-T& required_component(const SceneObject& object, const std::string& what) {
+T& required_component(const SceneObject& object, std::string_view what) {
     return required(object.get_component<T>(), what);
 }
 

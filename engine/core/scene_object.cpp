@@ -45,9 +45,10 @@ void SceneObject::mark_unloading() {
 }
 
 void SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
-    world_.structure_changed();
+    world_.structure_changed(*this);
     child->parent_ = this;
     child->assign_scene(scene_);
+    child->transform_.touched();  // below a marked parent, it must be marked too
     children_.push_back(std::move(child));
 }
 
@@ -71,7 +72,10 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_pose) {
     } else {
         return;  // unattached objects are reparented by whoever builds them
     }
-    world_.structure_changed();
+    // Any reparenting counts: it changes the chain of ancestors of whatever
+    // lies below, which a listener (the UI's hovered chain) may reach above
+    // its own tree.
+    ++world_.structure_version_;
     parent_ = parent;
     Scene* scene = parent ? parent->scene_ : scene_;
     assign_scene(scene);
@@ -108,7 +112,7 @@ void SceneObject::set_sibling_index(int index) {
     auto& list = siblings();
     int from = sibling_index();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    world_.structure_changed();
+    world_.structure_changed(*this);
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -166,7 +170,7 @@ SceneObject* Scene::find_root(std::string_view name) const {
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> root) {
     SceneObject& ref = *root;
-    world_.structure_changed();
+    world_.structure_changed(ref);
     ref.assign_scene(this);
     roots_.push_back(std::move(root));
     if (ref.active_self()) world_.activate_tree(ref);

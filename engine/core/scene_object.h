@@ -89,6 +89,10 @@ public:
     // For builders of trees that are not yet in a scene (loader, clone).
     void adopt_child(std::unique_ptr<SceneObject> child);
 
+    // While someone listens, a change of structure in this object's tree
+    // changes World::structure_version.
+    void listen_to_structure(bool listen) { structure_listeners_ += listen ? 1 : -1; }
+
 private:
     friend class World;
     friend class Scene;
@@ -111,6 +115,7 @@ private:
     bool active_in_hierarchy_ = false;
     bool destroyed_ = false;
     bool unloading_ = false;
+    int structure_listeners_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
@@ -120,6 +125,7 @@ private:
 
 #include "engine/core/behaviour.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/component_cast.h"
 
 namespace engine {
 
@@ -135,7 +141,7 @@ template <class T>
 T* SceneObject::get_component() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -144,7 +150,7 @@ std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -153,7 +159,7 @@ void SceneObject::collect_in_children(std::vector<T*>& out, bool include_inactiv
     if (!include_inactive && !active_in_hierarchy_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = component_cast<T>(c.get())) {
             out.push_back(t);
             if (first_only) return;
         }

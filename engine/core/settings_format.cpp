@@ -169,31 +169,42 @@ std::vector<SettingsEntry> sorted_entries(const SettingsTable& table) {
     return entries;
 }
 
-std::string encode_settings(const SettingsTable& table) {
+std::string encode_entry(std::string_view key, const SettingsValue& value) {
     std::string out;
-    out.reserve(64 + table.size() * 32);
+    const auto* number = std::get_if<std::int32_t>(&value);
+    out += number ? int_label : string_label;
+    append_quoted(out, key);
+    out += ' ';
+    if (number) {
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+    } else {
+        append_quoted(out, std::get<std::string>(value));
+    }
+    out += '\n';
+    return out;
+}
+
+std::string assemble_settings(const SettingsLines& lines) {
+    std::size_t size = 64;
+    for (const auto& [key, line] : lines) size += line.size();
+    std::string out;
+    out.reserve(size);
     out += magic;
     out += version;
     out += '\n';
-    for (const auto* entry : sorted_by_key(table)) {
-        const auto& [key, value] = *entry;
-        const auto* number = std::get_if<std::int32_t>(&value);
-        out += number ? int_label : string_label;
-        append_quoted(out, key);
-        out += ' ';
-        if (number) {
-            char digits[16];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
-        } else {
-            append_quoted(out, std::get<std::string>(value));
-        }
-        out += '\n';
-    }
+    for (const auto& [key, line] : lines) out += line;
     const std::uint32_t sum = checksum(out);
     out += checksum_label;
     out += hex32(sum);
     out += '\n';
     return out;
+}
+
+std::string encode_settings(const SettingsTable& table) {
+    SettingsLines lines;
+    for (const auto& [key, value] : table) lines.emplace(key, encode_entry(key, value));
+    return assemble_settings(lines);
 }
 
 DecodedSettings decode_settings(std::string_view bytes) {

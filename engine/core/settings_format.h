@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,16 @@ struct SettingsEntry {
 };
 
 std::vector<SettingsEntry> sorted_entries(const SettingsTable& table);
+
+// The file's line of one entry, newline included.
+std::string encode_entry(std::string_view key, const SettingsValue& value);
+
+// Entry lines by key, kept beside a table so that a change re-encodes only its
+// own entry and a snapshot is the lines copied in order.
+using SettingsLines = std::map<std::string, std::string, std::less<>>;
+
+// A whole file from the lines, with its header and checksum.
+std::string assemble_settings(const SettingsLines& lines);
 
 // Entries come out sorted by key, so equal tables give equal files.
 std::string encode_settings(const SettingsTable& table);

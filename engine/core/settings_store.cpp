@@ -31,8 +31,12 @@ bool put(SettingsTable& entries, std::string_view key, const Given& value) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Report report, AtomicWriteHooks hooks)
-    : file_(std::move(file)), report_(or_standard_error(std::move(report))), writer_(file_, std::move(hooks)) {
+SettingsStore::SettingsStore(std::filesystem::path file, Report report, AtomicWriteHooks hooks, StoreAccess access)
+    : file_(std::move(file)),
+      report_(or_standard_error(std::move(report))),
+      access_(access),
+      writes_blocked_(access == StoreAccess::read_only),
+      writer_(file_, std::move(hooks)) {
     load();
 }
 
@@ -42,19 +46,26 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::load() {
-    FileContents contents = read_file(file_);
+    FileContents contents = read_file(file_, settings_file_limit);
     if (contents.missing) return;
     if (!contents.error.empty()) {
         writes_blocked_ = true;
         report_(contents.error + "; starting empty and leaving the file untouched");
         return;
     }
+    if (contents.too_large) return refuse_damaged("larger than " + std::to_string(settings_file_limit) + " bytes");
     DecodedSettings decoded = decode_settings(contents.bytes);
-    if (decoded.error.empty()) {
-        entries_ = std::move(decoded.entries);
+    if (!decoded.error.empty()) return refuse_damaged(decoded.error);
+    entries_ = std::move(decoded.entries);
+    for (const auto& [key, value] : entries_) lines_.emplace(key, encode_entry(key, value));
+}
+
+void SettingsStore::refuse_damaged(const std::string& error) {
+    const std::string damage = file_.string() + ": " + error;
+    if (access_ == StoreAccess::read_only) {
+        report_(damage + "; starting empty and leaving the file as it is (read-only)");
         return;
     }
-    const std::string damage = file_.string() + ": " + decoded.error;
     const MovedAside moved = move_aside(file_, ".damaged");
     if (moved.error.empty()) {
         report_(damage + "; moved aside to " + moved.to.string() + ", starting empty");
@@ -81,23 +92,32 @@ std::string SettingsStore::get_string(std::string_view key) const {
 bool SettingsStore::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void SettingsStore::set_int(std::string_view key, std::int32_t value) {
-    if (put<std::int32_t>(entries_, key, value)) dirty_ = true;
+    if (put<std::int32_t>(entries_, key, value)) changed(key);
 }
 
 void SettingsStore::set_string(std::string_view key, std::string_view value) {
-    if (put<std::string>(entries_, key, value)) dirty_ = true;
+    if (put<std::string>(entries_, key, value)) changed(key);
+}
+
+void SettingsStore::changed(std::string_view key) {
+    std::string line = encode_entry(key, entries_.find(key)->second);
+    if (auto it = lines_.find(key); it != lines_.end()) it->second = std::move(line);
+    else lines_.emplace(std::string(key), std::move(line));
+    dirty_ = true;
 }
 
 void SettingsStore::delete_key(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
     entries_.erase(it);
+    lines_.erase(lines_.find(key));
     dirty_ = true;
 }
 
 void SettingsStore::delete_all() {
     if (entries_.empty()) return;
     entries_.clear();
+    lines_.clear();
     dirty_ = true;
 }
 
@@ -106,7 +126,7 @@ void SettingsStore::flush() {
     deliver_writer_news();
     if (!dirty_) return;
     dirty_ = false;
-    if (!writes_blocked_) writer_.submit(encode_settings(entries_));
+    if (!writes_blocked_) writer_.submit(assemble_settings(lines_));
 }
 
 void SettingsStore::wait_for_writes() {

@@ -13,6 +13,14 @@
 
 namespace engine {
 
+// Whether a store may write its file: a read-only one (a second process on a
+// data folder another one plays on) reads it and never touches it.
+enum class StoreAccess { read_write, read_only };
+
+// A settings file larger than this is refused as damaged: no game writes one
+// (the progress is a few dozen entries), and encoding one would cost frames.
+inline constexpr std::size_t settings_file_limit = 1 << 20;
+
 // Persistent integers and strings under string keys, backed by one file.
 //
 // All calls come from one thread (the game's main thread); disk writes happen
@@ -23,11 +31,13 @@ class SettingsStore {
 public:
     using Report = std::function<void(const std::string&)>;
 
-    // Loads `file`. A missing file is an empty store. A damaged one is
-    // reported, renamed to `<file>.damaged` (or `.damaged.1`, ...) and the
-    // store starts empty. An empty `report` writes to standard error. The
-    // hooks, for tests, run on the writer thread.
-    explicit SettingsStore(std::filesystem::path file, Report report = {}, AtomicWriteHooks hooks = {});
+    // Loads `file`. A missing file is an empty store. A damaged one (or one
+    // over settings_file_limit) is reported, renamed to `<file>.damaged` (or
+    // `.damaged.1`, ...) and the store starts empty; read-only, it is left
+    // where it is. An empty `report` writes to standard error. The hooks, for
+    // tests, run on the writer thread.
+    explicit SettingsStore(std::filesystem::path file, Report report = {}, AtomicWriteHooks hooks = {},
+                           StoreAccess access = StoreAccess::read_write);
     ~SettingsStore();  // flushes and waits for the last write
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -47,8 +57,10 @@ public:
 
     // Costs a flag test when nothing changed since the last flush (setting a
     // key to the value it holds is no change). Otherwise hands a snapshot to
-    // the writer and returns at once; the writer keeps only the newest. After a failed write the
-    // next flush hands the current contents again.
+    // the writer and returns at once; the writer keeps only the newest. Only
+    // the changed entries are encoded again: the snapshot copies the lines of
+    // the others. After a failed write the next flush hands the current
+    // contents again. A read-only store never writes.
     void flush();
     // Blocks until the last snapshot handed over is written (or has failed).
     void wait_for_writes();
@@ -59,16 +71,20 @@ public:
 
 private:
     void load();
+    void refuse_damaged(const std::string& damage);
     void deliver_writer_news();
+    void changed(std::string_view key);
 
     const std::filesystem::path file_;
     const Report report_;
+    const StoreAccess access_;
 
     // Owner's thread only.
     SettingsTable entries_;
+    SettingsLines lines_;  // the encoded entries, by key
     bool dirty_ = false;
-    // Set when the file on disk could be neither read nor moved aside, so
-    // writing would destroy it.
+    // Set when the store is read-only, or when the file on disk could be
+    // neither read nor moved aside, so writing would destroy it.
     bool writes_blocked_ = false;
 
     SnapshotWriter writer_;  // last: its thread starts once everything above exists

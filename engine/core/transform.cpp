@@ -14,35 +14,43 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parent();
-    if (!p) return local_position_;
-    return p->transform_point(local_position_);
-}
-
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * local_rotation_ : local_rotation_;
-}
-
-Vec3 Transform::lossy_scale() const {
-    const Transform* p = parent();
-    return p ? scale(p->lossy_scale(), local_scale_) : local_scale_;
+void Transform::work_out_pose() const {
+    if (const Transform* p = parent()) {
+        pose_.position = p->transform_point(local_position_);
+        pose_.rotation = p->rotation() * local_rotation_;
+        pose_.scale = scale(p->lossy_scale(), local_scale_);
+    } else {
+        pose_ = {local_position_, local_rotation_, local_scale_};
+    }
+    pose_stale_ = false;
 }
 
 void Transform::set_position(Vec3 p) {
     const Transform* par = parent();
-    local_position_ = par ? par->inverse_transform_point(p) : p;
-    touched();
+    assign(local_position_, par ? par->inverse_transform_point(p) : p);
 }
 
 void Transform::set_rotation(Quat q) {
     const Transform* par = parent();
-    local_rotation_ = (par ? par->rotation().inverse() * q : q).normalized();
-    touched();
+    assign(local_rotation_, (par ? par->rotation().inverse() * q : q).normalized());
 }
 
-void Transform::report_moved() { owner_.world().note_moved(owner_); }
+void Transform::touched() {
+    World& world = owner_.world();
+    if (moved_epoch_ != world.move_epoch_ || !pose_stale_) mark_moved(world, world.move_epoch_);
+}
+
+void Transform::mark_moved(World& world, std::uint64_t epoch) {
+    if (moved_epoch_ != epoch) {
+        moved_epoch_ = epoch;
+        if (move_listeners_ > 0) world.note_moved(owner_);
+    }
+    pose_stale_ = true;
+    for (const auto& child : owner_.children()) {
+        Transform& t = child->transform();
+        if (t.moved_epoch_ != epoch || !t.pose_stale_) t.mark_moved(world, epoch);
+    }
+}
 
 Vec3 Transform::transform_point(Vec3 local) const {
     return position() + rotation() * scale(lossy_scale(), local);

@@ -1,12 +1,17 @@
 // Transform: an object's place, kept as local position, rotation and scale
-// relative to its parent. World values are derived on demand.
+// relative to its parent. World values are derived when read and kept until
+// the object or an ancestor changes; a change marks the object and its
+// descendants, so a chain of objects is worked out once, top down.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
 class SceneObject;
+class World;
 
 enum class Space { self, world };
 
@@ -23,14 +28,15 @@ public:
     Quat local_rotation() const { return local_rotation_; }
     Vec3 local_scale() const { return local_scale_; }
     Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
-    void set_local_position(Vec3 p) { local_position_ = p; touched(); }
-    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); touched(); }
-    void set_local_scale(Vec3 s) { local_scale_ = s; touched(); }
-    void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); touched(); }
+    // Setting a value it already has changes nothing and reports no move.
+    void set_local_position(Vec3 p) { assign(local_position_, p); }
+    void set_local_rotation(Quat q) { assign(local_rotation_, q.normalized()); }
+    void set_local_scale(Vec3 s) { assign(local_scale_, s); }
+    void set_local_euler_angles(Vec3 degrees) { assign(local_rotation_, Quat::euler(degrees)); }
 
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossy_scale() const;
+    Vec3 position() const { return pose().position; }
+    Quat rotation() const { return pose().rotation; }
+    Vec3 lossy_scale() const { return pose().scale; }
     Vec3 euler_angles() const { return rotation().euler_angles(); }
     void set_position(Vec3 p);
     void set_rotation(Quat q);
@@ -50,19 +56,47 @@ public:
     Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
     Vec3 inverse_transform_direction(Vec3 world) const { return rotation().inverse() * world; }
 
+    // While someone listens (the physics service, for an object whose
+    // colliders take part), a move of this object or of an ancestor hands it
+    // to World::take_moved_objects.
+    void listen_to_moves(bool listen) { move_listeners_ += listen ? 1 : -1; }
+
 private:
     friend class World;
     friend class SceneObject;
 
-    // Reports the object to World::take_moved_objects, once until it is taken.
-    void touched() { if (!moved_) report_moved(); }
-    void report_moved();
+    template <class V>
+    void assign(V& slot, V value) {
+        if (slot == value) return;
+        slot = value;
+        touched();
+    }
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const Pose& pose() const {
+        if (pose_stale_) work_out_pose();
+        return pose_;
+    }
+    void work_out_pose() const;
+
+    // Marks this object and its descendants moved, each once until the world
+    // takes the moves, and their world poses stale. A marked object's
+    // descendants are all marked, and a stale one's all stale, so the walk
+    // stops where both hold.
+    void touched();
+    void mark_moved(World& world, std::uint64_t epoch);
 
     SceneObject& owner_;
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_ = Vec3::one();
-    bool moved_ = false;
+    std::uint64_t moved_epoch_ = 0;  // marked moved when it equals the world's
+    int move_listeners_ = 0;
+    mutable Pose pose_;
+    mutable bool pose_stale_ = true;
 };
 
 }  // namespace engine

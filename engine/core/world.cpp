@@ -8,6 +8,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
+#include "engine/core/safe_file.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings_store.h"
@@ -53,6 +54,7 @@ World::~World() {
     graveyard_.clear();
     component_graveyard_.clear();
     services_.clear();
+    service_by_slot_.clear();
     settings_.reset();
     if (owns_data_dir_) {
         std::error_code ec;
@@ -72,15 +74,18 @@ const std::filesystem::path& World::data_dir() {
             owns_data_dir_ = true;
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(config_.data_dir, ec);
+    if (!data_dir_made_ && !config_.read_only) {
+        data_dir_made_ = true;
+        if (std::optional<std::string> error = create_folders(config_.data_dir)) log_.error("data folder: " + *error);
+    }
     return config_.data_dir;
 }
 
 SettingsStore& World::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsStore>(data_dir() / settings_file_name,
-                                                    [this](const std::string& msg) { log_.error(msg); });
+        settings_ = std::make_unique<SettingsStore>(
+            data_dir() / settings_file_name, [this](const std::string& msg) { log_.error(msg); }, AtomicWriteHooks{},
+            config_.read_only ? StoreAccess::read_only : StoreAccess::read_write);
     return *settings_;
 }
 
@@ -98,7 +103,7 @@ void World::step(float frame_seconds) {
 
     scenes_->process();                                            // 1
     input_.latch();                                                // 2
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->latch_input();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->latch_input();
     run_starts();                                                  // 3
     physics_accumulator_ += clock_.frame_delta_;
     int steps = 0;
@@ -108,7 +113,7 @@ void World::step(float frame_seconds) {
         clock_.in_physics_ = true;
         clock_.delta_ = Clock::physics_step;
         run_pass(pass_physics);
-        for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->physics_step(Clock::physics_step);
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->physics_step(Clock::physics_step);
         clock_.in_physics_ = false;
     }
     if (steps == 16) physics_accumulator_ = 0;  // a long stall does not replay
@@ -118,7 +123,7 @@ void World::step(float frame_seconds) {
     resume_due();                                                  // 5
     run_pass(pass_after_frame);                                    // 6
     run_pass(pass_gui);                                            // 7
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->after_gui();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->after_gui();
     resume_end_of_frame();
     flush_destroyed();                                             // 8
 }
@@ -401,7 +406,7 @@ void World::send_collision(SceneObject& receiver, const Collision& collision) {
 // ---- lifecycle ----
 
 void World::attach_component(SceneObject& object, std::unique_ptr<Behaviour> component) {
-    structure_changed();
+    structure_changed(object);
     Behaviour& b = *component;
     b.object_ = &object;
     object.components_.push_back(std::move(component));
@@ -417,7 +422,7 @@ void World::wake_and_enable(Behaviour& b) {
 }
 
 void World::make_live(Behaviour& b) {
-    structure_changed();
+    structure_changed(*b.object_);
     b.live_ = true;
     for (int pass = 0; pass < pass_count; ++pass)
         if (b.passes_ & (1u << pass)) {
@@ -432,7 +437,7 @@ void World::make_live(Behaviour& b) {
 }
 
 void World::make_dormant(Behaviour& b) {
-    structure_changed();
+    structure_changed(*b.object_);
     b.live_ = false;
     for (int pass = 0; pass < pass_count; ++pass) drop_pass(b, static_cast<HookPass>(pass));
     if (b.start_slot_ >= 0) {
@@ -452,7 +457,7 @@ void World::drop_pass(Behaviour& b, HookPass pass) {
 
 void World::activate_tree(SceneObject& o) {
     if (o.destroyed_ || !o.active_self_) return;
-    structure_changed();
+    structure_changed(o);
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
         if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
@@ -467,7 +472,7 @@ void World::activate_tree(SceneObject& o) {
 
 void World::deactivate_tree(SceneObject& o) {
     if (!o.active_in_hierarchy_) return;
-    structure_changed();
+    structure_changed(o);
     o.active_in_hierarchy_ = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Behaviour& b = *o.components_[i];
@@ -575,7 +580,7 @@ void World::destroy(Behaviour& component, float delay_seconds) {
 
 void World::teardown(Behaviour& b) {
     if (b.destroyed_) return;
-    structure_changed();
+    structure_changed(*b.object_);
     if (b.live_) make_dormant(b);
     forget_waits(b);
     b.destroyed_ = true;
@@ -585,7 +590,7 @@ void World::teardown(Behaviour& b) {
 
 void World::teardown(SceneObject& o) {
     if (o.destroyed_) return;
-    structure_changed();
+    structure_changed(o);
     deactivate_tree(o);
     o.destroyed_ = true;
     for (auto& child : o.children_) teardown(*child);
@@ -659,23 +664,28 @@ void World::keep_across_loads(SceneObject& object) {
     if (it == from.end()) return;
     auto owned = std::move(*it);
     from.erase(it);
-    structure_changed();
+    structure_changed(*root);
     owned->assign_scene(&persistent);
     persistent.roots_.push_back(std::move(owned));
 }
 
+void World::structure_changed(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent_)
+        if (o->structure_listeners_ > 0) {
+            ++structure_version_;
+            return;
+        }
+}
+
 void World::note_moved(SceneObject& object) {
-    if (!track_moves_) return;
-    object.transform_.moved_ = true;
-    moved_.push_back(object.anchor());
+    if (track_moves_) moved_.push_back(object.anchor());
 }
 
 std::vector<AnchorPtr> World::take_moved_objects() {
     track_moves_ = true;
+    ++move_epoch_;
     std::vector<AnchorPtr> out = std::move(moved_);
     moved_.clear();
-    for (const AnchorPtr& a : out)
-        if (a->object) a->object->transform_.moved_ = false;
     return out;
 }
 

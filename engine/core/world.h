@@ -22,7 +22,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -47,6 +46,8 @@ struct WorldConfig {
     std::filesystem::path content_dir;  // scenes/ and templates/ live here
     std::filesystem::path data_dir;     // the settings store and save files
     std::uint64_t seed = 1;
+    // Reads the data folder and never writes to it (another process plays on it).
+    bool read_only = false;
 };
 
 // A part of the engine with its own per-frame work, created on first use by
@@ -82,8 +83,9 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Resources& resources() { return *resources_; }
     SettingsStore& settings();
-    // The application data folder, created on first use.
+    // The application data folder, created on first use unless read-only.
     const std::filesystem::path& data_dir();
+    bool data_read_only() const { return config_.read_only; }
 
     template <class S>
     S& service();
@@ -128,19 +130,23 @@ public:
     void send_trigger(SceneObject& receiver, Collider& other, int phase);  // 0 enter, 1 stay, 2 exit
     void send_collision(SceneObject& receiver, const Collision& collision);
 
-    // Changes whenever an object is activated, deactivated, reparented,
-    // reordered among its siblings or destroyed, or a component is added or
-    // starts or stops taking part: caches of what the hierarchy holds (the
-    // UI's hit test) compare it to know they still stand.
+    // Changes whenever any object is reparented, and whenever, within the
+    // tree of an object that listens (SceneObject::listen_to_structure), an
+    // object is activated, deactivated, reordered among its siblings or
+    // destroyed, or a component is added or starts or stops taking part:
+    // caches of what those trees hold (the UI's hit test, over the canvases)
+    // compare it to know they still stand.
     std::uint64_t structure_version() const { return structure_version_; }
 
     std::size_t live_count(HookPass pass) const;
     // The components a pass calls, in calling order (benchmarks and tools).
     std::vector<Behaviour*> live_hooks(HookPass pass) const;
 
-    // Objects whose transform was set, or whose parent changed, since the last
-    // call, each once; the first call starts the tracking. Caches of world
-    // poses (the static colliders of physics) refresh from it.
+    // Objects that listen to their moves (Transform::listen_to_moves) and
+    // moved since the last call, each once: their transform or an ancestor's
+    // was set to a new value, or a parent changed. The first call starts the
+    // tracking. Caches of world poses (the colliders of physics) refresh
+    // from it.
     std::vector<AnchorPtr> take_moved_objects();
 
 private:
@@ -172,7 +178,7 @@ private:
     void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
     void note_moved(SceneObject& object);
-    void structure_changed() { ++structure_version_; }
+    void structure_changed(const SceneObject& object);
 
     WorldConfig config_;
     Clock clock_;
@@ -182,7 +188,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SettingsStore> settings_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+    std::vector<std::unique_ptr<Service>> services_;  // in creation order
+    std::vector<Service*> service_by_slot_;            // by service_slot<S>()
 
     std::vector<Behaviour*> passes_[pass_count];
     bool pass_dirty_[pass_count] = {};
@@ -196,26 +203,41 @@ private:
     double physics_accumulator_ = 0;
     std::vector<AnchorPtr> moved_;
     bool track_moves_ = false;
+    std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
     std::uint64_t structure_version_ = 0;
     bool owns_data_dir_ = false;
+    bool data_dir_made_ = false;
 };
 
 // ---- templates ----
+
+namespace detail {
+inline std::size_t next_service_slot = 0;
+// A number of its own for each service class, the same in every world, so
+// that a lookup reads one array entry.
+template <class S>
+std::size_t service_slot() {
+    static const std::size_t slot = next_service_slot++;
+    return slot;
+}
+}  // namespace detail
 
 template <class S>
 S& World::service() {
     if (S* s = find_service<S>()) return *s;
     auto owned = std::make_unique<S>(*this);
     S& ref = *owned;
-    services_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    const std::size_t slot = detail::service_slot<S>();
+    if (slot >= service_by_slot_.size()) service_by_slot_.resize(slot + 1, nullptr);
+    service_by_slot_[slot] = &ref;
+    services_.push_back(std::move(owned));
     return ref;
 }
 
 template <class S>
 S* World::find_service() const {
-    for (const auto& [type, s] : services_)
-        if (type == std::type_index(typeid(S))) return static_cast<S*>(s.get());
-    return nullptr;
+    const std::size_t slot = detail::service_slot<S>();
+    return slot < service_by_slot_.size() ? static_cast<S*>(service_by_slot_[slot]) : nullptr;
 }
 
 template <class F>

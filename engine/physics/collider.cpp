@@ -19,8 +19,9 @@ WorldShape Collider::world_shape() const {
 
 Rigidbody* Collider::attached_rigidbody() const {
     for (SceneObject* o = &object(); o; o = o->parent())
-        for (Rigidbody* body : o->get_components<Rigidbody>())
-            if (body->active_and_enabled()) return body;
+        for (const auto& component : o->components())
+            if (auto* body = component_cast<Rigidbody>(component.get()); body && body->active_and_enabled())
+                return body;
     return nullptr;
 }
 

@@ -32,7 +32,8 @@ public:
     // for a static collider.
     Rigidbody* attached_rigidbody() const;
     int layer() const;
-    // This collider alone; an origin inside the shape does not hit it.
+    // This collider alone; an origin inside the shape or on its surface does
+    // not hit it (see Physics::ray_cast).
     std::optional<RayHit> ray_cast(const Ray& ray, float max_distance) const;
     // Physics reads the shape of a static collider when it starts taking part
     // and when its object moves, and of a moving one also at every step; call

@@ -18,6 +18,11 @@ std::uint64_t pair_key(std::uint32_t lo_id, std::uint32_t hi_id) {
     return static_cast<std::uint64_t>(lo_id) << 32 | hi_id;
 }
 
+// Whether `rider`'s object sits below `carrier`'s, as a driver in its seat.
+bool carries(const Rigidbody* carrier, const Rigidbody* rider) {
+    return carrier && rider && carrier != rider && rider->object().is_descendant_of(carrier->object());
+}
+
 }  // namespace
 
 // A pair that has entered and not yet ended. `hi_told` stays false while a
@@ -27,6 +32,21 @@ struct Physics::TouchingPair {
     Collider* lo = nullptr;
     Collider* hi = nullptr;
     bool hi_told = true;
+    // The contact of the last step and what it was worked out from: a pair
+    // at rest is not worked out again.
+    bool cached = false;
+    std::uint32_t lo_shape = 0, hi_shape = 0;
+    float tolerance = 0;
+    ShapeContact contact;
+
+    static TouchingPair of(PairKind kind, Collider* lo, Collider* hi, bool hi_told) {
+        TouchingPair t;
+        t.kind = kind;
+        t.lo = lo;
+        t.hi = hi;
+        t.hi_told = hi_told;
+        return t;
+    }
 };
 
 // A pair of colliders as found in one step; `lo` has the smaller id. The
@@ -46,6 +66,12 @@ struct Physics::FoundPair {
 };
 
 struct Physics::State {
+    // A moving body to push out of what blocks it.
+    struct Push {
+        Collider* moving;
+        Collider* blocker;
+        Rigidbody* body;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null: a free slot
         Rigidbody* body = nullptr;
@@ -53,6 +79,14 @@ struct Physics::State {
         Bounds bounds;
         bool is_static = true;
         std::uint64_t shaped_at = 0;  // the sync that last read the shape
+        std::uint32_t shape_version = 0;  // counts the changes of `shape`
+
+        void reshape(const WorldShape& now) {
+            if (now == shape) return;
+            shape = now;
+            bounds = shape.bounds();
+            ++shape_version;
+        }
     };
 
     std::vector<Entry> entries;
@@ -62,6 +96,15 @@ struct Physics::State {
     std::vector<Rigidbody*> bodies;      // live ones, in the order they came
     std::vector<AnchorPtr> to_refresh;   // objects whose subtree gained or lost a body
     std::map<std::uint64_t, TouchingPair> touching;
+    // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
+    std::vector<FoundPair> found;
+    // The movers by the low x of their bounds (sweep and prune), and the widest
+    // of them along x: a ray tests only the movers whose x span it crosses.
+    std::vector<std::uint32_t> sorted_movers;
+    float widest_mover = 0;
+    bool movers_sorted = false;
+    std::vector<Push> pushes;
+    std::vector<RayHit> nearest;
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
@@ -101,6 +144,7 @@ void Physics::add(Collider& collider) {
     s.entries[slot].collider = &collider;
     collider.physics_id_ = s.next_id++;
     collider.physics_slot_ = slot;
+    collider.transform().listen_to_moves(true);
     ++s.count;
     refresh(collider);
 }
@@ -111,10 +155,10 @@ void Physics::refresh(Collider& collider) {
     std::uint32_t slot = collider.physics_slot_;
     State::Entry& e = s.entries[slot];
     e.body = collider.attached_rigidbody();
-    e.shape = collider.world_shape();
-    e.bounds = e.shape.bounds();
+    e.reshape(collider.world_shape());
     e.shaped_at = s.syncs;
     bool now_static = e.body == nullptr;
+    if (!now_static || !e.is_static) s.movers_sorted = false;
     if (now_static) {
         if (!e.is_static) std::erase(s.movers, slot);
         s.grid.update(slot, e.bounds);
@@ -130,11 +174,16 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
-    if (s.entries[slot].is_static) s.grid.erase(slot);
-    else std::erase(s.movers, slot);
+    if (s.entries[slot].is_static) {
+        s.grid.erase(slot);
+    } else {
+        std::erase(s.movers, slot);
+        s.movers_sorted = false;
+    }
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
     collider.physics_id_ = 0;
+    collider.transform().listen_to_moves(false);
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
@@ -169,22 +218,26 @@ void Physics::body_changed(Rigidbody& body) {
     s.to_refresh.push_back(body.object().anchor());
 }
 
-// Re-reads the colliders of every object that moved or changed hands since
-// the last time, and of their descendants.
+// Re-reads the colliders that moved since the last time (the world hands
+// over the objects whose colliders take part), and those below an object
+// that gained or lost a body.
 void Physics::sync() {
     State& s = *state_;
     ++s.syncs;
-    std::vector<AnchorPtr> objects = world_.take_moved_objects();
-    objects.insert(objects.end(), s.to_refresh.begin(), s.to_refresh.end());
-    s.to_refresh.clear();
+    auto refresh_own = [&](SceneObject& o) {
+        for (const auto& component : o.components())
+            if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
+    };
+    for (const AnchorPtr& anchor : world_.take_moved_objects())
+        if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
-        for (const auto& component : o.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_id_) refresh(*c);
+        refresh_own(o);
         for (const auto& child : o.children()) self(self, *child);
     };
-    for (const AnchorPtr& anchor : objects)
+    for (const AnchorPtr& anchor : s.to_refresh)
         if (anchor->object) refresh_tree(refresh_tree, *anchor->object);
+    s.to_refresh.clear();
 }
 
 // ---- the step ----
@@ -196,12 +249,12 @@ void Physics::physics_step(float dt) {
     for (std::uint32_t slot : state_->movers) {
         State::Entry& e = state_->entries[slot];
         if (e.shaped_at == state_->syncs) continue;
-        e.shape = e.collider->world_shape();
-        e.bounds = e.shape.bounds();
+        e.reshape(e.collider->world_shape());
     }
-    std::vector<FoundPair> found = find_pairs();
-    report(found);
-    resolve(found);
+    state_->movers_sorted = false;
+    find_pairs();
+    report(state_->found);
+    resolve(state_->found);
 }
 
 void Physics::integrate(float dt) {
@@ -227,9 +280,10 @@ void Physics::integrate(float dt) {
     }
 }
 
-std::vector<Physics::FoundPair> Physics::find_pairs() {
+void Physics::find_pairs() {
     State& s = *state_;
-    std::vector<FoundPair> found;
+    std::vector<FoundPair>& found = s.found;
+    found.clear();
     auto consider = [&](std::uint32_t slot_a, std::uint32_t slot_b) {
         const State::Entry& a = s.entries[slot_a];
         const State::Entry& b = s.entries[slot_b];
@@ -238,6 +292,7 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         if (a.collider->is_trigger || b.collider->is_trigger) {
             kind = PairKind::trigger;
         } else if ((a.body && !a.body->is_kinematic) || (b.body && !b.body->is_kinematic)) {
+            if (carries(a.body, b.body) || carries(b.body, a.body)) return;
             kind = PairKind::collision;
         } else {
             return;
@@ -246,17 +301,34 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         const State::Entry& lo = a_first ? a : b;
         const State::Entry& hi = a_first ? b : a;
         bool collision = kind == PairKind::collision;
-        auto c = contact(lo.shape, hi.shape, collision ? contact_offset : 0, collision);
+        const std::uint64_t key = pair_key(lo.collider->physics_id_, hi.collider->physics_id_);
+        // Contact points go only with a collision's enter.
+        auto touching = s.touching.find(key);
+        bool entering = touching == s.touching.end() || touching->second.kind != kind;
+        const float tolerance = collision ? contact_offset : 0;
+        std::optional<ShapeContact> c;
+        if (!entering) {
+            TouchingPair& t = touching->second;
+            if (!t.cached || t.lo_shape != lo.shape_version || t.hi_shape != hi.shape_version ||
+                t.tolerance != tolerance) {
+                auto now = contact(lo.shape, hi.shape, tolerance, false);
+                t.cached = now.has_value();
+                if (now) t.contact = *now;
+                t.lo_shape = lo.shape_version;
+                t.hi_shape = hi.shape_version;
+                t.tolerance = tolerance;
+            }
+            if (t.cached) c = t.contact;
+        } else {
+            c = contact(lo.shape, hi.shape, tolerance, collision);
+        }
         if (!c || (!collision && c->depth <= 0)) return;
-        found.push_back({pair_key(lo.collider->physics_id_, hi.collider->physics_id_), kind, lo.collider,
-                         hi.collider, std::move(*c)});
+        found.push_back({key, kind, lo.collider, hi.collider, std::move(*c)});
     };
 
     // Movers against each other: sweep along x.
-    std::vector<std::uint32_t> movers = s.movers;
-    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
-    });
+    sort_movers();
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
     for (std::size_t i = 0; i < movers.size(); ++i) {
         Bounds reach = s.entries[movers[i]].bounds.expanded(contact_offset);
         for (std::size_t j = i + 1; j < movers.size(); ++j) {
@@ -273,7 +345,6 @@ std::vector<Physics::FoundPair> Physics::find_pairs() {
         });
     }
     std::sort(found.begin(), found.end(), [](const FoundPair& a, const FoundPair& b) { return a.key < b.key; });
-    return found;
 }
 
 namespace {
@@ -317,7 +388,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = {PairKind::trigger, p.lo, p.hi, false};
+            s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false);
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
@@ -330,7 +401,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
         if (!p.stands()) continue;
-        s.touching[p.key] = {PairKind::collision, p.lo, p.hi};
+        s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true);
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);
@@ -352,12 +423,9 @@ void Physics::send_collision(Collider& receiver, Rigidbody* body, const Collisio
 // overlaps and takes away its velocity into them. Two moving bodies pass
 // through each other.
 void Physics::resolve(const std::vector<FoundPair>& found) {
-    struct Push {
-        Collider* moving;
-        Collider* blocker;
-        Rigidbody* body;
-    };
-    std::vector<Push> pushes;
+    using Push = State::Push;
+    std::vector<Push>& pushes = state_->pushes;
+    pushes.clear();
     auto movable = [](const Rigidbody* b) { return b && !b->is_kinematic; };
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || !p.stands()) continue;
@@ -381,6 +449,19 @@ void Physics::resolve(const std::vector<FoundPair>& found) {
     }
 }
 
+void Physics::sort_movers() {
+    State& s = *state_;
+    if (s.movers_sorted) return;
+    std::vector<std::uint32_t>& movers = s.sorted_movers;
+    movers.assign(s.movers.begin(), s.movers.end());
+    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
+    });
+    s.widest_mover = 0;
+    for (std::uint32_t m : movers) s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+    s.movers_sorted = true;
+}
+
 // ---- ray casts ----
 
 std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
@@ -389,20 +470,24 @@ std::optional<RayHit> Physics::ray_cast(Vec3 origin, Vec3 direction, float max_d
 }
 
 std::optional<RayHit> Physics::ray_cast(const Ray& ray, float max_distance, LayerMask mask, TriggerQuery triggers) {
-    std::vector<RayHit> hits = cast(ray, max_distance, mask, triggers, false);
+    std::vector<RayHit>& hits = state_->nearest;
+    cast(ray, max_distance, mask, triggers, false, hits);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask,
                                           TriggerQuery triggers) {
-    return cast(ray, max_distance, mask, triggers, true);
+    std::vector<RayHit> hits;
+    cast(ray, max_distance, mask, triggers, true, hits);
+    return hits;
 }
 
-std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all) {
-    std::vector<RayHit> hits;
+void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all,
+                   std::vector<RayHit>& hits) {
+    hits.clear();
     float length = ray.direction.length();
-    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return hits;
+    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0)) return;
     ray.direction = ray.direction / length;
     sync();
     State& s = *state_;
@@ -425,10 +510,17 @@ std::vector<RayHit> Physics::cast(Ray ray, float max_distance, LayerMask mask, T
         else if (hits.empty()) hits.push_back(hit);
         else if (nearer(hit, hits.front())) hits.front() = hit;
     };
-    for (std::uint32_t slot : s.movers) test(slot);
     s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
+    // The movers whose x span meets the ray's, within the reach left.
+    sort_movers();
+    const float reach = all || hits.empty() ? max_distance : hits.front().distance;
+    const float end_x = ray.direction.x == 0 ? ray.origin.x : ray.origin.x + ray.direction.x * reach;
+    const float lo_x = std::min(ray.origin.x, end_x), hi_x = std::max(ray.origin.x, end_x);
+    const std::vector<std::uint32_t>& movers = s.sorted_movers;
+    auto first = std::lower_bound(movers.begin(), movers.end(), lo_x - s.widest_mover,
+                                  [&](std::uint32_t m, float x) { return s.entries[m].bounds.min.x < x; });
+    for (auto it = first; it != movers.end() && s.entries[*it].bounds.min.x <= hi_x; ++it) test(*it);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
-    return hits;
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 //    non-kinematic rigid body; once when they come within contact_offset of
 //    each other. Each collider's object gets it, and the object of its rigid
 //    body too when that is another one.
-//  Two colliders of the same rigid body never pair. Colliders of inactive
+//  Two colliders of the same rigid body never pair, and a body never
+//  collides with one it carries on a descendant object (a seated driver). Colliders of inactive
 //  objects and disabled colliders take no part.
 //  In one step, ended trigger pairs report exit first, then the others enter
 //  or stay in a fixed order, then collisions enter.
@@ -62,7 +63,10 @@ public:
     float contact_offset = 0.01f;
 
     // The nearest hit, if any. A zero direction, a negative or NaN distance
-    // meet nothing. The direction need not be unit length.
+    // meet nothing. The direction need not be unit length. A collider whose
+    // shape contains the origin, its surface included, is not hit: a ray cast
+    // from inside a character's own collider sees past it, and one from a
+    // point on a wall's face does not stop at that face.
     std::optional<RayHit> ray_cast(Vec3 origin, Vec3 direction, float max_distance = INFINITY,
                                    LayerMask mask = default_ray_mask,
                                    TriggerQuery triggers = TriggerQuery::global_setting);
@@ -94,12 +98,13 @@ private:
 
     void sync();
     void integrate(float dt);
-    std::vector<FoundPair> find_pairs();
+    void find_pairs();
+    void sort_movers();
     void report(const std::vector<FoundPair>& found);
     void resolve(const std::vector<FoundPair>& found);
     void send_exit(const TouchingPair& pair);
     void send_collision(Collider& receiver, Rigidbody* body, const Collision& collision);
-    std::vector<RayHit> cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all);
+    void cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery triggers, bool all, std::vector<RayHit>& hits);
     Rigidbody* body_of(const Collider& collider) const;
 
     World& world_;

@@ -210,7 +210,7 @@ std::optional<ShapeRayHit> ray_box(const WorldShape& box, const Ray& ray, float 
         }
         leave = std::min(leave, t2);
     }
-    if (enter > leave || enter < 0 || enter > max_distance) return std::nullopt;
+    if (enter > leave || enter <= 0 || enter > max_distance) return std::nullopt;  // 0: starts on it
     float face = -sign_of(component(d, enter_axis));
     return ShapeRayHit{enter, box.rotation * (axis_vector(enter_axis) * face)};
 }
@@ -230,7 +230,7 @@ std::optional<ShapeRayHit> ray_capsule(const WorldShape& cap, const Ray& ray, fl
     Vec3 ba = cap.b - cap.a;
     float baba = dot(ba, ba);
     float along = baba > 0 ? clamp01(dot(ray.origin - cap.a, ba) / baba) : 0;
-    if (distance(ray.origin, cap.a + ba * along) < cap.radius) return std::nullopt;  // starts inside
+    if (distance(ray.origin, cap.a + ba * along) <= cap.radius) return std::nullopt;  // starts inside or on it
 
     // The first entry into the union of the cylinder and the two end spheres.
     std::optional<ShapeRayHit> best;

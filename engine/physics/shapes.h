@@ -21,6 +21,7 @@ struct WorldShape {
     float radius = 0;
 
     static WorldShape make_box(Vec3 center, Quat rotation, Vec3 half_extents);
+    friend bool operator==(const WorldShape&, const WorldShape&) = default;
     static WorldShape make_capsule(Vec3 a, Vec3 b, float radius);
     Bounds bounds() const;
 };
@@ -31,7 +32,7 @@ struct ShapeRayHit {
 };
 
 // The first point where `ray` enters the shape within max_distance. A ray that
-// starts inside the shape does not hit it.
+// starts inside the shape or on its surface does not hit it.
 std::optional<ShapeRayHit> ray_cast(const WorldShape& shape, const Ray& ray, float max_distance);
 
 struct ShapeContact {

@@ -1,6 +1,11 @@
 // A uniform grid over the bounds of static colliders, by slot number. A slot
 // sits in every cell its bounds touch; slots too large for that (or placed
 // far out) sit in one list that every query visits.
+//
+// Cells are found by key in a hash map, and, while the cells in use span a
+// box of at most max_flat_cells, by their place in a flat array over that box
+// as well: a ray walks from cell to cell reading the array, an empty cell
+// costing a few instructions.
 #pragma once
 
 #include <algorithm>
@@ -45,17 +50,40 @@ private:
         std::uint32_t mark = 0;
     };
 
+    // The cells the flat array covers, from lo on each axis.
+    struct FlatBox {
+        int lo[3] = {0, 0, 0};
+        int size[3] = {0, 0, 0};
+        std::size_t volume() const {
+            return static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) *
+                   static_cast<std::size_t>(size[2]);
+        }
+    };
+
     static constexpr int max_cells_per_slot = 512;
     static constexpr int coordinate_limit = 1 << 20;
+    static constexpr std::size_t max_flat_cells = std::size_t{1} << 21;  // 8 MiB of indices
 
     static std::uint64_t key(int x, int y, int z);
+    static void cell_of(std::uint64_t key, int out[3]);
     bool range_of(const Bounds& bounds, CellRange& out) const;  // false: too large or too far
     Slot& slot(std::uint32_t index);
     bool first_visit(std::uint32_t index);
     void visit_cell(int x, int y, int z, auto& visit);
+    // The slots of a cell, or null for an empty one.
+    const std::vector<std::uint32_t>* cell(int x, int y, int z) const;
+    std::vector<std::uint32_t>& cell_to_fill(int x, int y, int z);
+    void empty_cell(int x, int y, int z);
+    bool flat_place(const int at[3], std::size_t& place) const;
+    void cover(const int at[3]);  // widens the flat box to the cell, or gives the flat array up
 
     float cell_size_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::vector<std::uint32_t>> cells_;  // the slots of each cell in use
+    std::vector<std::uint32_t> free_cells_;
+    std::unordered_map<std::uint64_t, std::uint32_t> cell_index_;  // key to place in cells_
+    std::vector<std::uint32_t> flat_;  // place in cells_ + 1 for each cell of the box; 0: empty
+    FlatBox flat_box_;
+    bool flat_in_use_ = true;  // false once the cells in use spread too far for the array
     std::vector<std::uint32_t> oversize_;
     std::vector<Slot> slots_;
     Bounds extent_;  // grows only; bounds every slot in cells
@@ -72,10 +100,32 @@ inline bool StaticGrid::first_visit(std::uint32_t index) {
     return true;
 }
 
+inline bool StaticGrid::flat_place(const int at[3], std::size_t& place) const {
+    std::size_t p = 0;
+    for (int i = 2; i >= 0; --i) {
+        const int offset = at[i] - flat_box_.lo[i];
+        if (offset < 0 || offset >= flat_box_.size[i]) return false;
+        p = p * static_cast<std::size_t>(flat_box_.size[i]) + static_cast<std::size_t>(offset);
+    }
+    place = p;
+    return true;
+}
+
+inline const std::vector<std::uint32_t>* StaticGrid::cell(int x, int y, int z) const {
+    if (flat_in_use_) {
+        const int at[3] = {x, y, z};
+        std::size_t place = 0;
+        if (!flat_place(at, place) || flat_[place] == 0) return nullptr;  // the box holds every cell in use
+        return &cells_[flat_[place] - 1];
+    }
+    auto it = cell_index_.find(key(x, y, z));
+    return it == cell_index_.end() ? nullptr : &cells_[it->second];
+}
+
 void StaticGrid::visit_cell(int x, int y, int z, auto& visit) {
-    auto it = cells_.find(key(x, y, z));
-    if (it == cells_.end()) return;
-    for (std::uint32_t index : it->second)
+    const std::vector<std::uint32_t>* slots = cell(x, y, z);
+    if (!slots) return;
+    for (std::uint32_t index : *slots)
         if (first_visit(index)) visit(index);
 }
 

@@ -36,11 +36,12 @@ std::string printable(std::string_view text) {
 }  // namespace
 
 bool is_web_link(std::string_view url) {
-    std::size_t scheme = starts_with_folded(url, "https://") ? 8 : starts_with_folded(url, "http://") ? 7 : 0;
-    if (scheme == 0) return false;
+    // Plain http would let anyone on the way change the page the player trusts.
+    constexpr std::string_view scheme = "https://";
+    if (!starts_with_folded(url, scheme)) return false;
     if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
         return false;
-    std::string_view rest = url.substr(scheme);
+    std::string_view rest = url.substr(scheme.size());
     std::size_t host_end = rest.find_first_of("/?#");
     return (host_end == std::string_view::npos ? rest.size() : host_end) > 0;
 }
@@ -54,7 +55,7 @@ void Application::quit() {
 
 bool Application::open_link(std::string_view url) {
     if (!is_web_link(url)) {
-        world_.log().error("refused to open link '" + printable(url) + "': only http and https links open");
+        world_.log().error("refused to open link '" + printable(url) + "': only https links open");
         return false;
     }
     std::string link(url);

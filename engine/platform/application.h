@@ -1,9 +1,10 @@
 // Application: quitting, opening web links and where the game runs.
 //
-// Only http and https links open; anything else is refused with a log line.
-// A link is handed to the desktop's opener (xdg-open, started directly, never
-// through a shell) only when launching is allowed and a display is present;
-// otherwise, headless and in tests, it is only logged as "open link: URL".
+// Only https links open; anything else (plain http included) is refused with
+// a log line. A link is handed to the desktop's opener (xdg-open, started
+// directly, never through a shell) only when launching is allowed (the window
+// allows it) and a display is present; otherwise, headless and in tests, it is
+// only recorded and logged as "open link: URL".
 #pragma once
 
 #include <string>
@@ -46,8 +47,7 @@ private:
     std::vector<pid_t> openers_;
 };
 
-// Whether `url` is an http or https link with a host and no spaces or
-// control characters.
+// Whether `url` is an https link with a host and no spaces or control characters.
 bool is_web_link(std::string_view url);
 
 }  // namespace engine

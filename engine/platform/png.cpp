@@ -1,6 +1,5 @@
 #include "engine/platform/png.h"
 
-#include <fstream>
 #include <zlib.h>
 
 #include "engine/core/error.h"
@@ -51,14 +50,6 @@ std::vector<std::uint8_t> encode_png(const Picture& picture) {
     put_chunk(out, "IDAT", packed);
     put_chunk(out, "IEND", {});
     return out;
-}
-
-void write_png(const std::filesystem::path& file, const Picture& picture) {
-    std::vector<std::uint8_t> bytes = encode_png(picture);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw Error("cannot write " + file.string());
 }
 
 }  // namespace engine

@@ -1,9 +1,7 @@
-// Writing 8-bit RGB pictures as PNG files.
+// Encoding 8-bit RGB pictures as PNG files.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,9 +14,7 @@ struct Picture {
     Picture(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w) * h * 3) {}
 };
 
-// The PNG file's bytes.
+// The PNG file's bytes; throws engine::Error for a picture without pixels.
 std::vector<std::uint8_t> encode_png(const Picture& picture);
-// Throws engine::Error naming the file when it cannot be written.
-void write_png(const std::filesystem::path& file, const Picture& picture);
 
 }  // namespace engine

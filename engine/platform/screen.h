@@ -8,8 +8,11 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/png.h"
 
@@ -43,13 +46,23 @@ public:
     // Sizes of zero or less are refused with a log line.
     void set_resolution(int width, int height, bool full_screen);
 
-    // Writes a PNG of the screen's size; false (and a log line) when it fails.
+    // Writes a PNG of the screen's size to a new file, created exclusively:
+    // an existing file or link of the name (a dangling one too) is never
+    // written through. False (and a log line) when the name is taken or the
+    // write fails.
     bool capture(const std::filesystem::path& file);
+    // The same to the first name `next_name` gives that is free, the picture
+    // drawn once; the name written, or empty after a log line.
+    std::filesystem::path capture_to_free_name(const std::function<std::filesystem::path()>& next_name);
     // What capture writes instead of the top view; an empty one restores it.
     using CaptureSource = std::function<Picture()>;
     void set_capture_source(CaptureSource source) { capture_source_ = std::move(source); }
 
 private:
+    enum class Written { written, name_taken, failed };
+    std::optional<std::vector<std::uint8_t>> picture_png();  // null after a log line
+    Written write_capture(const std::filesystem::path& file, const std::vector<std::uint8_t>& png);
+
     World& world_;
     Resolution size_{1920, 1080};
     Resolution display_{1920, 1080};

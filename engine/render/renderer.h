@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/field_codecs.h"
@@ -40,9 +41,10 @@ struct EnumNames<RenderMaterial> {
 };
 
 // The built-in models a renderer may name; the window draws each one.
-inline constexpr std::array<const char*, 20> model_names{
+inline constexpr std::array<const char*, 25> model_names{
     "car", "motorbike", "helicopter", "horse", "figure", "pedestrian", "tree", "lamp_post", "fountain",
-    "clock_tower", "arrow", "bench", "bus_stop", "sign", "gate", "barbell", "dumbbell", "exercise_mat", "sofa", "goal"};
+    "clock_tower", "arrow", "bench", "bus_stop", "sign", "gate", "barbell", "dumbbell", "exercise_mat", "sofa", "goal",
+    "rotor", "pickup", "gem", "checkpoint", "pad"};
 
 class Renderer : public Behaviour {
 public:
@@ -56,6 +58,16 @@ public:
     Bounds bounds() const;  // world axis-aligned bounds of the shape
     // Enabled, on an active object, and inside the view volume of an enabled camera.
     bool is_visible() const;
+
+    // The enabled renderers on active objects, kept as they are enabled and
+    // disabled so that drawing never walks the whole world; in no fixed order.
+    static const std::vector<Renderer*>& all(const World& world);
+
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    std::size_t listed_at_ = 0;  // its place in all(), while enabled
 };
 
 }  // namespace engine

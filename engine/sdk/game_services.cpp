@@ -15,7 +15,8 @@ std::string quoted(const std::string& id) { return "'" + id + "'"; }
 
 GameServices::GameServices(World& world)
     : world_(world), dispatcher_(world.service<SdkDispatcher>()), file_(services_record_file(world.data_dir())) {
-    const FileContents contents = read_file(file_);
+    writes_blocked_ = world.data_read_only();
+    const FileContents contents = read_file(file_, services_record_limit);
     if (!contents.error.empty()) {
         writes_blocked_ = true;
         world_.log().error("services: " + contents.error + "; nothing will be written over it");
@@ -23,9 +24,10 @@ GameServices::GameServices(World& world)
     }
     if (contents.missing) return;
     try {
-        record_ = decode_services_record(contents.bytes, file_.string());
+        record_ = decode_services_file(contents, file_.string());
     } catch (const DataError& e) {
         world_.log().error("services: " + std::string(e.what()));
+        if (writes_blocked_) return;  // read-only: left as it is
         MovedAside moved = move_aside(file_, ".damaged");
         if (moved.to.empty()) {
             writes_blocked_ = true;

@@ -34,7 +34,8 @@ public:
     static GameServices& instance(World& world) { return world.service<GameServices>(); }
 
     // Reads the record from the data folder; a damaged file is logged and kept
-    // aside, and the record starts empty.
+    // aside, and the record starts empty. With a read-only data folder nothing
+    // is ever written or moved.
     explicit GameServices(World& world);
     ~GameServices() override;  // writes what the last frame changed
 
@@ -73,7 +74,7 @@ private:
     std::filesystem::path file_;
     ServicesRecord record_;
     bool dirty_ = false;
-    bool writes_blocked_ = false;  // a damaged file could not be kept aside
+    bool writes_blocked_ = false;  // read-only, or a damaged file could not be kept aside
     bool active_ = false;
     bool signed_in_ = false;
     bool sign_in_succeeds_ = true;

@@ -58,10 +58,15 @@ std::filesystem::path services_record_file(const std::filesystem::path& data_dir
 }
 
 ServicesRecord read_services_record(const std::filesystem::path& file) {
-    FileContents contents = read_file(file);
+    FileContents contents = read_file(file, services_record_limit);
     if (contents.missing) return {};
-    if (!contents.error.empty()) throw DataError(file.string() + ": " + contents.error);
-    return decode_services_record(contents.bytes, file.string());
+    if (!contents.error.empty()) throw DataError(contents.error);
+    return decode_services_file(contents, file.string());
+}
+
+ServicesRecord decode_services_file(const FileContents& contents, const std::string& source) {
+    if (contents.too_large) throw DataError(source + ": larger than " + std::to_string(services_record_limit) + " bytes");
+    return decode_services_record(contents.bytes, source);
 }
 
 std::string encode_services_record(const ServicesRecord& record) {

@@ -3,12 +3,15 @@
 // survives a restart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 
 namespace engine {
+
+struct FileContents;
 
 struct AchievementRecord {
     double progress = 0;  // the highest reported, in percent
@@ -26,12 +29,18 @@ struct ServicesRecord {
     std::map<std::string, LeaderboardRecord> leaderboards;
 };
 
+// A larger record is refused as damaged; a real one holds a few dozen entries.
+inline constexpr std::size_t services_record_limit = 1 << 20;
+
 // "<data folder>/game_services.json"
 std::filesystem::path services_record_file(const std::filesystem::path& data_dir);
 
 // A missing file is an empty record; a damaged one throws DataError naming the
 // file and what is wrong.
 ServicesRecord read_services_record(const std::filesystem::path& file);
+// The record of a file read whole (read_file with services_record_limit);
+// throws DataError when it is too large or damaged.
+ServicesRecord decode_services_file(const FileContents& contents, const std::string& source);
 std::string encode_services_record(const ServicesRecord& record);
 ServicesRecord decode_services_record(const std::string& text, const std::string& source);
 

@@ -281,6 +281,45 @@ TEST_F(AnimatorTest, ReplacingTheSetExitsTheStateAndTakesTheNewDefaults) {
     EXPECT_EQ(anim.current_state().name, "Idle");
 }
 
+TEST_F(AnimatorTest, ReactivatingTheObjectStartsAgainFromTheStartStateWhileDisablingKeepsTheState) {
+    SceneObject& holder = world.create_object("Panel");
+    Animator& anim = animator("counter");
+    anim.object().set_parent(&holder);
+    anim.set_bool("Show", true);
+    world.run_frames(26, 0.02f);
+    ASSERT_EQ(anim.current_state().name, "Shown");
+    const float shown_for = anim.current_state().normalized_time;
+    EXPECT_NEAR(shown_for, 0.5f, 1e-4f);
+
+    anim.set_enabled(false);
+    world.run_frames(10, 0.02f);
+    anim.set_enabled(true);
+    EXPECT_EQ(anim.current_state().name, "Shown");
+    EXPECT_NEAR(anim.current_state().normalized_time, shown_for, 1e-6f);
+    EXPECT_TRUE(anim.get_bool("Show"));
+
+    holder.set_active(false);  // an ancestor is enough
+    world.step(0.02f);
+    g_seen.clear();
+    holder.set_active(true);
+    EXPECT_EQ(anim.current_state().name, "Idle");
+    EXPECT_EQ(anim.current_state().normalized_time, 0);
+    EXPECT_FALSE(anim.get_bool("Show")) << "the parameters start again from their defaults";
+    world.step(0.02f);
+    EXPECT_EQ(anim.current_state().name, "Idle");
+    EXPECT_NEAR(anim.current_state().normalized_time, 0.02f, 1e-6f);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"TestStateProbe enter Idle", "TestStateProbeB enter Idle"}));
+
+    // A state left by deactivation exits before the start state enters again.
+    g_seen.clear();
+    holder.set_active(false);
+    holder.set_active(true);
+    world.step(0.02f);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"TestStateProbe exit Idle", "TestStateProbeB exit Idle",
+                                                "TestStateProbe enter Idle", "TestStateProbeB enter Idle"}));
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(AnimatorTest, RootMotionMovesAlongTheObjectsAxesWhenApplied) {
     for (bool apply : {true, false}) {
         SCOPED_TRACE(apply);

@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/packages/follow_camera/follow_camera.h"
+#include "engine/packages/vehicles/game_control_manager.h"
+#include "engine/physics/collider.h"
 
 using namespace engine;
 
@@ -67,6 +69,76 @@ TEST(FollowCamera, TargetOffsetHeightRaisesThePivotAndTheCamera) {
         EXPECT_NEAR(s.eye.transform().position().y, height + s.camera.height, 1e-3) << height;
         s.expect_looks_at_pivot();
     }
+}
+
+// The mouse turns the view round a target that stands still; the target's
+// heading then no longer moves it, unless the camera recentres.
+TEST(FollowCamera, TheMouseOrbitsTheViewWithinItsPitchLimits) {
+    Shot s;
+    s.camera.look = true;
+    s.world.input().feed_axis("Mouse X", 10);  // 30 degrees a frame
+    s.world.run_frames(3, 0.02f);
+    s.world.input().feed_axis("Mouse X", 0);
+    s.world.input().feed_axis("Mouse Y", -100);  // looking down, far past the limit
+    s.world.step(0.02f);
+    s.world.input().feed_axis("Mouse Y", 0);
+    EXPECT_NEAR(s.camera.yaw(), 90, 1e-3);
+    EXPECT_NEAR(s.camera.pitch(), 50, 1e-3);
+    s.settle();
+    Vec3 back = Quat::euler(50, 90, 0) * Vec3{0, 1, -4};
+    EXPECT_NEAR(distance(s.eye.transform().position(), s.camera.pivot() + back), 0, 1e-3) << "on the target's left";
+    s.expect_looks_at_pivot();
+
+    s.target.transform().set_euler_angles({0, 180, 0});
+    s.settle();
+    EXPECT_NEAR(s.camera.yaw(), 90, 1e-3) << "an orbit camera stays where it was turned";
+    s.camera.recentre_after = 1;
+    s.world.input().feed_axis("Mouse X", 1);
+    s.world.step(0.02f);
+    s.world.input().feed_axis("Mouse X", 0);
+    s.world.run_frames(40, 0.02f);
+    EXPECT_NEAR(s.camera.yaw(), 93, 1e-3) << "not before a second without input";
+    s.world.run_frames(200, 0.02f);
+    EXPECT_NEAR(s.camera.yaw(), 180, 0.1) << "a chase camera swings back behind";
+    EXPECT_NEAR(s.camera.pitch(), 0, 0.1);
+}
+
+TEST(FollowCamera, TouchModeTurnsItByTheCameraPadAndTheWheelZooms) {
+    Shot s;
+    auto& controls = s.world.create_object("Controls").add_component<GameControlManager>();
+    controls.control_mode = GameControlManager::touch_controls;
+    controls.follow_device = false;
+    s.camera.look = true;
+    s.camera.zoom_speed = 10;
+    s.world.input().feed_axis("Mouse X", 10);
+    s.world.step(0.02f);
+    EXPECT_NEAR(s.camera.yaw(), 0, 1e-3) << "the mouse is not read in touch mode";
+    s.world.input().feed_axis("Camera X", -5);
+    s.world.step(0.02f);
+    EXPECT_NEAR(s.camera.yaw(), 345, 1e-3);
+
+    for (auto [wheel, distance] : {std::pair{0.1f, 3.0f}, {-0.5f, 8.0f}, {-2.0f, 12.0f}, {5.0f, 2.0f}}) {
+        s.world.input().feed_axis("Mouse ScrollWheel", wheel);
+        s.world.step(0.02f);
+        EXPECT_NEAR(s.camera.distance, distance, 1e-4) << "wheel " << wheel;
+    }
+}
+
+TEST(FollowCamera, AWallBetweenTheTargetAndTheCameraPullsItInFront) {
+    Shot s;
+    SceneObject& wall = s.world.create_object("Wall");
+    wall.transform().set_position({0, 2, -2});
+    wall.add_component<BoxCollider>().size = {10, 10, 0.5f};
+    wall.get_component<BoxCollider>()->shape_changed();
+    s.target.add_component<CapsuleCollider>();  // the target's own body never counts
+    s.settle();
+    EXPECT_LT(s.eye.transform().position().z, -2) << "the mask is empty: behind the wall";
+    s.camera.line_of_sight_mask = LayerMask::all();
+    s.settle();
+    float z = s.eye.transform().position().z;
+    EXPECT_GT(z, -1.75f);
+    EXPECT_LT(z, -1.2f);
+    s.expect_looks_at_pivot();
 }
 
 TEST(FollowCamera, WithoutATargetItDoesNothing) {

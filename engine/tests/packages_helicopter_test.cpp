@@ -4,6 +4,7 @@
 #include "engine/packages/helicopter/helicopter_controller.h"
 #include "engine/packages/helicopter/rotor_spinner.h"
 #include "engine/packages/joystick/on_screen_joystick.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 using namespace engine;
@@ -80,6 +81,34 @@ TEST(HelicopterController, HoversOnItsBodyWhileEnabledAndFallsWhenNot) {
     pad.world.run_frames(50, 0.02f);
     EXPECT_GT(pad.heli.transform().position().y, 52);
     EXPECT_GT(body.velocity.y, 4);
+}
+
+// Left in the air while flying forward and climbing, it comes straight down
+// level onto the pad below and stays there.
+TEST(HelicopterController, LeftInFlightItDoesNotDriftAway) {
+    Helipad pad;
+    SceneObject& ground = pad.world.create_object("Ground");
+    ground.transform().set_position({0, -0.5f, 0});
+    ground.add_component<BoxCollider>().size = {400, 1, 400};
+    ground.get_component<BoxCollider>()->shape_changed();
+    pad.heli.add_component<BoxCollider>().center = {0, 0.5f, 0};
+    auto& body = pad.heli.add_component<Rigidbody>();
+    pad.flight.set_enabled(true);
+    pad.world.input().feed_axis("Lift", 1);
+    pad.world.input().feed_axis("Vertical", 1);
+    pad.world.run_frames(100, 0.02f);
+    Vec3 left_at = pad.heli.transform().position();
+    ASSERT_GT(left_at.y, 5);
+
+    pad.flight.set_enabled(false);
+    pad.world.run_frames(150, 0.02f);
+    Vec3 p = pad.heli.transform().position();
+    EXPECT_NEAR(p.x, left_at.x, 1e-3);
+    EXPECT_NEAR(p.z, left_at.z, 1e-3);
+    EXPECT_NEAR(p.y, 0, 0.02f) << "on the ground";
+    EXPECT_NEAR(pad.heli.transform().euler_angles().x, 0, 1e-2) << "level";
+    EXPECT_NEAR(pad.heli.transform().euler_angles().y, 90, 1e-2) << "on its heading";
+    EXPECT_LT(body.velocity.length(), 0.2f);
 }
 
 TEST(HelicopterController, TouchControlsCountOnlyWithTheTouchFlag) {

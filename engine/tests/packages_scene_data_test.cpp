@@ -17,6 +17,7 @@ TEST(PackagesSceneData, EveryPackageClassIsRegisteredWithItsOperations) {
         {"FollowCamera", {}},
         {"GameControlManager", {}},
         {"DrivableVehicle", {"get_in", "get_out"}},
+        {"VehicleEntry", {"get_in", "get_out"}},
         {"TrafficManager", {}},
         {"AiVehicle", {}},
         {"HorseController", {"mount", "dismount"}},

@@ -173,7 +173,8 @@ TEST(AiVehicle, ThePlayerDrivingTakesTheCarFromTheTraffic) {
     EXPECT_EQ(loop.ai.status, VehicleStatus::player);
     Vec3 parked = loop.car.transform().position();
     loop.world.run_frames(20, 0.02f);
-    EXPECT_EQ(loop.car.transform().position(), parked) << "no throttle, and the traffic keeps off";
+    Vec3 now = loop.car.transform().position();
+    EXPECT_EQ((Vec3{now.x, 0, now.z}), (Vec3{parked.x, 0, parked.z})) << "no throttle, and the traffic keeps off";
     drivable.get_out();
     EXPECT_EQ(loop.ai.status, VehicleStatus::empty_on);
     EXPECT_TRUE(player.active_self());

@@ -2,9 +2,14 @@
 
 #include "engine/core/scene_file.h"
 #include "engine/core/world.h"
+#include "engine/packages/character/character_input.h"
 #include "engine/packages/follow_camera/follow_camera.h"
+#include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/packages/vehicles/drivable_vehicle.h"
 #include "engine/packages/vehicles/game_control_manager.h"
+#include "engine/packages/vehicles/vehicle_entry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 using namespace engine;
 
@@ -25,63 +30,152 @@ TEST(GameControlManager, PublishesItselfWithTheScenesControlMode) {
     EXPECT_FALSE(GameControlManager::instance) << "the slot empties with its manager";
 }
 
+TEST(GameControlManager, TheModeFollowsTheHandsUnlessToldNotTo) {
+    World world;
+    auto& manager = world.create_object("Controls").add_component<GameControlManager>();
+    world.input().feed_touch(0, {100, 100});
+    world.step(0.02f);
+    EXPECT_EQ(manager.control_mode, GameControlManager::touch_controls);
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(manager.control_mode, GameControlManager::touch_controls) << "a finger held still keeps it";
+    world.input().feed_touch(0, {100, 100}, false);
+    world.run_frames(3, 0.02f);
+    EXPECT_EQ(manager.control_mode, GameControlManager::touch_controls) << "until the mouse is used";
+    world.input().feed_pointer_position({300, 200});
+    world.step(0.02f);
+    EXPECT_EQ(manager.control_mode, GameControlManager::simple_controls);
+
+    manager.follow_device = false;
+    manager.control_mode = 7;
+    world.input().feed_touch(1, {10, 10});
+    world.step(0.02f);
+    EXPECT_EQ(manager.control_mode, 7);
+}
+
 namespace {
 
-// A car facing +z with a seat, a chase camera object and the on-foot camera.
+// Flat ground with its top at y = 0; a car facing +z whose body box (2 wide,
+// 1.5 high, 4 long) rides 0.2 above its wheels at the object's origin; a
+// player walking beside it, with a trigger child as the game's player has;
+// the on-foot and chase cameras.
 struct Garage {
     World world;
+    SceneObject& ground = world.create_object("Ground");
     SceneObject& player = world.create_object("Player");
+    SceneObject& target = world.create_object("Target");
     SceneObject& car = world.create_object("Car");
     SceneObject& seat = world.create_object("Seat");
-    SceneObject& car_camera = world.create_object("CarCamera");
-    FollowCamera& on_foot = world.create_object("GameCamera").add_component<FollowCamera>();
+    SceneObject& eye = world.create_object("GameCamera");
+    FollowCamera& on_foot = eye.add_component<FollowCamera>();
+    FollowCamera& chase = eye.add_component<FollowCamera>();
+    Rigidbody& car_body = car.add_component<Rigidbody>();
+    AiVehicle& ai = car.add_component<AiVehicle>();
     DrivableVehicle& vehicle = car.add_component<DrivableVehicle>();
 
     Garage() {
+        block(ground, {0, -0.5f, 0}, {400, 1, 400});
         player.set_tag("Player");
         player.transform().set_position({3, 0, 0});
+        player.add_component<Rigidbody>();
+        player.add_component<CapsuleCollider>().center = {0, 1, 0};
+        player.add_component<CharacterInput>();
+        target.set_parent(&player, false);
+        target.add_component<BoxCollider>().size = {0.7f, 2, 0.7f};
+        car_body.is_kinematic = true;
+        car_body.use_gravity = false;
+        auto& shell = car.add_component<BoxCollider>();
+        shell.size = {2, 1.5f, 4};
+        shell.center = {0, 0.95f, 0};
+        ai.status = VehicleStatus::empty_off;
         seat.set_parent(&car);
         seat.transform().set_local_position({-0.4f, 0.5f, 0});
-        car_camera.set_active(false);
         on_foot.target = player;
+        chase.set_enabled(false);
         vehicle.seat = seat;
         vehicle.on_foot_camera = on_foot;
-        vehicle.vehicle_camera = car_camera;
+        vehicle.vehicle_camera = chase;
+        vehicle.max_speed = 20;
+        vehicle.acceleration = 8;
+        vehicle.brake = 16;
         world.step(0.02f);
     }
-    void drive(float throttle, float steering, int frames) {
+    SceneObject& block(SceneObject& o, Vec3 position, Vec3 size) {
+        o.transform().set_position(position);
+        auto& c = o.add_component<BoxCollider>();
+        c.size = size;
+        c.shape_changed();
+        return o;
+    }
+    SceneObject& wall(Vec3 position, Vec3 size) { return block(world.create_object("Wall"), position, size); }
+    void drive(float throttle, float steering, float seconds) {
         world.input().feed_axis("Vertical", throttle);
         world.input().feed_axis("Horizontal", steering);
-        world.run_frames(frames, 0.02f);
+        world.run_frames(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f);
     }
+    Vec3 at() const { return car.transform().position(); }
 };
 
 }  // namespace
 
-TEST(DrivableVehicle, GettingInSeatsAndHidesThePlayerAndSwapsTheCameras) {
+TEST(DrivableVehicle, GettingInSeatsThePlayerAndHandsTheViewToTheChaseCamera) {
     Garage g;
     g.vehicle.get_in();
     EXPECT_TRUE(g.vehicle.driven());
     EXPECT_EQ(g.player.parent(), &g.seat);
     EXPECT_EQ(g.player.transform().position(), (Vec3{-0.4f, 0.5f, 0}));
-    EXPECT_FALSE(g.player.active_self());
+    EXPECT_TRUE(g.player.active_self()) << "its trigger object still meets the checkpoints";
+    EXPECT_TRUE(g.player.get_component<Rigidbody>()->is_kinematic);
+    EXPECT_FALSE(g.player.get_component<CharacterInput>()->enabled());
+    EXPECT_FALSE(g.player.get_component<CapsuleCollider>()->enabled());
+    EXPECT_TRUE(g.target.get_component<BoxCollider>()->enabled());
+    EXPECT_FALSE(g.car_body.is_kinematic);
     EXPECT_FALSE(g.on_foot.enabled());
-    EXPECT_TRUE(g.car_camera.active_self());
+    EXPECT_TRUE(g.chase.enabled());
+    EXPECT_EQ(g.chase.target.try_get(), &g.car);
+    EXPECT_EQ(g.ai.status, VehicleStatus::player);
 
-    g.drive(1, 0, 50);
-    Vec3 there = g.car.transform().position();
+    g.drive(1, 0, 1);
+    Vec3 there = g.at();
     EXPECT_GT(there.z, 2);
-    EXPECT_EQ(g.player.transform().position().z, there.z) << "the seat carries the player";
+    EXPECT_NEAR(there.y, 0, 1e-4) << "on its wheels";
+    EXPECT_NEAR(g.player.transform().position().z, there.z, 1e-4) << "the seat carries the player";
 
     g.vehicle.get_out();
     EXPECT_FALSE(g.vehicle.driven());
     EXPECT_EQ(g.player.parent(), nullptr);
-    EXPECT_TRUE(g.player.active_self());
+    EXPECT_FALSE(g.player.get_component<Rigidbody>()->is_kinematic);
+    EXPECT_TRUE(g.player.get_component<CharacterInput>()->enabled());
+    EXPECT_TRUE(g.player.get_component<CapsuleCollider>()->enabled());
+    EXPECT_TRUE(g.car_body.is_kinematic) << "parked, it is solid to walkers";
     EXPECT_TRUE(g.on_foot.enabled());
-    EXPECT_FALSE(g.car_camera.active_self());
-    EXPECT_NEAR(distance(g.player.transform().position(), there - Vec3{2, 0, 0}), 0, 1e-4) << "put down on the left";
-    g.drive(1, 0, 10);
-    EXPECT_EQ(g.car.transform().position(), there) << "an empty car is not driven";
+    EXPECT_FALSE(g.chase.enabled());
+    EXPECT_EQ(g.ai.status, VehicleStatus::empty_on);
+    EXPECT_NEAR(distance(g.player.transform().position(), there - Vec3{1.8f, 0, 0}), 0, 1e-4) << "on the left";
+    EXPECT_NEAR(delta_angle(0, g.player.transform().euler_angles().y), 0, 1e-3) << "facing the car's way";
+    g.drive(1, 0, 0.2f);
+    EXPECT_NEAR(distance(g.at(), there), 0, 1e-4) << "an empty car is not driven";
+}
+
+TEST(DrivableVehicle, ThrottleBrakeAndReverseFollowTheirRates) {
+    struct Case {
+        const char* what;
+        float throttle, seconds;
+        float speed;  // after the full-throttle start below
+    };
+    const Case cases[] = {
+        {"accelerates at 8", 1, 1, 8},
+        {"held at the top speed", 1, 4, 20},
+        {"rolls to a stop at a quarter of the brake", 0, 1, 20 - 4},
+        {"brakes at 16", -1, 1, 20 - 16},
+        {"then reverses, at most at 6", -1, 4, -6},
+    };
+    for (const Case& c : cases) {
+        Garage g;
+        g.vehicle.get_in();
+        if (c.throttle != 1 || c.seconds != 1) g.drive(1, 0, 3);  // at 20
+        g.drive(c.throttle, 0, c.seconds);
+        EXPECT_NEAR(g.vehicle.speed(), c.speed, 0.05f) << c.what;
+    }
 }
 
 TEST(DrivableVehicle, SteersOnlyWhileMovingAndReversesTheOtherWay) {
@@ -92,10 +186,92 @@ TEST(DrivableVehicle, SteersOnlyWhileMovingAndReversesTheOtherWay) {
     for (Case c : {Case{1, 1}, Case{-1, -1}, Case{0, 0}}) {
         Garage g;
         g.vehicle.get_in();
-        g.drive(c.throttle, 1, 50);
+        g.drive(c.throttle, 1, 1);
         float yaw = delta_angle(0, g.car.transform().euler_angles().y);
         if (c.yaw_sign == 0) EXPECT_EQ(yaw, 0) << "a car standing still does not turn";
         else EXPECT_GT(yaw * c.yaw_sign, 5) << "throttle " << c.throttle;
+    }
+}
+
+// Out of a hard turn at speed the car slides a little sideways, and the slide
+// dies away.
+TEST(DrivableVehicle, AFastTurnSlidesALittleAndGripsAgain) {
+    Garage g;
+    g.vehicle.get_in();
+    g.drive(1, 0, 3);
+    g.drive(1, 1, 0.5f);
+    Vec3 v = g.car_body.velocity;
+    float sideways = std::fabs(dot(v, g.car.transform().right()));
+    EXPECT_GT(sideways, 0.3f);
+    EXPECT_LT(sideways, 0.2f * v.length());
+    g.drive(1, 0, 1);
+    EXPECT_LT(std::fabs(dot(g.car_body.velocity, g.car.transform().right())), 0.01f);
+}
+
+// Head on into walls down to a tenth of a unit thick, at the top speed: the
+// car stops against the near face and loses its speed.
+TEST(DrivableVehicle, AWallStopsTheCarAndIsNeverDrivenThrough) {
+    for (float thickness : {3.0f, 0.5f, 0.1f}) {
+        Garage g;
+        g.vehicle.max_speed = 40;
+        g.vehicle.acceleration = 80;
+        g.wall({0, 1, 30}, {6, 2, thickness});
+        g.vehicle.get_in();
+        g.drive(1, 0, 2);
+        EXPECT_NEAR(g.at().z, 30 - thickness / 2 - 2, 0.05f) << "thickness " << thickness;
+        EXPECT_NEAR(g.vehicle.speed(), 0, 1) << "thickness " << thickness;
+    }
+}
+
+TEST(DrivableVehicle, DrivesUpAKerbButNotUpAStep) {
+    struct Case {
+        float height;
+        bool climbed;
+    };
+    for (Case c : {Case{0.3f, true}, Case{1, false}}) {
+        Garage g;
+        g.wall({0, c.height / 2, 60}, {10, c.height, 80});  // its edge at z = 20
+        g.vehicle.get_in();
+        g.drive(1, 0, 3);
+        if (c.climbed) {
+            EXPECT_GT(g.at().z, 25);
+            EXPECT_NEAR(g.at().y, c.height, 1e-3);
+        } else {
+            EXPECT_NEAR(g.at().z, 18, 0.05f);
+            EXPECT_NEAR(g.at().y, 0, 1e-3);
+        }
+    }
+}
+
+TEST(DrivableVehicle, DrivenOffAnEdgeItFallsToTheGroundBelow) {
+    Garage g;
+    g.world.destroy(g.ground);
+    g.wall({0, -0.5f, 0}, {10, 1, 10});
+    g.wall({0, -5.5f, 0}, {100, 1, 100});
+    g.vehicle.get_in();
+    g.drive(1, 0, 2.5f);
+    EXPECT_GT(g.at().z, 10);
+    EXPECT_NEAR(g.at().y, -5, 1e-3);
+}
+
+// The way out of the left door blocked by a wall, then the right one too.
+TEST(DrivableVehicle, GettingOutFindsAClearSideOnTheGround) {
+    struct Case {
+        std::vector<Vec3> walls;  // 1 thick, 10 long along z, 3 high
+        Vec3 place;
+    };
+    const Case cases[] = {
+        {{}, {-1.8f, 0, 0}},
+        {{{-2, 1.5f, 0}}, {1.8f, 0, 0}},
+        {{{-2, 1.5f, 0}, {2, 1.5f, 0}}, {0, 0, -2.8f}},
+    };
+    for (const Case& c : cases) {
+        Garage g;
+        for (Vec3 w : c.walls) g.wall(w, {1, 3, 10});
+        g.vehicle.get_in();
+        g.vehicle.get_out();
+        EXPECT_NEAR(distance(g.player.transform().position(), c.place), 0, 1e-4)
+            << ::testing::PrintToString(g.player.transform().position());
     }
 }
 
@@ -104,4 +280,53 @@ TEST(DrivableVehicle, GettingInWithNobodyToSeatIsAnError) {
     auto& vehicle = world.create_object("Car").add_component<DrivableVehicle>();
     EXPECT_THROW(vehicle.get_in(), MissingReference);
     EXPECT_FALSE(vehicle.driven());
+}
+
+// Two cars, the player walking past them; the entry offers the nearest in
+// reach, seats the player there and swaps the panels.
+TEST(VehicleEntry, OffersTheNearestVehicleInReachAndSeatsThePlayerThere) {
+    Garage g;
+    SceneObject& other = g.world.create_object("OtherCar");
+    other.transform().set_position({6, 0, 0});
+    auto& shell = other.add_component<BoxCollider>();
+    shell.size = {2, 1.5f, 4};
+    other.add_component<DrivableVehicle>();
+    auto& entry = g.world.create_object("Entry").add_component<VehicleEntry>();
+    SceneObject& get_in = g.world.create_object("GetIn");
+    SceneObject& foot = g.world.create_object("FootPanel");
+    SceneObject& driving = g.world.create_object("DrivingPanel");
+    entry.player = g.player;
+    entry.get_in_button = get_in;
+    entry.on_foot_panel = foot;
+    entry.driving_panel = driving;
+    entry.on_foot_camera = g.on_foot;
+    entry.vehicle_camera = g.chase;
+    g.player.transform().set_position({0, 0, 8});
+    g.world.step(0.02f);
+    EXPECT_FALSE(get_in.active_self());
+    EXPECT_FALSE(driving.active_self());
+
+    g.player.transform().set_position({3.6f, 0, 1});  // 1.6 from the car, 1.4 from the other
+    g.world.step(0.02f);
+    EXPECT_TRUE(get_in.active_self());
+    EXPECT_EQ(entry.offered(), other.get_component<DrivableVehicle>());
+    g.player.transform().set_position({2.4f, 0, 1});
+    g.world.step(0.02f);
+    EXPECT_EQ(entry.offered(), &g.vehicle);
+
+    entry.get_in();
+    g.world.step(0.02f);
+    EXPECT_EQ(entry.driving(), &g.vehicle);
+    EXPECT_EQ(g.chase.target.try_get(), &g.car);
+    EXPECT_FALSE(get_in.active_self()) << "no offer while driving";
+    EXPECT_FALSE(foot.active_self());
+    EXPECT_TRUE(driving.active_self());
+
+    entry.get_out();
+    EXPECT_EQ(entry.driving(), nullptr);
+    EXPECT_FALSE(g.vehicle.driven());
+    EXPECT_TRUE(foot.active_self());
+    EXPECT_FALSE(driving.active_self());
+    g.world.step(0.02f);
+    EXPECT_TRUE(get_in.active_self()) << "standing beside it again";
 }

@@ -100,6 +100,31 @@ TEST(PhysicsCollision, KinematicBodiesAreMovedOnlyByScripts) {
     EXPECT_TRUE(s.log.empty());
 }
 
+// A driver's kinematic body seated inside its moving car neither pushes it
+// nor hits it; the car still hits a wall, and so would anything else.
+TEST(PhysicsCollision, ABodyDoesNotCollideWithOneItCarries) {
+    Floor s;
+    SceneObject& car = make(s.world, "Car", {0, 2, 0});
+    box(car, {2, 1, 4});
+    body(car, false, {0, 0, 5});
+    car.add_component<EventLog>(&s.log);
+    SceneObject& driver = make(s.world, "Driver", {0, 2, 0});
+    driver.set_parent(&car);
+    box(driver, {0.7f, 2, 0.7f});
+    body(driver, true);
+    driver.add_component<EventLog>(&s.log);
+    SceneObject& wall = make(s.world, "Wall", {0, 2, 6});
+    box(wall, {4, 2, 1});
+
+    s.world.run_frames(10, 0.02f);
+    EXPECT_NEAR(car.transform().position().x, 0, 1e-5f) << "not pushed sideways by its driver";
+    EXPECT_NEAR(car.transform().position().z, 1, 1e-4f);
+    EXPECT_TRUE(s.log.empty()) << ::testing::PrintToString(s.log);
+    s.world.run_frames(40, 0.02f);
+    EXPECT_NEAR(car.transform().position().z, 3.5f, 0.01f) << "stopped by the wall";
+    EXPECT_EQ(s.log, (Events{"Car.hit(Wall)"}));
+}
+
 TEST(PhysicsCollision, BodyAddedAndRemovedAtRunTime) {
     Floor s;
     SceneObject& prop = make(s.world, "Prop", {0, 3, 0});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/scene_file.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/tests/physics_fixture.h"
@@ -91,6 +93,39 @@ TEST(PhysicsRay, DegenerateRaysMeetNothing) {
 TEST(PhysicsRay, StartingInsideAColliderSkipsIt) {
     Lane s;
     EXPECT_EQ(s.first({0, 0, 5}), &s.far_wall);  // from the wall's centre; 7 is on layer 2
+}
+
+// One rule for every shape: a collider whose shape holds the origin, its
+// surface included, is not hit; from a hair outside it is.
+TEST(PhysicsRay, AnOriginInsideOrOnTheSurfaceSkipsTheCollider) {
+    struct Case {
+        const char* what;
+        float origin_z;  // the shape's surface is at z = 4.5 and 5.5 on the ray's line
+        bool hit;
+    };
+    const Case cases[] = {
+        {"at the centre", 5, false},
+        {"on the near face, heading in", 4.5f, false},
+        {"on the far face, heading out", 5.5f, false},
+        {"a hair before the near face", 4.499f, true},
+        {"past the far face", 5.501f, false},
+    };
+    for (const char* shape : {"box", "sphere", "capsule"}) {
+        World world;
+        Physics& physics = world.service<Physics>();
+        SceneObject& o = make(world, shape, {0, 0, 5});
+        if (shape == std::string("box")) box(o, {1, 1, 1});
+        else if (shape == std::string("sphere")) sphere(o, 0.5f);
+        else o.add_component<CapsuleCollider>();  // upright, radius 0.5
+        for (const Case& c : cases) {
+            auto hit = physics.ray_cast({0, 0, c.origin_z}, {0, 0, 1});
+            EXPECT_EQ(hit.has_value(), c.hit) << shape << ", " << c.what;
+            if (hit) {
+                EXPECT_NEAR(hit->distance, 4.5f - c.origin_z, 1e-5f) << shape << ", " << c.what;
+            }
+            EXPECT_EQ(physics.ray_cast_all({{0, 0, c.origin_z}, {0, 0, 1}}).size(), c.hit ? 1u : 0u) << shape;
+        }
+    }
 }
 
 TEST(PhysicsRay, EachShape) {
@@ -194,4 +229,24 @@ TEST(PhysicsRay, LayerMasksFromSceneData) {
         EXPECT_THROW(FieldCodec<LayerMask>::decode(parse_value(bad), resolver), DataError) << bad;
     LayerMask m = LayerMask::of({0, 10, 13});
     EXPECT_EQ(FieldCodec<LayerMask>::decode(FieldCodec<LayerMask>::encode(m), resolver), m);
+}
+
+// The grid keeps its cells in a flat array while they lie close together and
+// in a map once they spread too far for one: rays find colliders either way,
+// and the ones added after the change.
+TEST(PhysicsRay, CollidersFarApartAreFoundAsNearOnes) {
+    World world;
+    Physics& physics = world.service<Physics>();
+    const Vec3 places[] = {{0, 0, 0}, {40, 0, 16}, {-24, 8, 0}, {100000, 0, 0}, {0, 0, -100000}, {8, 0, 8}};
+    const std::size_t count = std::size(places);
+    for (std::size_t added = 0; added < count; ++added) {
+        box(make(world, "Block", places[added]), {1, 1, 1});
+        for (std::size_t i = 0; i < count; ++i) {
+            auto hit = physics.ray_cast(places[i] + Vec3{0, 10, 0}, {0, -1, 0}, 20);
+            ASSERT_EQ(hit.has_value(), i <= added) << to_string(places[i]) << " once " << added + 1 << " are in";
+            if (hit) {
+                EXPECT_FLOAT_EQ(hit->point.y, places[i].y + 0.5f);
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/world.h"
@@ -137,4 +138,27 @@ TEST(PhysicsVisibility, TopViewDrawsRenderersElseColliders) {
     EXPECT_EQ(centre_pixel(world), (std::vector<int>{89, 191, 115}));  // a trigger's green
     plate.add_component<Renderer>().color = {1, 0, 0, 1};
     EXPECT_EQ(centre_pixel(world), (std::vector<int>{255, 0, 0}));
+}
+
+TEST(PhysicsVisibility, TheWorldListsItsEnabledRenderers) {
+    World world;
+    std::vector<Renderer*> made;
+    for (const char* name : {"A", "B", "C", "D"}) made.push_back(&world.create_object(name).add_component<Renderer>());
+    auto listed = [&] {
+        std::vector<Renderer*> out = Renderer::all(world);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto only = [](std::vector<Renderer*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(listed(), only(made));
+    made[0]->set_enabled(false);
+    made[2]->object().set_active(false);
+    EXPECT_EQ(listed(), only({made[1], made[3]}));
+    made[2]->object().set_active(true);
+    world.destroy(made[3]->object());
+    world.step(0.02f);
+    EXPECT_EQ(listed(), only({made[1], made[2]}));
 }

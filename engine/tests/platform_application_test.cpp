@@ -12,7 +12,7 @@ TEST(ApplicationTest, OpensOnlyWebLinksAndRecordsThem) {
     };
     const Case cases[] = {
         {"https://play.example.com/store/apps/details?id=quarnel", true},
-        {"http://example.com", true},
+        {"http://example.com", false},
         {"HTTPS://EXAMPLE.COM/path", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
@@ -32,7 +32,7 @@ TEST(ApplicationTest, OpensOnlyWebLinksAndRecordsThem) {
             EXPECT_TRUE(world.log().contains(std::string("open link: ") + c.url)) << c.url;
             EXPECT_EQ(app.opened_links(), std::vector<std::string>{c.url});
         } else {
-            EXPECT_TRUE(world.log().contains("only http and https links open")) << c.url;
+            EXPECT_TRUE(world.log().contains("only https links open")) << c.url;
             EXPECT_TRUE(app.opened_links().empty());
         }
     }

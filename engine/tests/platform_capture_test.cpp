@@ -118,7 +118,7 @@ TEST_F(CaptureTest, ACaptureSourceReplacesTheTopViewUntilItIsCleared) {
 
 TEST_F(CaptureTest, FailureIsLoggedAndReported) {
     EXPECT_FALSE(screen.capture(dir / "no_such_folder" / "shot.png"));
-    EXPECT_TRUE(world.log().contains("screen capture failed: cannot write"));
+    EXPECT_TRUE(world.log().contains("screen capture failed: cannot create"));
 }
 
 TEST(ScreenTest, SetResolutionRefusesSizesOfZeroOrLess) {

@@ -32,6 +32,70 @@ TEST(TouchTest, PhasesFollowTheFingerFromDownToLifted) {
     EXPECT_EQ(input.touch(0).finger, 4);
 }
 
+// The first finger is the pointer with its left button held; a second one is
+// not, and the mouse takes the pointer back.
+TEST(TouchTest, TheFirstFingerDrivesThePointerUntilItLifts) {
+    Input input;
+    input.feed_touch(1, {40, 50});
+    input.latch();
+    EXPECT_TRUE(input.pointer_button_down(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{40, 50}));
+    EXPECT_FALSE(input.mouse_used());
+
+    input.feed_touch(2, {300, 300});
+    input.feed_touch(1, {45, 50});
+    input.latch();
+    EXPECT_TRUE(input.pointer_button(0));
+    EXPECT_FALSE(input.pointer_button_down(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{45, 50}));
+
+    input.feed_touch(1, {45, 50}, false);
+    input.latch();
+    EXPECT_TRUE(input.pointer_button_up(0));
+    input.feed_touch(2, {310, 300});
+    input.latch();
+    EXPECT_FALSE(input.pointer_button(0));  // the finger still down came second
+    EXPECT_EQ(input.pointer_position(), (Vec2{45, 50}));
+
+    input.feed_touch(2, {310, 300}, false);
+    input.latch();
+    input.feed_touch(5, {10, 10});
+    input.feed_pointer_position({200, 100});
+    input.latch();
+    EXPECT_TRUE(input.mouse_used());
+    EXPECT_FALSE(input.pointer_button(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{200, 100}));
+}
+
+TEST(KeyAxesTest, KeysWorkTheMovementAxesAndAFedValueStandsBetweenThem) {
+    Input input;
+    struct Step {
+        const char* key;
+        bool down;
+        float horizontal, vertical, lift;
+    };
+    const Step steps[] = {
+        {"w", true, 0, 1, 0},     {"left", true, -1, 1, 0},  {"space", true, -1, 1, 1},
+        {"left shift", true, -1, 1, 0}, {"space", false, -1, 1, -1}, {"left", false, 0, 1, -1},
+        {"w", false, 0, 0, -1},   {"left shift", false, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        input.feed_key(s.key, s.down);
+        input.latch();
+        EXPECT_EQ(input.axis("Horizontal"), s.horizontal) << s.key;
+        EXPECT_EQ(input.axis("Vertical"), s.vertical) << s.key;
+        EXPECT_EQ(input.axis("Lift"), s.lift) << s.key;
+    }
+    input.feed_axis("Vertical", 0.5f);  // a joystick or a script's hands
+    input.latch();
+    input.feed_key("e", true);
+    input.latch();
+    EXPECT_EQ(input.axis("Vertical"), 0.5f) << "other keys leave it";
+    input.feed_key("s", true);
+    input.latch();
+    EXPECT_EQ(input.axis("Vertical"), -1);
+}
+
 TEST(KeyCodeTest, CodesReadTheNamedKeys) {
     Input input;
     input.feed_key("F9", true);
@@ -40,6 +104,8 @@ TEST(KeyCodeTest, CodesReadTheNamedKeys) {
     EXPECT_FALSE(input.key_down(KeyCode::f5));
     EXPECT_EQ(key_name(KeyCode::escape), "escape");
     EXPECT_EQ(key_name(KeyCode::u), "u");
+    EXPECT_TRUE(is_key_name("left shift"));
+    EXPECT_FALSE(is_key_name("E"));
 }
 
 TEST(DeviceTest, MemoryIsReadFromTheSystemUnlessSet) {

@@ -70,7 +70,7 @@ TEST_F(SettingsStoreTest, EntriesRoundTripAcrossInstances) {
     EXPECT_EQ(reread.get_int("min"), INT32_MIN);
     EXPECT_EQ(reread.get_string(odd_key), "value\r\n\"\\\x01");
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(fs::exists(folder / "settings.txt.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 }
 
 TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsDefaults) {
@@ -182,8 +182,15 @@ TEST_F(SettingsStoreTest, DamagedFilesAreReportedKeptAsideAndStartEmpty) {
     std::string flipped = good;
     flipped[flipped.find("123456")] = '9';
 
+    // Valid, but far larger than any game writes: encoding it in every frame
+    // that changes a value would cost the frame.
+    std::string huge_body = "quarnel-settings 1\n";
+    for (int i = 0; huge_body.size() <= settings_file_limit; ++i)
+        huge_body += "str \"key" + std::to_string(100000 + i) + "\" \"" + std::string(64, 'v') + "\"\n";
+
     struct Case { const char* what; std::string bytes; const char* reason; };
     const Case cases[] = {
+        {"larger than the limit", with_checksum(huge_body), "larger than 1048576 bytes"},
         {"garbage", "\x89PNG\r\n\x1a\n not settings at all", "bad magic"},
         {"empty", "", "empty file"},
         {"newer version", "quarnel-settings 2\nwhatever\n", "unknown format version \"2\""},

@@ -166,3 +166,50 @@ TEST_F(ButtonTest, CloneBindsToTheClonedTree) {
     EXPECT_EQ(copy.find_child("Counter")->get_component<Tally>()->count, 1);
     EXPECT_EQ(counter.get_component<Tally>()->count, 0);
 }
+
+// Two get-in buttons on E (a car's and a helicopter's) and a get-out that the
+// car's get-in shows.
+TEST_F(ButtonTest, AKeyClicksTheNewestShownButtonThatListsIt) {
+    load(world, R"({"objects": [
+        {"id": "tally", "name": "Tally", "components": [{"class": "TestTally"}]},
+        {"id": "out", "name": "OutTally", "components": [{"class": "TestTally"}]},
+        {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+            {"id": "getOut", "name": "GetOut", "active": false, "components": [{"class": "Button", "keys": ["e", "f"],
+                "on_click": [{"object": "out", "class": "TestTally", "operation": "add"}]}]},
+            {"name": "CarIn", "components": [{"class": "Button", "keys": ["e", "f"], "on_click": [
+                {"object": "tally", "class": "TestTally", "operation": "add"},
+                {"object": "tally", "class": "TestTally", "operation": "show", "argument": "getOut"}]}]},
+            {"name": "HeliIn", "active": false, "components": [{"class": "Button", "keys": ["e"],
+                "on_click": [{"object": "tally", "class": "TestTally", "operation": "add_n", "argument": 10}]}]}]}]})");
+    world.step(0.02f);
+    auto key = [&](const char* name) {
+        world.input().feed_key(name, true);
+        world.step(0.02f);
+        world.input().feed_key(name, false);
+        world.step(0.02f);
+    };
+    SceneObject& heli = *world.find_path("Canvas/HeliIn");
+    heli.set_active(true);
+    key("e");  // the helicopter's came last
+    EXPECT_EQ(tally().count, 10);
+    heli.set_active(false);
+    key("f");  // the car's; the get-out it shows waits for the next press
+    EXPECT_EQ(tally().count, 11);
+    EXPECT_TRUE(world.find_path("Canvas/GetOut")->active_self());
+    EXPECT_EQ(world.find("OutTally")->get_component<Tally>()->count, 0);
+    key("e");
+    EXPECT_EQ(world.find("OutTally")->get_component<Tally>()->count, 1);
+    EXPECT_EQ(tally().count, 11);
+
+    world.find_path("Canvas/GetOut")->get_component<Button>()->interactable = false;
+    world.find_path("Canvas/CarIn")->set_active(false);
+    key("e");
+    key("space");
+    EXPECT_EQ(tally().count, 11);
+    EXPECT_EQ(world.find("OutTally")->get_component<Tally>()->count, 1);
+
+    auto errors = SceneFile::parse(R"({"objects": [{"name": "B", "components": [{"class": "Button", "keys": ["E key"]}]}]})",
+                                   "hud.json")->check(world);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'E key' is not a key name"), std::string::npos) << errors[0];
+}

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/tests/ui_fixture.h"
 
 using namespace engine;
@@ -88,4 +91,28 @@ TEST_F(RectLayoutTest, FollowsTheScreenWhenItChangesSize) {
     world.service<Screen>().set_resolution(1024, 768, true);
     EXPECT_EQ(l.screen_rect(), (Rect{0, 718, 1024, 50}));
     EXPECT_EQ(l.offset_min, (Vec2{0, -50}));  // a new place is not a move
+}
+
+// Peeking gives the rectangle a read would, through a moved Transform, new
+// fields and a resized parent, and leaves every field and Transform as it was.
+TEST_F(RectLayoutTest, APeekSeesWhatAReadWouldAndChangesNothing) {
+    RectLayout& panel = element("Panel", canvas_object, {0, 0}, {1, 1}, {100, 100}, {-100, -100});
+    RectLayout& box = element("Box", panel.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
+    box.rect();
+    auto changes = std::vector<std::function<void()>>{
+        [&] { box.transform().set_local_position({30, -20, 5}); },
+        [&] { box.offset_max = {80, 60}; },
+        [&] { panel.offset_min = {0, 150}; },
+        [&] { world.service<Screen>().set_resolution(1024, 768, false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const Vec3 position = box.transform().local_position();
+        const Vec2 offset_min = box.offset_min;
+        const Rect peeked = peek_layout_frame(box.object()).screen_rect();
+        EXPECT_EQ(box.transform().local_position(), position);
+        EXPECT_EQ(box.offset_min, offset_min);
+        EXPECT_EQ(peeked, box.screen_rect()) << "the read that syncs";
+    }
 }

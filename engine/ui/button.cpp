@@ -1,13 +1,20 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/error.h"
+#include "engine/core/key_code.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/ui/button_shortcuts.h"
 
 namespace engine {
 
 static const Registration<Button> registration("Button", [](auto& c) {
     c.field("interactable", &Button::interactable);
     c.field("on_click", &Button::on_click);
+    c.field("keys", &Button::keys, +[](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (!is_key_name(key)) throw DataError("'" + key + "' is not a key name (\"e\", \"space\", \"f9\", ...)");
+    });
     c.op("click", &Button::press);
 });
 
@@ -29,6 +36,14 @@ void Button::press() {
         return;
     }
     click();
+}
+
+void Button::on_enable() {
+    if (!keys.empty()) world().service<ButtonShortcuts>().add(*this);
+}
+
+void Button::on_disable() {
+    if (ButtonShortcuts* shortcuts = world().find_service<ButtonShortcuts>()) shortcuts->remove(*this);
 }
 
 void Button::on_pointer_click(const PointerEvent&) {

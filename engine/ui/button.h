@@ -2,10 +2,11 @@
 // bindings (from scene data) when clicked. Each listener and binding is
 // guarded on its own: one that fails is logged and the rest still run. The
 // pointer reaches it through a raycast target (an image or a text) on its
-// object or below it.
+// object or below it; the keyboard through its `keys` (see ButtonShortcuts).
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -18,6 +19,7 @@ class Button : public Behaviour, public PointerHandler {
 public:
     bool interactable = true;
     std::vector<OperationBinding> on_click;
+    std::vector<std::string> keys;  // engine key names that click it while it is shown
 
     void add_listener(std::function<void()> listener);
     void remove_all_listeners();
@@ -29,6 +31,8 @@ public:
     void press();
 
     void on_pointer_click(const PointerEvent&) override;
+    void on_enable() override;
+    void on_disable() override;
 
 private:
     std::vector<std::function<void()>> listeners_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hash.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ const GuiStyle& Gui::label_style() const {
 void Gui::label(Rect rect, std::string_view text) { label(rect, text, label_style()); }
 
 void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
-    drawn_.push_back({GuiItem::Kind::label, rect, std::string(text), style});
+    drawn_.push_back({GuiItem::Kind::label, rect, kept_text(text), style});
 }
 
 bool Gui::button(Rect rect, std::string_view text) { return button(rect, text, button_style()); }
@@ -40,7 +41,7 @@ bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style) {
         queued_clicks_.erase(queued);
         pressed = true;
     }
-    drawn_.push_back({GuiItem::Kind::button, rect, std::string(text), style, pressed});
+    drawn_.push_back({GuiItem::Kind::button, rect, kept_text(text), style, pressed});
     return pressed;
 }
 
@@ -52,7 +53,16 @@ const GuiItem* Gui::find(std::string_view text) const {
     return nullptr;
 }
 
+std::string Gui::kept_text(std::string_view text) {
+    if (spare_texts_.empty()) return std::string(text);
+    std::string kept = std::move(spare_texts_.back());
+    spare_texts_.pop_back();
+    kept.assign(text);
+    return kept;
+}
+
 void Gui::latch_input() {
+    for (GuiItem& item : drawn_) spare_texts_.push_back(std::move(item.text));
     drawn_.clear();
     skin_.reset();
 }
@@ -65,15 +75,11 @@ void Gui::after_gui() {
 
 // The rectangle and text name a control from one frame to the next.
 std::uint64_t Gui::control_id(Rect rect, std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    };
+    Fnv1a h;
     float corners[4] = {rect.x, rect.y, rect.width, rect.height};
-    mix(corners, sizeof corners);
-    mix(text.data(), text.size());
-    return h;
+    h.mix(corners, sizeof corners);
+    h.mix(text);
+    return h.value();
 }
 
 Vec2 Gui::pointer() const {

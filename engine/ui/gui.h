@@ -78,11 +78,14 @@ public:
 
 private:
     static std::uint64_t control_id(Rect rect, std::string_view text);
+    // The text of a new item, in the storage of one from the frame before.
+    std::string kept_text(std::string_view text);
     Vec2 pointer() const;  // in GUI coordinates
 
     World& world_;
     Ref<GuiSkin> skin_;
     std::vector<GuiItem> drawn_;
+    std::vector<std::string> spare_texts_;  // kept for their storage, so a steady frame allocates nothing
     std::vector<std::string> queued_clicks_;
     std::uint64_t pressed_id_ = 0;
     bool has_pressed_ = false;

@@ -47,9 +47,12 @@ void HitTargets::rebuild(const std::vector<Canvas*>& canvases) {
     layouts_.clear();
     canvases_.clear();
     graphics_.clear();
+    // By sort order, keeping the order of enabling among equals; an insertion
+    // sort, as there are few canvases and a stable sort would allocate.
     order_.assign(canvases.begin(), canvases.end());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    for (std::size_t i = 1; i < order_.size(); ++i)
+        for (std::size_t j = i; j > 0 && order_[j]->sort_order < order_[j - 1]->sort_order; --j)
+            std::swap(order_[j], order_[j - 1]);
     for (Canvas* c : order_) collect(c->object(), true);
     // Read after every layout ran: laying out writes the Transforms (and a
     // moved Transform the offsets), so these are the values a repeat finds.
@@ -69,7 +72,7 @@ void HitTargets::collect(SceneObject& object, bool is_root) {
     if (!is_root && object.get_component<Canvas>()) return;
     bool targeted = false;
     for (const auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = component_cast<Graphic>(c.get());
         if (!graphic) continue;
         graphics_.push_back(read(*graphic));
         if (targeted || !graphic->raycast_target || !graphic->active_and_enabled()) continue;

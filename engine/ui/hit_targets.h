@@ -6,8 +6,9 @@
 //
 // Working the rectangles out walks the canvases' trees and lays out every
 // target up its parent chain, so the list is kept and worked out again only
-// when something it depends on changed: the world's structure (activation,
-// enabling, parents, sibling order), the canvases taking part, the screen's
+// when something it depends on changed: the structure of the canvases' trees
+// (activation, enabling, parents, sibling order: World::structure_version,
+// which the canvases' objects listen to), the canvases taking part, the screen's
 // size, or a value read on the way (the fields, local position and scale of
 // every rectangle layout read, the canvases' fields, the graphics'
 // raycast_target). Those are public fields that anyone may write, so they are

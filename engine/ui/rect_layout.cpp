@@ -38,6 +38,13 @@ RectLayout::Frame layout_frame(SceneObject& object) {
     return screen_frame(object.world());
 }
 
+RectLayout::Frame peek_layout_frame(const SceneObject& object) {
+    if (const Canvas* canvas = object.get_component<Canvas>()) return canvas_frame(*canvas);
+    if (const RectLayout* layout = object.get_component<RectLayout>()) return layout->peek_frame();
+    if (const SceneObject* parent = object.parent()) return peek_layout_frame(*parent);
+    return screen_frame(object.world());
+}
+
 void RectLayout::on_wake() { frame(); }
 
 void RectLayout::set_size_delta(Vec2 size) {
@@ -77,7 +84,19 @@ RectLayout::Frame RectLayout::frame() {
     if (Canvas* canvas = self.get_component<Canvas>()) return canvas_frame(*canvas);
     Frame parent = self.parent() ? layout_frame(*self.parent()) : screen_frame(world());
     sync(parent);
-    Rect area = area_in(parent.rect);
+    return frame_in(parent, {});
+}
+
+RectLayout::Frame RectLayout::peek_frame() const {
+    const SceneObject& self = object();
+    if (const Canvas* canvas = self.get_component<Canvas>()) return canvas_frame(*canvas);
+    Frame parent = self.parent() ? peek_layout_frame(*self.parent()) : screen_frame(world());
+    return frame_in(parent, unsynced_move());
+}
+
+RectLayout::Frame RectLayout::frame_in(const Frame& parent, Vec2 move) const {
+    Rect inner = area_in(parent.rect);
+    Rect area = Rect::from_corners(inner.min() + move, inner.max() + move);
     Vec2 place = pivot_in(area);
     Vec3 scale = transform().local_scale();
     Frame f;
@@ -97,16 +116,20 @@ Vec2 RectLayout::pivot_in(const Rect& area) const { return area.min() + times(ar
 
 RectLayout::Snapshot RectLayout::snapshot() const { return {anchor_min, anchor_max, offset_min, offset_max, pivot}; }
 
-void RectLayout::sync(const Frame& parent) {
+Vec2 RectLayout::unsynced_move() const {
     Vec3 local = transform().local_position();
     Vec2 position{local.x, local.y};
     // Fields written since the last sync win over a moved Transform.
-    if (has_written_ && snapshot() == written_fields_ && position != written_position_) {
-        Vec2 move = position - written_position_;
-        offset_min = offset_min + move;
-        offset_max = offset_max + move;
-    }
+    if (has_written_ && snapshot() == written_fields_ && position != written_position_) return position - written_position_;
+    return {};
+}
+
+void RectLayout::sync(const Frame& parent) {
+    Vec2 move = unsynced_move();
+    offset_min = offset_min + move;
+    offset_max = offset_max + move;
     Vec2 place = pivot_in(area_in(parent.rect));
+    Vec3 local = transform().local_position();
     transform().set_local_position({place.x, place.y, local.z});
     written_position_ = place;
     written_fields_ = snapshot();

@@ -57,6 +57,10 @@ public:
         Rect screen_rect() const;
     };
     Frame frame();
+    // What frame() gives, worked out without syncing the Transform or the
+    // offsets: for whoever only looks (drawing, a script aiming the pointer),
+    // so that looking never changes the world.
+    Frame peek_frame() const;
 
 private:
     struct Snapshot {
@@ -67,9 +71,14 @@ private:
     // This rectangle in the parent's units, relative to the parent's pivot.
     Rect area_in(const Rect& parent) const;
     Vec2 pivot_in(const Rect& area) const;
+    // How far the Transform moved since the last sync, when the fields did
+    // not change meanwhile: the move the offsets are still to follow.
+    Vec2 unsynced_move() const;
     // Folds a move of the Transform into the offsets, then writes the pivot's
     // place back to the Transform.
     void sync(const Frame& parent);
+    // The frame inside the parent's with the offsets shifted by `move`.
+    Frame frame_in(const Frame& parent, Vec2 move) const;
 
     Vec2 written_position_;
     Snapshot written_fields_;
@@ -79,5 +88,7 @@ private:
 // The frame of the rectangle that holds `object`'s children: its RectLayout's
 // or Canvas's, else the nearest laid-out ancestor's, else the whole screen.
 RectLayout::Frame layout_frame(SceneObject& object);
+// The same, read with peek_frame: nothing is synced.
+RectLayout::Frame peek_layout_frame(const SceneObject& object);
 
 }  // namespace engine

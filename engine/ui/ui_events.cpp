@@ -10,7 +10,7 @@ namespace {
 
 bool has_handler(const SceneObject& object) {
     for (const auto& c : object.components())
-        if (c->active_and_enabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
+        if (c->active_and_enabled() && component_cast<PointerHandler>(c.get())) return true;
     return false;
 }
 
@@ -21,7 +21,7 @@ void send(SceneObject& object, const char* hook, F&& deliver) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Behaviour* b = object.components()[i].get();
         if (!b->active_and_enabled()) continue;
-        if (auto* handler = dynamic_cast<PointerHandler*>(b)) world.guarded(*b, hook, [&] { deliver(*handler); });
+        if (auto* handler = component_cast<PointerHandler>(b)) world.guarded(*b, hook, [&] { deliver(*handler); });
     }
 }
 
@@ -32,13 +32,17 @@ bool contains(const std::vector<SceneObject*>& list, const SceneObject* o) {
 }  // namespace
 
 void UiEvents::add_canvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    remove_canvas(canvas);
     canvases_.push_back(&canvas);
+    canvas.object().listen_to_structure(true);
     targets_.invalidate();
 }
 
 void UiEvents::remove_canvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+    if (it == canvases_.end()) return;
+    canvases_.erase(it);
+    canvas.object().listen_to_structure(false);
     targets_.invalidate();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/registration.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/game_control_manager.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
@@ -55,14 +54,8 @@ void PlayerCamera1::on_after_frame() {
 }
 
 void PlayerCamera1::take_input() {
-    int mode = engine::GameControlManager::instance->control_mode;
-    if (mode == engine::GameControlManager::simple_controls) {
-        const engine::Input& input = world().input();
-        apply_input(input.axis("Mouse X"), input.axis("Mouse Y"));
-    } else if (mode == engine::GameControlManager::touch_controls) {
-        const auto& joysticks = world().service<engine::VirtualInput>();
-        apply_input(joysticks.axis("Camera X"), joysticks.axis("Camera Y"));
-    }
+    if (auto axes = engine::look_axes(world(), engine::GameControlManager::instance->control_mode))
+        apply_input(axes->x, axes->y);
 }
 
 void PlayerCamera1::apply_input(float ax, float ay) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "engine/core/behaviour.h"
 
@@ -11,7 +11,7 @@ public:
     void on_frame() override;
 
 private:
-    std::string next_free_name();
+    std::filesystem::path next_name();
 
     int screenshotCount = 0;
 };

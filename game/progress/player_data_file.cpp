@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -62,6 +63,11 @@ std::string record_label(std::uint8_t type) {
     case library: name = "library"; break;
     }
     return std::to_string(type) + " (" + name + ")";
+}
+
+std::string float_text(float value) {
+    if (std::isnan(value)) return "nan";
+    return value > 0 ? "inf" : "-inf";
 }
 
 std::string byte_count(std::size_t count) {
@@ -145,6 +151,14 @@ public:
     std::int32_t int32(std::string_view what) { return static_cast<std::int32_t>(uint32(what)); }
 
     float single(std::string_view what) { return std::bit_cast<float>(uint32(what)); }
+
+    // A position or heading: NaN or an infinity would put the player nowhere.
+    float finite_single(std::string_view what) {
+        const std::size_t at = offset_;
+        const float value = single(what);
+        if (!std::isfinite(value)) fail_at(at, std::string(what) + " is " + float_text(value) + ", not a finite number");
+        return value;
+    }
 
     std::string string(std::string_view what) {
         const std::size_t start = offset_;
@@ -274,10 +288,10 @@ void read_class(Reader& in, std::int32_t root_id, std::int32_t library_id, Playe
                            members[i].name);
     }
     expect_int32(in, library_id, "library id", " (the library record's id)");
-    data.x = in.single("value of \"x\"");
-    data.y = in.single("value of \"y\"");
-    data.z = in.single("value of \"z\"");
-    data.r = in.single("value of \"r\"");
+    data.x = in.finite_single("value of \"x\"");
+    data.y = in.finite_single("value of \"y\"");
+    data.z = in.finite_single("value of \"z\"");
+    data.r = in.finite_single("value of \"r\"");
 }
 
 std::optional<std::string> read_level(Reader& in, std::int32_t root_id, std::int32_t library_id) {
@@ -339,6 +353,11 @@ void check_writable(std::string_view text, std::string_view what) {
 std::vector<std::uint8_t> write_player_data(const PlayerData& data, std::string_view library_name) {
     check_writable(library_name, "library name");
     if (data.l) check_writable(*data.l, "level name");
+    const float values[float_count] = {data.x, data.y, data.z, data.r};
+    for (std::size_t i = 0; i < float_count; ++i)
+        if (!std::isfinite(values[i]))
+            throw SaveFileError("cannot write the value of \"" + std::string(members[i].name) + "\": " +
+                                float_text(values[i]) + " is not a finite number");
 
     Writer out;
     out.byte(stream_header);
@@ -359,7 +378,7 @@ std::vector<std::uint8_t> write_player_data(const PlayerData& data, std::string_
     for (const auto& member : members) out.byte(member.kind);
     for (std::size_t i = 0; i < float_count; ++i) out.byte(single_float_type);
     out.int32(written_library_id);
-    for (const float value : {data.x, data.y, data.z, data.r}) out.single(value);
+    for (const float value : values) out.single(value);
 
     if (data.l) {
         out.byte(string_object);

@@ -54,6 +54,10 @@ bool SaveSystem::isSaved() { return saved; }
 
 // An empty level is the absent one: written as the null object.
 void SaveSystem::Save() {
+    if (world().data_read_only()) {
+        log().info("SaveSystem: the data folder is open read-only, so the save file is not written");
+        return;
+    }
     PlayerData data{pos.x, pos.y, pos.z, rot, std::nullopt};
     if (!level.empty()) data.l = level;
     save_player_data_file(file(), data);

@@ -160,6 +160,18 @@ TEST(OrbitCamera, ObstacleOfTheMaskPullsTheCameraIn) {
     }
 }
 
+// The line of sight starts at the pivot, inside the target's own collider:
+// that collider never pulls the camera in.
+TEST(OrbitCamera, TheTargetsOwnColliderLeavesTheLineOfSightClear) {
+    CameraWorld w;
+    w.target->set_layer(8);
+    w.target->add_component<engine::CapsuleCollider>().height = 4;
+    PlayerCamera1& camera = w.add_orbit_camera();
+    camera.lineOfSightMask = engine::LayerMask::all();
+    run_seconds(w.world, 3);
+    expect_near(w.camera_object->transform().position(), {0, 0, -2.4f});
+}
+
 TEST(OrbitCamera, ReadsTheAxesOfTheControlMode) {
     // One frame of input: 1 on the horizontal axis, 0.5 on the vertical.
     struct Case {

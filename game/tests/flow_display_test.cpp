@@ -209,3 +209,18 @@ TEST_F(InScratchFolder, ScreenshotsNumberPastExistingFiles) {
     EXPECT_EQ(read("screenshot2.png"), "second");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 4);
 }
+
+// A link in the folder (dangling or not) takes its number like a file: the
+// picture goes to the next free name, never through the link out of the folder.
+TEST_F(InScratchFolder, ScreenshotsNeverFollowALinkOutOfTheirFolder) {
+    std::filesystem::create_directory(folder / "outside");
+    std::filesystem::create_symlink(folder / "outside" / "planted.png", "screenshot1.png");
+    std::ofstream(folder / "outside" / "kept.png") << "kept";
+    std::filesystem::create_symlink(folder / "outside" / "kept.png", "screenshot2.png");
+    engine::World world;
+    world.create_object("Shots").add_component<TakeScreenshot>();
+    press(world, "f9");
+    EXPECT_EQ(read("screenshot3.png").substr(1, 3), "PNG");
+    EXPECT_FALSE(std::filesystem::exists(folder / "outside" / "planted.png"));
+    EXPECT_EQ(read("outside/kept.png"), "kept");
+}

@@ -24,7 +24,7 @@ struct MainMenu : ::testing::Test {
         menu.promo3 = "https://store.example/three";
         menu.promo4 = "https://store.example/four";
         menu.promo5 = "https://store.example/five";
-        menu.promo6 = "http://store.example/six";
+        menu.promo6 = "https://store.example/six";
         menu.developerPage = "https://store.example/developer?id=7";
         menu.storeListing = listing;
         menu.privacyPolicy = "https://quarnel.example/privacy";
@@ -56,12 +56,13 @@ TEST_F(MainMenu, EachLinkButtonOpensItsConfiguredLink) {
 }
 
 TEST_F(MainMenu, LinksOtherThanWebPagesAreRefused) {
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b; rm -rf ~", ""}) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b; rm -rf ~", "",
+                             "http://plain.example/privacy"}) {
         menu.privacyPolicy = link;
         menu.PP();
     }
     EXPECT_TRUE(app().opened_links().empty());
-    EXPECT_EQ(error_lines(world.log()), 4u);
+    EXPECT_EQ(error_lines(world.log()), 5u);
 }
 
 TEST_F(MainMenu, PlayGoesHomeAndExitQuits) {

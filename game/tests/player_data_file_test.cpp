@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +62,15 @@ void expect_same(const PlayerData& actual, const PlayerData& expected) {
 std::string refusal(std::span<const std::uint8_t> bytes) {
     try {
         read_player_data(bytes);
+    } catch (const SaveFileError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::string error_of_writing(const PlayerData& data) {
+    try {
+        write_player_data(data, default_library_name);
     } catch (const SaveFileError& error) {
         return error.what();
     }
@@ -206,15 +217,14 @@ TEST(PlayerDataFile, RefusesCorruptionsSayingWhereAndWhat) {
 }
 
 TEST(PlayerDataFile, RoundTripsEdgeValues) {
-    constexpr float inf = std::numeric_limits<float>::infinity();
     std::string long_level;
     for (int i = 0; i < 70; ++i) long_level += "é"; // 140 bytes, two-byte length prefix
     const PlayerData cases[] = {
         {},
         {-0.0f, -0.0f, -0.0f, -0.0f, ""},
-        {inf, -inf, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-         "xxHome"},
-        {std::numeric_limits<float>::quiet_NaN(), 841.2722f, 1.210763f, 170.8203f, "ToHorse"},
+        {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+         std::numeric_limits<float>::denorm_min(), 0, "xxHome"},
+        {841.2722f, 1.210763f, 170.8203f, 0, "ToHorse"},
         {-1e-30f, 1e30f, 359.99f, -720.5f, long_level},
         {1, 2, 3, 4, "\xf0\x9d\x84\x9e Ünïcødé 城市"},
     };
@@ -248,6 +258,30 @@ TEST(PlayerDataFile, LengthPrefixTakesSevenBitsPerByte) {
 TEST(PlayerDataFile, RefusesToWriteWhatCannotBeReadBack) {
     EXPECT_THROW(write_player_data({1, 2, 3, 4, "Ci\xffty"}, default_library_name), SaveFileError);
     EXPECT_THROW(write_player_data({1, 2, 3, 4, "City"}, "lib\xc0\xaf"), SaveFileError);
+    EXPECT_THROW(write_player_data({1, std::numeric_limits<float>::infinity(), 3, 4, "City"}, default_library_name),
+                 SaveFileError);
+}
+
+// A NaN or an infinity would restore the player nowhere, where no trigger
+// ever fires again; the reader names the byte as for any other corruption.
+TEST(PlayerDataFile, RefusesCoordinatesAndHeadingsThatAreNotFinite) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr std::size_t first_float = level_length_offset - 5 - 16;  // before the string record
+    const char* names[] = {"x", "y", "z", "r"};
+    for (const auto& [value, text] : {std::pair{std::numeric_limits<float>::quiet_NaN(), "nan"}, {inf, "inf"}, {-inf, "-inf"}})
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(names[i]) + " " + text);
+            float members[4] = {1, 2, 3, 4};
+            members[i] = value;
+            PlayerData data{members[0], members[1], members[2], members[3], "City"};
+            EXPECT_EQ(error_of_writing(data), std::string("cannot write the value of \"") + names[i] + "\": " + text +
+                                                  " is not a finite number");
+            Bytes bytes = write_player_data({1, 2, 3, 4, "City"}, fixture_library_name);
+            const auto bits = std::bit_cast<std::array<std::uint8_t, 4>>(value);
+            std::copy(bits.begin(), bits.end(), bytes.begin() + static_cast<std::ptrdiff_t>(first_float + 4 * i));
+            EXPECT_EQ(refusal(bytes), "byte " + std::to_string(first_float + 4 * i) + ": value of \"" + names[i] +
+                                          "\" is " + text + ", not a finite number");
+        }
 }
 
 class PlayerDataFileOnDisk : public ::testing::Test {
@@ -301,36 +335,29 @@ TEST_F(PlayerDataFileOnDisk, LoadNamesTheFileItCannotUse) {
     fs::remove(save);
     fs::create_directory(save);
     EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
-              "cannot read " + save.string() + ": Is a directory");
+              "cannot read " + save.string() + ": a folder, not a regular file");
 }
 
 TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     save_player_data_file(save, first);
     const Bytes before = read_bytes(save);
 
-    const fs::path temporary = folder / "playerInfo.dat.tmp";
-    fs::create_directory(temporary); // stands in for any failure to write the new file
-    EXPECT_EQ(error_of([&] { save_player_data_file(save, second); }),
-              "cannot create " + temporary.string() + ": Is a directory");
-    EXPECT_EQ(read_bytes(save), before);
-    fs::remove(temporary);
-
     EXPECT_EQ(error_of([&] { save_player_data_file(save, {1, 2, 3, 4, "\xff"}); }),
               save.string() + ": cannot write the level name: not valid UTF-8 at byte 0");
     EXPECT_EQ(read_bytes(save), before);
-    EXPECT_FALSE(fs::exists(temporary));
 
     const fs::path occupied = folder / "occupied";
-    fs::create_directories(occupied / "inside");
+    fs::create_directories(occupied / "inside");  // stands in for any failure to replace the file
     EXPECT_EQ(error_of([&] { save_player_data_file(occupied, first); }),
-              "cannot rename " + occupied.string() + ".tmp over " + occupied.string() +
-                  ": Is a directory");
+              "cannot rename the new contents over " + occupied.string() + ": Is a directory");
     EXPECT_TRUE(fs::exists(occupied / "inside"));
-    EXPECT_FALSE(fs::exists(occupied.string() + ".tmp"));
+    EXPECT_EQ(read_bytes(save), before);
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 
     const fs::path elsewhere = folder / "missing" / "playerInfo.dat";
     EXPECT_EQ(error_of([&] { save_player_data_file(elsewhere, first); }),
-              "cannot create " + elsewhere.string() + ".tmp: No such file or directory");
+              "cannot create a temporary file beside " + elsewhere.string() + ": No such file or directory");
 }
 
 } // namespace

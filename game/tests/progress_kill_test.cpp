@@ -120,8 +120,13 @@ TEST(ProgressKill, BothFilesReadBackWholeAfterEveryKill) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself: " << status;
         ++kills;
-        if (fs::exists(data_dir / "settings.store.tmp") || fs::exists(data_dir / "playerInfo.dat.tmp"))
-            ++kills_mid_write;
+        bool mid_write = false;
+        for (const auto& entry : fs::directory_iterator(data_dir))
+            if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
+                mid_write = true;
+                fs::remove(entry.path());  // as the next game's lock would
+            }
+        kills_mid_write += mid_write;
         expect_whole_states(data_dir, seen);
     }
     std::printf("%d kills, %d left a temporary file behind; money reached %d, the save %g\n", kills, kills_mid_write,

@@ -1,35 +1,57 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, painted, place, ui, v
-from content.world import CALL_SPOT
+from content.kit import box, model, place, ui, v
+from content.rooms import WALLS
+from content.world import CALL_SPOT, GROUND
 
 
-PLAYER_BODY = painted((0.2, 0.35, 0.8), (0.8, 1.8, 0.8), "capsule", (0, 0.9, 0))
+PLAYER_BODY = model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))  # the player's jointed figure, feet at its origin
 
 
-def player(position, rotation=0, city=False):
-    """The player character (tag Player) and its trigger object (tag Target); in the city also its
-    walking and swimming animations, footsteps and the spot to its right that called vehicles come to."""
-    children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] if city else []
-    body = [{"class": "Animator", "controller": "walking"}, {"class": "AudioSource", "clip": "footsteps", "loop": True},
-            {"class": "CharacterMovement"}] if city else []
+def player(position, rotation=0, city=False, animator=None, children=()):
+    """The player character (tag Player): a capsule standing on its feet that the movement controller walks
+    by the move axes, and its trigger object (tag Target); in the city also its walking and swimming
+    animations, footsteps and the spot to its right that called vehicles come to. `animator` replaces the
+    city's walking animator; `children` are added below the player."""
+    if city:
+        animator = {"class": "Animator", "controller": "walking"}
+        children = [{"id": "callSpot", "name": "CallSpot", "position": list(CALL_SPOT)}] + list(children)
+    sound = [{"class": "AudioSource", "clip": "footsteps", "loop": True}] if city else []
     return {"id": "player", "name": "Player", "tag": "Player", "position": v(position), "rotation": [0, rotation, 0],
-            "components": [PLAYER_BODY, {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-                           {"class": "CapsuleCollider"}] + body,
-            "children": [{"id": "target", "name": "Target", "tag": "Target",
-                          "components": [box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]}]
-            + children}
+            "components": [PLAYER_BODY, {"class": "Rigidbody"},
+                           {"class": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]
+            + ([animator] if animator else []) + sound + [{"class": "CharacterMovement"}, {"class": "CharacterInput"}],
+            # kept clear of the floor, which it would otherwise push the body off
+            "children": [{"id": "target", "name": "Target", "tag": "Target", "components": [
+                box((0.7, 1.8, 0.7), trigger=False, center=(0, 1, 0)), {"class": "Point", "text": "pointText"}]}]
+            + list(children)}
+
+
+# The on-foot camera of the scenes the player walks around in: the mouse (or a drag on a touch screen) turns
+# it round the player, the wheel brings it nearer or farther, and it keeps in front of walls.
+ON_FOOT_VIEW = {"distance": 5, "height": 1.2, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
+                "line_of_sight_mask": [0]}
 
 
 def camera(extra=None):
-    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -5],
+    """The main camera, behind and above a player standing at the origin on the ground, looking down at it."""
+    return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],
             "components": [{"class": "Camera", "far_clip": 1000},
                            {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
+
+
+def orbit_camera():
+    """The main camera as the orbit camera behind the player, kept in front of walls, and the control
+    settings it reads."""
+    orbit = {"class": "PlayerCamera1", "target": "player", "cameraDistance": 5, "targetOffset": [0, 1.6, 0],
+             "lineOfSightMask": [WALLS]}
+    return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
 def progress_hud():
     """Save with its counters, the progress marker and the checkpoint counter."""
     return [
+        {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
         {"name": "Progress", "components": [
             {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},

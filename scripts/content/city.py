@@ -1,15 +1,15 @@
 """The city "City": everything the player meets there, put together."""
 
-from content.actors import camera, player, progress_hud, services
+from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.blocks import buildings
-from content.kit import FILL, box, button, call, look, place, ui, v
-from content.lake import lake
+from content.kit import FILL, JUMP_KEYS, box, button, call, model, painted, place, stick, ui, v
+from content.lake import lake, lake_holes
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
 from content.roads import roads
 from content.square import BALL, CASH_SPAWN, CLOCK_TOWER, GOAL_MOUTH, ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
-from content.vehicles import HELIPAD, helicopter, helicopter_hud, purchase_points, vehicle_calls
+from content.vehicles import DRIVING_VIEW, HELIPAD, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
 from content.world import DOORS, GROUND, SPAWN, STREAM_ZONE
 
 # Money lying on the home's sidewalk and in the square; a gem somewhere in the middle of the square.
@@ -28,16 +28,48 @@ def door(name, level, position, heading, row):
                   at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
 
 
+GROUND_AREA = (0, 1000)  # the city's ground, from one corner to the other on x and z alike
+
+
+def ground():
+    """The city's ground: slabs that leave the lake's holes open, one a strip between the holes' edges."""
+    lo, hi = GROUND_AREA
+    holes = lake_holes()
+    xs = sorted({lo, hi} | {h[k] for h in holes for k in (0, 1)})
+    zs = sorted({lo, hi} | {h[k] for h in holes for k in (2, 3)})
+    inside = lambda x, z: any(x0 <= x < x1 and z0 <= z < z1 for x0, x1, z0, z1 in holes)
+    out = []
+    for x0, x1 in zip(xs, xs[1:]):
+        runs = []  # the open z spans of this strip, neighbours joined
+        for z0, z1 in zip(zs, zs[1:]):
+            if inside(x0, z0):
+                continue
+            if runs and runs[-1][1] == z0:
+                runs[-1][1] = z1
+            else:
+                runs.append([z0, z1])
+        for z0, z1 in runs:
+            size = (x1 - x0, 1, z1 - z0)
+            out.append({"name": f"Ground{len(out) + 1}", "position": v(((x0 + x1) / 2, GROUND - 0.5, (z0 + z1) / 2)),
+                        "components": [box(size, trigger=False),
+                                       painted((0.35, 0.6, 0.3), (size[0], 0, size[2]), "plane", (0, 0.5, 0), material="grass")]})
+    return out
+
+
 def city():
     objs = progress_hud() + [
         services(),
         helicopter(),  # before the camera, whose helicopter camera looks it up by its tag on waking
-        player(SPAWN["ToHome"], city=True),
-        camera([{"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]},
-            {"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], "enabled": False},
+        player(SPAWN["ToHome"], DOORS["ToHome"][1], city=True),
+        # the orbit view puts the player back where the position store says, before the game camera starts
+        {"name": "OrbitView", "components": [{"class": "Camera", "enabled": False},
+            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]}]},
+        # the on-foot follow camera comes first: the sound beds and the helicopter take the first one as it
+        camera([{"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
+            {"class": "FollowCamera", "id": "driveCamera", "target": "player", "enabled": False, **DRIVING_VIEW},
             {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False},
             {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
-        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 1}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
                                           "Audio_vehicle": "driving", "Audio_mission": "missionBed",
                                           "Main_camera": "camera"}],
@@ -45,11 +77,9 @@ def city():
                       {"id": "driving", "name": "Driving", "active": False, "components": [{"class": "AudioSource", "clip": "engine", "loop": True}]},
                       {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
-            {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4}]},
-        {"name": "Ground", "position": [500, GROUND - 0.5, 500], "components": [
-            box((1000, 1, 1000), trigger=False),
-            look(material="grass", colour=(0.35, 0.6, 0.3), size=(1000, 0, 1000), center=(0, 0.5, 0), shape="plane")]},
-    ]
+            {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
+            model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
+    ] + ground()
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)
@@ -58,11 +88,10 @@ def city():
     # pickups lying in the street and the square
     for k, pos in enumerate(CASH_PICKUPS):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
-            box((1, 1, 1)), look(colour=(0.3, 0.75, 0.3), size=(1, 0.4, 1)), {"class": "money"}]})
+            box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"}]})
     x1, z1, x2, z2 = GEM_AREA
     objs.append({"name": "Gem1", "position": [x1, GROUND + 0.5, z1], "components": [
-        box((1, 1, 1)), look(colour=(0.3, 0.85, 0.95), size=(0.8, 0.8, 0.8), shape="sphere"),
-        {"class": "Gempos", "x1": x1, "x2": x2, "z1": z1, "z2": z2}]})
+        box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": x1, "x2": x2, "z1": z1, "z2": z2}]})
     # doors, each on the front of its building
     levels = ("ToGym", "ToHorse", "ToGarden", "ToHome")
     for level in levels:
@@ -95,6 +124,8 @@ def city():
     hud += h
     o, h, call_button = vehicle_calls()
     objs += o
+    entry, entry_hud = vehicle_entry()
+    objs.append(entry)
     hud += h + helicopter_hud()
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
@@ -103,7 +134,13 @@ def city():
         ui("FootPanel", "footPanel", at=FILL, children=[
             dict(call_button, components=[dict(call_button["components"][0], **place((1, 1), (1, 1), (-170, -176), (-10, -142)))]
                  + call_button["components"][1:]),
-            ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=place((1, 0), (1, 0), (-110, 20), (-20, 110)))]),
+            ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
+                {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
+               at=place((1, 0), (1, 0), (-110, 20), (-20, 110)), children=[ui("Label", text="Jump", at=FILL)])]),
+        # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
+        stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
+        stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),
+        entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
@@ -114,7 +151,7 @@ def city():
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                                          box((1, 1, 1))]},
-        {"name": "Display", "components": [{"class": "FPSdisplay"}, {"class": "TakeScreenshot"},
+        {"name": "Display", "components": [{"class": "FPSdisplay"},
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up

@@ -1,7 +1,8 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import player, progress_hud, services
-from content.kit import box, button, call, ui, v
+from content.kit import box, button, call, model, painted, ui, v
+from content.rooms import enclosure, exit_door
 
 
 # The fitness moves: class, operation, the spot the player is put at, where the offer volume stands.
@@ -15,6 +16,9 @@ FITNESS_MOVES = [
 
 # The gym stations: class, name, where they stand.
 GYM_EXIT = (0, 0, -12)
+
+
+GYM_HALL = (-20, -12, 20, 40)  # x0, z0, x1, z1: the hall's walls, the exit in the south one
 
 
 GYM_STATIONS = [("fit1", "Barbell", (-8, 0, 18)), ("fit2", "Dumbbells", (0, 0, 18)), ("fit3", "Mat", (8, 0, 18))]
@@ -41,26 +45,38 @@ def gym_animations():
     return {"gym_player": player, "gem_repetition": payer}
 
 
+def move_platforms():
+    """What the fitness moves put the player on: a boxing mat and two treadmills, their tops at the spots' heights."""
+    out = []
+    for cls, _, spot, _ in FITNESS_MOVES:
+        if not spot:
+            continue
+        x, y, z = spot
+        name = "BoxingMat" if cls == "FitnessBox" else f"Treadmill{cls[7:]}"
+        size = (2.5, y, 2.5) if cls == "FitnessBox" else (1.2, y, 2.4)
+        out.append({"name": name, "position": v((x, 0, z)), "components": [
+            box(size, trigger=False, center=(0, y / 2, 0)), painted((0.25, 0.25, 0.3), size, center=(0, y / 2, 0))]})
+    return out
+
+
 def gym():
-    kinematic = {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}
     objs = progress_hud() + [
         services(),
-        {"id": "player", "name": "Player", "tag": "Player", "position": [0, 0, 0], "components": [
-            {"class": "Animator", "controller": "gym_player"}, {"class": "CharacterInput"}, kinematic,
-            {"class": "CapsuleCollider"}], "children": [
-            {"id": "target", "name": "Target", "tag": "Target", "components": [
-                box((0.7, 2, 0.7), trigger=False), {"class": "Point", "text": "pointText"}]},
-            {"id": "barbellHands", "name": "BarbellInHands", "active": False},
-            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False},
-            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False}]},
+        player((0, 0, 0), animator={"class": "Animator", "controller": "gym_player"}, children=[
+            {"id": "barbellHands", "name": "BarbellInHands", "active": False, "position": [0, 1.55, 0.3],
+             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]},
+            {"id": "dumbbellLeft", "name": "DumbbellLeft", "active": False, "position": [-0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]},
+            {"id": "dumbbellRight", "name": "DumbbellRight", "active": False, "position": [0.3, 0.85, 0.15],
+             "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
                                   "target_offset": [0, 1.7, 0]}]},
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, -0.5, 10], "components": [box((40, 1, 60), trigger=False)]},
-        {"name": "Exit", "position": list(GYM_EXIT), "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        {"name": "Floor", "position": [0, -0.5, 10], "components": [
+            box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
+        exit_door("Exit", GYM_EXIT),
+    ] + enclosure("Wall", GYM_HALL, 0, 4, (GYM_HALL[1], GYM_EXIT[0], 3), (0.85, 0.85, 0.9))
     hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
     for cls, name, pos in GYM_STATIONS:
         payer = f"gemPayer{cls[-1]}"
@@ -79,13 +95,18 @@ def gym():
             hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start"))
             if cls == "fit1":
                 comp.update(shtanga_stat="barbellRack", shtanga_mob="barbellHands")
-                kids.append({"id": "barbellRack", "name": "BarbellRack"})
+                kids.append({"id": "barbellRack", "name": "BarbellRack", "position": [0, 1, 0],
+                             "components": [model("barbell", (1, 1, 1), (2, 0.45, 0.45))]})
             else:
                 comp.update(gantel_stat="dumbbellRack", gantel_mob1="dumbbellLeft", gantel_mob2="dumbbellRight")
-                kids.append({"id": "dumbbellRack", "name": "DumbbellRack"})
+                kids.append({"id": "dumbbellRack", "name": "DumbbellRack", "position": [0, 0.8, 0], "children": [
+                    {"name": f"Dumbbell{k + 1}", "position": [0.3 * k - 0.45, 0, 0],
+                     "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]} for k in range(4)]})
         hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
-        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp],
+        looks = [model("exercise_mat", (0.2, 0.6, 0.55), (1, 0.05, 2), (0, 0.03, 0))] if cls == "fit3" else []
+        objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp] + looks,
                      "children": kids})
+    objs += move_platforms()
     for cls, op, _, pos in FITNESS_MOVES:
         name = cls[7:]
         comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}

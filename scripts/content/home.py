@@ -1,21 +1,24 @@
 """The home "ToHome": the living room and the front door into the city."""
 
-from content.actors import camera, player, progress_hud
-from content.kit import box, button, call, painted, place
+from content.actors import orbit_camera, player, progress_hud
+from content.kit import box, button, call, model, painted, place
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
+
+HOME_ROOM = (-14, -10, 14, 14)  # x0, z0, x1, z1: the living room's walls
+FRONT_DOOR = (0, GROUND, 14)  # in the middle of its north wall
 
 
 def to_home():
     return progress_hud() + [
-        player((0, GROUND, 0)), camera(),
+        player((0, GROUND, 0)), *orbit_camera(),
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
-            box((60, 1, 60), trigger=False), painted((0.6, 0.55, 0.45), (60, 1, 60))]},
-        {"name": "FrontDoor", "position": [0, GROUND, 12], "components": [
-            box((3, 3, 1)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
+            box((60, 1, 60), trigger=False), painted((0.72, 0.52, 0.34), (60, 1, 60), material="wood")]},
+        exit_door("FrontDoor", FRONT_DOOR),
         {"name": "Doorbell", "position": [0, GROUND, 10], "components": [
             box((3, 3, 2)), {"class": "AudioSource", "clip": "doorbell", "play_on_wake": False}, {"class": "AudioON"}]},
-    ] + furnished_room()
+    ] + enclosure("Wall", HOME_ROOM, GROUND, 3.5, (FRONT_DOOR[2], FRONT_DOOR[0], 3), (0.93, 0.88, 0.78)) + furnished_room()
 
 
 def furnished_room():
@@ -25,7 +28,7 @@ def furnished_room():
             {"class": "FurnishingDisplay", "meshes": ["sofaMesh"], "colliders": ["sofaCollider"],
              "auxiliaries": ["sofaHelper"]}],
          "children": [
-             {"id": "sofaMesh", "name": "SofaMesh", "components": [painted((0.45, 0.2, 0.2), (3, 1, 1))]},
+             {"id": "sofaMesh", "name": "SofaMesh", "components": [model("sofa", (0.55, 0.22, 0.22), (3, 1, 1), (0, 0.5, 0))]},
              {"id": "sofaCollider", "name": "SofaCollider", "components": [box((3, 1, 1), trigger=False)]},
              {"id": "sofaHelper", "name": "SofaHelper"}]},
         {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},

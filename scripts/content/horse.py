@@ -1,7 +1,8 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
-from content.actors import progress_hud, services
-from content.kit import box, button, call, ui, v
+from content.actors import ON_FOOT_VIEW, player, progress_hud, services
+from content.kit import FILL, GET_IN_OUT_KEYS, JUMP_KEYS, box, button, call, hud_slot, model, painted, place, stick, ui, v
+from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
 
@@ -26,6 +27,9 @@ PALM = (0, 0, 0.1)  # the first child of a hand bone, from the hand
 SADDLE = (0, 1, 0)
 
 
+PADDOCK = (-25, -12, 25, 30)  # x0, z0, x1, z1: the fence round the stables' yard, the way out in its south side
+
+
 def horse_animation():
     """The horse stands in a random idle variant, then shakes its head (its own root motion off)."""
     return {"parameters": [{"name": "HorseFloat", "type": "float", "default": 0}], "start": "Stand",
@@ -40,20 +44,16 @@ def horse_area():
              for bone, pos in RIDER_HANDS.items()]
     objs = progress_hud() + [
         services(),
-        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 0}]},
-        {"id": "player", "name": "Player", "tag": "Player", "position": [0, GROUND, 0], "components": [
-            {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-            {"class": "CapsuleCollider", "center": [0, 1, 0]},  # standing on the ground once given its body back
-            {"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
-            {"class": "CharacterInput"}],
-         "children": [{"id": "target", "name": "Target", "tag": "Target", "components": [
-             box((0.7, 2, 0.7), trigger=False, center=(0, 1, 0)), {"class": "Point", "text": "pointText"}]}] + hands},
+        {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 1}]},
+        player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
+               children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
-            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0]},
+            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
             {"class": "PlayerCamera1", "target": "player", "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
-            box((3, 3, 4)), {"class": "Animator", "controller": "horse"},
+            box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),
+            {"class": "Animator", "controller": "horse"},
             {"class": "HorseController", "player": "player", "saddle": "saddle", "dismount_point": "dismount",
              "speed": HORSE_SPEED, "sleep_limit": HORSE_SLEEP_LIMIT},
             {"class": "IKStrides", "StrideHandle_L": "strideL", "StrideHandle_R": "strideR"},
@@ -63,13 +63,20 @@ def horse_area():
             {"id": "strideL", "name": "StrideHandleL", "position": [-0.4, 1.6, 0.8]},
             {"id": "strideR", "name": "StrideHandleR", "position": [0.4, 1.6, 0.8]}]},
         {"id": "effect", "name": "Fade", "active": False},
-        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [box((60, 1, 60), trigger=False)]},
-        {"name": "Exit", "position": [0, GROUND, -12], "components": [
-            box((3, 3, 1)), {"class": "LoadCity", "player": "target", "effect": "effect"}]},
-    ]
+        {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
+            box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
+        exit_door("Exit", (0, GROUND, PADDOCK[1])),
+    ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
-    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}]),
-           button("MountButton", ride("mount"), "Ride", "mountButton"),
-           ui("HorsePanel", "horsePanel", active=False, children=[button("Dismount", ride("dismount"), "Get off")])]
+    hud = [ui("JumpButton", "jumpButton", at=place((1, 0), (1, 0), (-110, 20), (-20, 110)),
+              comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
+                     {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
+              children=[ui("Label", text="Jump", at=FILL)]),
+           button("MountButton", ride("mount"), "Ride", "mountButton", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
+           ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
+               button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),
+           # the thumbs' controls: walking or riding on the left, turning the view on the rest of the screen
+           stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
+           stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad")]
     objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs

@@ -16,9 +16,20 @@ def place(anchor_min, anchor_max, offset_min, offset_max):
 FILL = place((0, 0), (1, 1), (0, 0), (0, 0))
 
 
-def painted(colour, size, shape="box", center=None):
-    """What the window draws for an object: a shape of that size and colour."""
+def painted(colour, size, shape="box", center=None, material=None):
+    """What the window draws for an object: a shape of that size and colour, of a material."""
     r = {"class": "Renderer", "shape": shape, "size": list(size), "color": list(colour) + [1]}
+    if center:
+        r["center"] = list(center)
+    if material:
+        r["material"] = material
+    return r
+
+
+def model(name, colour, size, center=None):
+    """What the window draws for an object: one of its built-in models fitted to a box of that size;
+    the colour is the model's own (a car's body, a figure's shirt)."""
+    r = {"class": "Renderer", "model": name, "size": list(size), "color": list(colour) + [1]}
     if center:
         r["center"] = list(center)
     return r
@@ -46,10 +57,37 @@ def ui(name, oid=None, text=None, active=True, comps=None, children=None, at=Non
     return o
 
 
-def button(name, bindings, label=None, oid=None, at=None):
+def button(name, bindings, label=None, oid=None, at=None, keys=None):
+    """A button; `keys` are the keyboard's shortcuts for it (engine key names)."""
+    click = {"class": "Button", "on_click": bindings}
+    if keys:
+        click["keys"] = list(keys)
     # dark under the default white text
-    return ui(name, oid, comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]}, {"class": "Button", "on_click": bindings}],
+    return ui(name, oid, comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]}, click],
               children=[ui("Label", text=label or name, at=FILL)], at=at)
+
+
+GET_IN_OUT_KEYS = ("e", "f")  # get into and out of whatever is offered
+
+
+JUMP_KEYS = ("space",)
+
+
+def hud_slot(column, row):
+    """A button's place in the grid at the lower right of the screen, beside the jump button: columns
+    leftwards from 0, rows upwards from 0."""
+    x1, y0 = -130 - 130 * column, 20 + 44 * row
+    return place((1, 0), (1, 0), (x1 - 120, y0), (x1, y0 + 36))
+
+
+def stick(name, horizontal, vertical, area_min, area_max, mode="stick"):
+    """An on-screen joystick over a part of the screen (fractions from the lower left) that drives two axes:
+    a stick follows the thumb from where it went down, a pad the finger's movement (a camera drag)."""
+    j = {"class": "OnScreenJoystick", "horizontal_axis": horizontal, "vertical_axis": vertical,
+         "area_min": list(area_min), "area_max": list(area_max), "mode": mode}
+    if mode == "pad":
+        j["sensitivity"] = 0.1
+    return {"name": name, "components": [j]}
 
 
 def call(obj, cls, op, arg=None):
@@ -62,16 +100,3 @@ def call(obj, cls, op, arg=None):
 def v(p):
     return [round(x, 4) for x in p]
 
-
-def look(model=None, material=None, colour=(0.8, 0.8, 0.8), size=(1, 1, 1), center=None, shape="box"):
-    """A renderer: a built-in model, or a shape whose surface is of a material."""
-    r = {"class": "Renderer", "size": list(size), "color": list(colour) + [1]}
-    if shape != "box":
-        r["shape"] = shape
-    if center:
-        r["center"] = list(center)
-    if model:
-        r["model"] = model
-    if material:
-        r["material"] = material
-    return r

@@ -3,7 +3,7 @@ their doors, the square, the park, the lake's park, the harbour, the heliport, t
 building site."""
 
 from content import streets
-from content.kit import box, look, v
+from content.kit import box, model, painted, v
 from content.prefabs import BENCH, BUILDING, TREE, instance
 from content.world import DOORS, GROUND, HARBOUR, LAKE
 
@@ -41,16 +41,16 @@ def surface(name, rect, material, colour, lift=0.01):
     """Flat ground of a material over a rect, drawn just above the grass."""
     cx, cz = centre(rect)
     return {"name": name, "position": v((cx, GROUND + lift, cz)), "components": [
-        look(material=material, colour=colour, size=(rect[2] - rect[0], 0, rect[3] - rect[1]), shape="plane")]}
+        painted(colour, (rect[2] - rect[0], 0, rect[3] - rect[1]), "plane", material=material)]}
 
 
-def wall(name, rect, height, material, colour, model=None):
+def wall(name, rect, height, material, colour):
     """A solid straight piece (fence, hedge, railing) over a rect on the ground."""
     cx, cz = centre(rect)
     size = (rect[2] - rect[0], height, rect[3] - rect[1])
     return {"name": name, "position": v((cx, GROUND, cz)), "components": [
         box(size, trigger=False, center=(0, height / 2, 0)),
-        look(model=model, material=material, colour=colour, size=size, center=(0, height / 2, 0))]}
+        painted(colour, size, "box", (0, height / 2, 0), material=material)]}
 
 
 def barrier(name, rect, height=2):
@@ -71,12 +71,12 @@ def door_panel(level, width=2.4, height=3):
     """The door itself on its building's front, facing the way the player comes out."""
     (x, y, z), heading = DOORS[level]
     return {"name": f"{level[2:]}FrontDoor", "position": v((x, y, z)), "rotation": [0, heading, 0], "components": [
-        look(material="wood", colour=(0.45, 0.28, 0.15), size=(width, height, 0.2), center=(0, height / 2, 0.1))]}
+        painted((0.45, 0.28, 0.15), (width, height, 0.2), "box", (0, height / 2, 0.1), material="wood")]}
 
 
 def sign(name, position, heading, colour):
     return {"name": name, "position": v(position), "rotation": [0, heading, 0], "components": [
-        look(model="sign", colour=colour, size=(4, 1.2, 0.3), center=(0, 0.6, 0))]}
+        model("sign", colour, (4, 1.2, 0.3), (0, 0.6, 0))]}
 
 
 def home():
@@ -91,7 +91,7 @@ def gym():
     hall = (x, GYM_LOT[1], GYM_LOT[2], GYM_LOT[3])
     return [special_building("Gym", hall, 14, (0.3, 0.42, 0.62), (0.5, 0.52, 0.55)),
             {"name": "GymWindows", "position": v((x - 0.1, y, z)), "components": [
-                look(material="glass", colour=(0.55, 0.75, 0.9), size=(0.2, 8, 44), center=(0, 5, 0))]},
+                painted((0.55, 0.75, 0.9), (0.2, 8, 44), "box", (0, 5, 0), material="glass")]},
             door_panel("ToGym", 4, 3.5), sign("GymSign", (x - 0.3, y + 4.2, z), heading, (0.2, 0.6, 0.9))]
 
 
@@ -105,7 +105,7 @@ def stables():
             surface("Paddock", paddock, "grass", (0.55, 0.6, 0.3), 0.02),
             wall("PaddockFence", (paddock[0], z, paddock[2], z + 0.3), 1.4, "wood", (0.55, 0.4, 0.25)),
             {"name": "PaddockHorse", "position": v((px, GROUND, pz)), "rotation": [0, 60, 0], "components": [
-                look(model="horse", colour=(0.45, 0.3, 0.2), size=(1, 2, 2.6), center=(0, 1, 0))]}]
+                model("horse", (0.45, 0.3, 0.2), (1, 2, 2.6), (0, 1, 0))]}]
 
 
 def garden():
@@ -120,7 +120,7 @@ def garden():
             hedge("GardenHedgeNorth", (x + 1, z1 - 1, x1, z1)),
             surface("GardenLawn", inside, "grass", (0.35, 0.65, 0.3), 0.02),
             {"name": "GardenGate", "position": v((x, y, z)), "rotation": [0, heading, 0], "components": [
-                look(model="gate", material="metal", colour=(0.2, 0.2, 0.22), size=(4, 3, 0.3), center=(0, 1.5, 0))]},
+                dict(model("gate", (0.2, 0.2, 0.22), (4, 3, 0.3), (0, 1.5, 0)), material="metal")]},
             sign("GardenSign", (x - 0.3, y + 3.2, z + 3), heading, (0.4, 0.8, 0.4))] + trees
 
 

@@ -1,21 +1,104 @@
 """The main menu "ToMenu": three pages of the sliding menu kit and the objects kept across loads."""
 
-from content.kit import FILL, button, call, place, ui
+from content.kit import FILL, button, call, model, painted, place, ui
+
+
+def backdrop():
+    """What the menu's camera looks at behind the pages: a corner of the city in the sun."""
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -9], "rotation": [12, 0, 0],
+         "components": [{"class": "Camera"}]},
+        {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
+        {"name": "Backdrop", "children": [
+            {"name": "Grass", "components": [painted((0.38, 0.64, 0.3), (200, 0, 200), "plane", material="grass")]},
+            {"name": "Road", "position": [0, 0.01, 6], "rotation": [0, 90, 0],
+             "components": [painted((0.3, 0.3, 0.32), (10, 0, 120), "plane", material="road")]},
+            {"name": "Car", "position": [-2.5, 1, 5], "rotation": [0, 70, 0],
+             "components": [model("car", (0.85, 0.12, 0.12), (2, 1.5, 4.4), (0, -0.25, 0))]},
+            {"name": "Player", "position": [2, 0, 1], "rotation": [0, 200, 0],
+             "components": [model("figure", (0.2, 0.45, 0.9), (0.6, 1.8, 0.4), (0, 0.9, 0))]},
+            {"name": "Tree1", "position": [-9, 0, 14], "components": [model("tree", (0.25, 0.6, 0.25), (3, 6, 3), (0, 3, 0))]},
+            {"name": "Tree2", "position": [7, 0, 16], "components": [model("tree", (0.3, 0.62, 0.22), (3.5, 7, 3.5), (0, 3.5, 0))]},
+            {"name": "House", "position": [-4, 0, 30], "components": [
+                painted((0.92, 0.8, 0.62), (14, 12, 8), center=(0, 6, 0), material="facade")]},
+            {"name": "Tower", "position": [12, 0, 40], "components": [
+                painted((0.55, 0.7, 0.85), (10, 30, 10), center=(0, 15, 0), material="facade")]}]},
+    ]
+
+
+NAV_BAR = 0.12  # the navigation bar's share of the screen's height, along the bottom edge
+
+BUTTON_SIZE, BUTTON_GAP = (360, 60), 30
+
+# The sibling games: a table of two columns and three rows, over the middle of the Games page.
+CELL_SIZE, CELL_GAP, CELL_COLUMNS, CELL_ROWS = (560, 130), 20, 2, 3
+SIBLINGS_TABLE = place((0.5, 0.5), (0.5, 0.5),
+                       (-(CELL_COLUMNS * CELL_SIZE[0] + (CELL_COLUMNS + 1) * CELL_GAP) / 2, -140),
+                       ((CELL_COLUMNS * CELL_SIZE[0] + (CELL_COLUMNS + 1) * CELL_GAP) / 2,
+                        -140 + CELL_ROWS * CELL_SIZE[1] + (CELL_ROWS + 1) * CELL_GAP))
+
+
+CELL_COLOUR, BAR_COLOUR = [0.2, 0.3, 0.45, 0.9], [0.1, 0.12, 0.18, 0.85]
+
+
+def label(text, name="Label", size=32):
+    """A text over the whole of its parent, centred."""
+    return {"name": name, "components": [dict({"class": "RectLayout"}, **FILL),
+                                         {"class": "Text", "text": text, "font_size": size, "alignment": "middle_center"}]}
+
+
+def menu_button(name, bindings, text, at):
+    """A button of the menu, its label sized for the 1920 x 1080 page."""
+    return dict(button(name, bindings, text, at=at), children=[label(text)])
+
+
+def column_place(i, count, centre_y=0):
+    """Button i of a column of `count`, from the top, around `centre_y` above the page's middle."""
+    w, h = BUTTON_SIZE
+    top = centre_y + (count * h + (count - 1) * BUTTON_GAP) / 2 - i * (h + BUTTON_GAP)
+    return place((0.5, 0.5), (0.5, 0.5), (-w / 2, top - h), (w / 2, top))
+
+
+def grid_place(i):
+    """Cell i of the sibling table, row by row from its top left."""
+    w, h = CELL_SIZE
+    column, row = i % CELL_COLUMNS, i // CELL_COLUMNS
+    x = CELL_GAP + column * (w + CELL_GAP)
+    top = -CELL_GAP - row * (h + CELL_GAP)
+    return place((0, 1), (0, 1), (x, top - h), (x + w, top))
+
+
+SIBLINGS = 6  # the sibling games the Games page offers
+LINKS = {**{f"promo{i}": f"https://example.com/store/sibling-{i}" for i in range(1, SIBLINGS + 1)},
+         "developerPage": "https://example.com/store/developer", "storeListing": "https://example.com/store/quarnel",
+         "privacyPolicy": "https://example.com/privacy"}
+
+# The pages in strip order: the label of the page's navigation icon, the page, where its column of buttons
+# is centred (above the page's middle), and the buttons: name, MenuScript operation, label, the link it opens.
+MENU_PAGES = [
+    ("Play", "PlayPage", 0, [("Play", "Play", "Play", None), ("Quit", "Exit", "Quit", None)]),
+    ("Games", "GamesPage", -300, [("MoreGames", "MoreGames", "More games", "developerPage")]),
+    ("More", "MorePage", 0, [("Rate", "Rate", "Rate us", "storeListing"), ("Privacy", "PP", "Privacy policy", "privacyPolicy"),
+                             ("Share", "ShareTo", "Share", None)]),
+]
+
+
+def page_buttons(centre_y, buttons):
+    m = lambda op: [call("menuObj", "MenuScript", op)]
+    return [menu_button(name, m(op), text, column_place(i, len(buttons), centre_y))
+            for i, (name, op, text, _) in enumerate(buttons)]
 
 
 def to_menu():
-    links = {f"promo{i}": f"https://example.com/store/sibling-{i}" for i in range(1, 7)}
-    links.update(developerPage="https://example.com/store/developer", storeListing="https://example.com/store/quarnel",
-                 privacyPolicy="https://example.com/privacy")
-    m = lambda op: [call("menuObj", "MenuScript", op)]
-    # the pages side by side along the strip the manager slides; all show while it is dragged
-    page = lambda pid, name, kids, i: {"id": pid, "name": name, "components": [
-        {"class": "RectLayout", "anchor_min": [i, 0], "anchor_max": [i + 1, 1], "offset_min": [0, 0], "offset_max": [0, 0]}],
-        "children": kids}
-    cells = [ui(f"Sibling{i}", f"sibling{i}", comps=[{"class": "Image"}, {"class": "Pavo_Cell"},
-                                       {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
-                                                                        call("menuObj", "MenuScript", f"OpenPromo{i}")]}],
-                children=[ui("Label", text=f"Sibling title {i}")]) for i in range(1, 7)]
+    # each page stretched over the strip: the manager moves page i a screen width along it for itself
+    page = lambda name, kids: {"id": name[0].lower() + name[1:], "name": name,
+                               "components": [dict({"class": "RectLayout"}, **FILL)], "children": kids}
+    pages = {name: page_buttons(centre_y, buttons) for _, name, centre_y, buttons in MENU_PAGES}
+    cells = [ui(f"Sibling{i}", f"sibling{i}", at=grid_place(i - 1), comps=[
+        {"class": "Image", "color": CELL_COLOUR}, {"class": "Pavo_Cell"},
+        {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
+                                         call("menuObj", "MenuScript", f"OpenPromo{i}")]}],
+        children=[label(f"Sibling title {i}")]) for i in range(1, SIBLINGS + 1)]
     return [
         {"name": "Keep", "components": [
             {"class": "SaveSystem"},
@@ -27,12 +110,13 @@ def to_menu():
          "children": [{"id": "wide", "name": "Wide", "active": False},
                       {"id": "standard", "name": "Standard", "active": False},
                       {"id": "narrow", "name": "Narrow", "active": False}]},
-        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **links)]},
-        {"name": "Main Camera", "tag": "MainCamera", "components": [{"class": "Camera"}]},
+        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **LINKS)]},
+    ] + backdrop() + [
         {"name": "Canvas", "components": [
-            {"class": "Canvas"},
+            # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
+            {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5},
             {"class": "Pavo_Manager", "id": "pages", "vStartingPanel": 0, "ShowNavIcons": True,
-             "NavDirection": "Bottom", "vNavThicknessPerc": 0.12,
+             "NavDirection": "Bottom", "vNavThicknessPerc": NAV_BAR,
              "vPanelList": [
                  {"vPanel": "playPage", "vName": "Play", "vPanelIcon": "iconPlay", "vFloatingMenu": ["header"]},
                  {"vPanel": "gamesPage", "vName": "Games", "vPanelIcon": "iconGames", "vFloatingMenu": ["header"],
@@ -42,19 +126,18 @@ def to_menu():
              {"name": "Main", "components": [{"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1],
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],
               "children": [
-                  page("playPage", "PlayPage", [button("Play", m("Play"), "Play", at=place((0.5, 0.5), (0.5, 0.5), (-90, 10), (90, 60))),
-                                                button("Quit", m("Exit"), "Quit", at=place((0.5, 0.5), (0.5, 0.5), (-90, -60), (90, -10)))], 0),
-                  page("gamesPage", "GamesPage", [
-                      ui("Siblings", comps=[{"class": "Image"}, {"class": "Pavo_Table", "id": "siblings",
-                                                                 "vScrollType": "Vertical"}], children=cells),
-                      button("MoreGames", m("MoreGames"), "More games")], 1),
-                  page("morePage", "MorePage", [button("Rate", m("Rate"), "Rate us"),
-                                                button("Privacy", m("PP"), "Privacy policy"),
-                                                button("Share", m("ShareTo"), "Share")], 2)]},
-             ui("Header", "header", at=place((0, 1), (1, 1), (0, -50), (0, 0)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Title", text="Quarnel", at=FILL)]),
-             ui("Footer", "footer", at=place((0, 0), (1, 0), (0, 0), (0, 40)), comps=[{"class": "Image", "raycast_target": False}, {"class": "Pavo_Floating"}],
-                children=[ui("Version", text="Quarnel 5", at=FILL)]),
+                  page("PlayPage", pages["PlayPage"]),
+                  page("GamesPage", [ui("Siblings", at=SIBLINGS_TABLE, comps=[
+                      {"class": "Image", "color": [0, 0, 0, 0.25]},
+                      {"class": "Pavo_Table", "id": "siblings", "vScrollType": "Vertical"}], children=cells)]
+                       + pages["GamesPage"]),
+                  page("MorePage", pages["MorePage"])]},
+             ui("Header", "header", at=place((0, 1), (1, 1), (0, -90), (0, 0)),
+                comps=[{"class": "Image", "color": BAR_COLOUR, "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[label("Quarnel", "Title", 56)]),
+             ui("Footer", "footer", at=place((0, NAV_BAR), (1, NAV_BAR), (0, 0), (0, 50)),
+                comps=[{"class": "Image", "color": BAR_COLOUR, "raycast_target": False}, {"class": "Pavo_Floating"}],
+                children=[label("Quarnel 5", "Version")]),
              {"id": "iconPlay", "name": "IconPlay", "active": False},
              {"id": "iconGames", "name": "IconGames", "active": False},
              {"id": "iconMore", "name": "IconMore", "active": False}]},

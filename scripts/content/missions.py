@@ -1,7 +1,7 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
 from content import streets
-from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, painted, place, ui, v
+from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, model, place, ui, v
 from content.world import GROUND
 
 
@@ -80,6 +80,19 @@ def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
 
 
+def start_zone(n):
+    return MISSION_PLACES[n]["start"]
+
+
+def checkpoint(n, k):
+    """The k-th checkpoint of mission n's route, from 1."""
+    return MISSION_PLACES[n]["checkpoints"][k - 1]
+
+
+def reward_zone(n):
+    return MISSION_PLACES[n]["reward"]
+
+
 def mission_objects(n, kind, money, gem, extra):
     cls = f"Mission{n:02d}"
     places = MISSION_PLACES[n]
@@ -89,7 +102,7 @@ def mission_objects(n, kind, money, gem, extra):
             "RewardPanel": ids["reward"], "CheckpointController": ids["route"], "Player": "target",
             "AudioEffect": ids["effect"], start_name(n): ids["start"], f"Sign{n}": ids["sign"],
             "money": money, "gem": gem}
-    comps = [box((4, 3, 4)), painted((0.95, 0.8, 0.15), (4, 0.1, 4))]
+    comps = [box((4, 3, 4)), model("pad", (0.95, 0.8, 0.15), (4, 0.1, 4))]
     if kind != "nopanel":
         comp.update(CheckpointPanel="checkpointPanel", CheckpointText="checkpointText")
     if kind == "countdown":
@@ -100,7 +113,7 @@ def mission_objects(n, kind, money, gem, extra):
         comps.append({"class": "AudioSource", "clip": "warning", "enabled": False})
     comps.append(comp)
     cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v(p), "rotation": [0, heading, 0],
-            "components": [box((5, 3, 1.5)), painted((0.95, 0.5, 0.1), (5, 3, 0.3), center=(0, 1.5, 0)),
+            "components": [box((5, 3, 1.5)), model("checkpoint", (0.95, 0.5, 0.1), (5, 3, 1)),
                            {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]}
            for k, (p, heading) in enumerate(zip(places["checkpoints"], places["headings"]))]
     objs = [
@@ -108,11 +121,12 @@ def mission_objects(n, kind, money, gem, extra):
             {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
             {"id": ids["start"], "name": start_name(n)},
             {"id": ids["sign"], "name": f"Sign{n}"}]},
+        # the reward zone belongs to the route, so that it is there only while the mission runs
         {"id": ids["route"], "name": f"Route{n}", "active": False, "components": [
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
-             "Arrow": "arrowTurn"}], "children": cps},
-        {"name": f"RewardZone{n}", "position": v(places["reward"]), "components": [
-            box((4, 3, 4)), painted((0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]},
+             "Arrow": "arrowTurn"}], "children": cps + [
+            {"name": f"RewardZone{n}", "position": v(places["reward"]), "components": [
+                box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
         objs.append({"name": f"SegmentMarker{n}", "position": v(places["marker"]), "components": [

@@ -1,7 +1,7 @@
 """Templates the city places many times: a building, a lamp post, a tree, a bench. A scene names
 one with instance(), which gives the placement and the fields that differ."""
 
-from content.kit import box, look, v
+from content.kit import box, model, painted, v
 
 
 BUILDING = "City/Building"
@@ -13,18 +13,17 @@ TEMPLATES = {
     # a unit box scaled by the instance: its facade, a roof a little over its top, and a collider
     BUILDING: {"name": "Building", "components": [
         box((1, 1, 1), trigger=False, center=(0, 0.5, 0)),
-        look(material="facade", colour=(0.75, 0.72, 0.66), center=(0, 0.5, 0)),
-        look(material="roof", colour=(0.3, 0.3, 0.32), size=(1.01, 0.01, 1.01), center=(0, 1.005, 0))]},
+        painted((0.75, 0.72, 0.66), (1, 1, 1), "box", (0, 0.5, 0), material="facade"),
+        painted((0.3, 0.3, 0.32), (1.01, 0.01, 1.01), "box", (0, 1.005, 0), material="roof")]},
     # a car running into it knocks it over (its trigger); put back once nobody sees it
     LAMP_POST: {"name": "LampPost", "components": [
-        box((0.6, 4, 0.6), center=(0, 2, 0)), look(model="lamp_post", colour=(0.25, 0.25, 0.28), size=(0.4, 6, 0.4),
-                                                   center=(0, 3, 0)), {"class": "AddRig"}]},
+        box((0.6, 4, 0.6), center=(0, 2, 0)), model("lamp_post", (0.25, 0.25, 0.28), (0.4, 6, 0.4), (0, 3, 0)), {"class": "AddRig"}]},
     TREE: {"name": "Tree", "components": [
         box((0.8, 4, 0.8), trigger=False, center=(0, 2, 0)),
-        look(model="tree", colour=(0.25, 0.55, 0.25), size=(4, 8, 4), center=(0, 4, 0))]},
+        model("tree", (0.25, 0.55, 0.25), (4, 8, 4), (0, 4, 0))]},
     BENCH: {"name": "Bench", "components": [
         box((2, 1, 0.8), trigger=False, center=(0, 0.5, 0)),
-        look(model="bench", material="wood", colour=(0.55, 0.4, 0.25), size=(2, 1, 0.8), center=(0, 0.5, 0))]},
+        dict(model("bench", (0.55, 0.4, 0.25), (2, 1, 0.8), (0, 0.5, 0)), material="wood")]},
 }
 
 

@@ -2,7 +2,7 @@
 road with a crossing over every street that leaves it, and lamp posts along the kerbs."""
 
 from content import streets
-from content.kit import look, v
+from content.kit import painted, v
 from content.prefabs import LAMP_POST, instance
 from content.world import GROUND
 
@@ -23,9 +23,9 @@ def _piece(a, b):
     width = 2 * streets.CORRIDOR_HALF
     sizes = ((road, 2 * streets.ROAD_HALF), (walk, width)) if along_x else ((2 * streets.ROAD_HALF, road), (width, walk))
     return {"name": f"Street {ax},{az} - {bx},{bz}", "position": v(((ax + bx) / 2, GROUND + 0.01, (az + bz) / 2)),
-            "components": [look(material="sidewalk", colour=SIDEWALK, size=(sizes[1][0], 0, sizes[1][1]), shape="plane")],
+            "components": [painted(SIDEWALK, (sizes[1][0], 0, sizes[1][1]), "plane", material="sidewalk")],
             "children": [{"name": "Road", "position": [0, 0.01, 0], "components": [
-                look(material="road", colour=ROAD, size=(sizes[0][0], 0, sizes[0][1]), shape="plane")]}]}
+                painted(ROAD, (sizes[0][0], 0, sizes[0][1]), "plane", material="road")]}]}
 
 
 def _junction(j):
@@ -36,14 +36,14 @@ def _junction(j):
         at = half + cw / 2
         size = (cw, 0, 2 * half) if dx else (2 * half, 0, cw)
         crossings.append({"name": "Crossing", "position": v((dx * at, 0.03, dz * at)), "components": [
-            look(colour=CROSSING, size=size, shape="plane")]})
+            painted(CROSSING, size, "plane")]})
     onward = [junction_id(b) for a, b in streets.SEGMENTS if a == j]
     node = {"class": "TrafficJunction", "id": junction_id(j)}
     if onward:
         node["streets"] = onward
     return {"name": f"Junction {j[0]},{j[1]}", "position": v((j[0], GROUND, j[1])), "components": [node],
             "children": [{"name": "Road", "position": [0, 0.02, 0], "components": [
-                look(material="road", colour=ROAD, size=(2 * half, 0, 2 * half), shape="plane")]}] + crossings}
+                painted(ROAD, (2 * half, 0, 2 * half), "plane", material="road")]}] + crossings}
 
 
 LAMP_KERB = streets.ROAD_HALF + 0.8  # lamp posts stand this far from the centre line, on the sidewalk

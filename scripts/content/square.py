@@ -1,6 +1,6 @@
 """The square and the park: the clock, the goal, the cash spawner, trees, sign, fountain and gate."""
 
-from content.kit import box, look, v
+from content.kit import box, model, painted, v
 from content.landmarks import FOUNTAIN, PARK_TREES, PARKING_GATE
 from content.prefabs import BENCH, TREE, instance
 from content.world import GROUND
@@ -18,7 +18,7 @@ def clock_tower(position):
         dict({"class": "ClockDigitGroup", "id": gid, "maximum": maximum}, **({"next": nxt} if nxt else {}))]}
     return {"name": "ClockTower", "position": v(position), "components": [
         box((5, 14, 5), trigger=False, center=(0, 7, 0)),
-        look(model="clock_tower", colour=(0.7, 0.62, 0.5), size=(5, 14, 5), center=(0, 7, 0)),
+        model("clock_tower", (0.85, 0.78, 0.65), (5, 14, 5), (0, 7, 0)),
         {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
          "clockSpeed": 60, "pointFlicker": True, "reverse": False}], "children": [
         {"name": "Digital", "position": [0, 9, -2.6], "components": [
@@ -38,17 +38,17 @@ def goal_park(mouth, ball):
     return [
         {"name": "Ball", "tag": "Udar", "position": v(ball), "components": [
             {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, {"class": "SphereCollider", "radius": 0.5},
-            look(colour=(0.95, 0.95, 0.95), shape="sphere")]},
+            painted((0.95, 0.95, 0.95), (1, 1, 1), "sphere")]},
         {"name": "GoalMouth", "position": v(mouth), "components": [
-            box((6, 3, 2)), look(model="goal", colour=(0.95, 0.95, 0.95), size=(6, 3, 2), center=(0, 1.5, 0)),
+            box((6, 3, 2)), model("goal", (1, 1, 1), (6, 2.4, 2), (0, 1.2, 0)),
             {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
         {"id": "goalPrize", "name": "GoalPrize", "active": False, "position": v((mouth[0] + 8, GROUND + 0.5, mouth[2])),
-         "components": [box((1, 1, 1)), look(colour=(0.3, 0.85, 0.95), size=(0.8, 0.8, 0.8), shape="sphere"),
+         "components": [box((1, 1, 1)), model("gem", (0.85, 0.3, 0.95), (0.8, 0.8, 0.8)),
                         {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
-                                         "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
+                         "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
         {"name": "GoalArrow", "position": v((ball[0], GROUND + 3, ball[2])), "components": [
             {"class": "LookAtTargetController", "id": "goalArrowTurn", "smooth": True, "damping": 4},
-            look(model="arrow", colour=(0.95, 0.75, 0.1), size=(0.6, 0.3, 1.5))]},
+            model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
     ]
 
 
@@ -60,7 +60,7 @@ def spawner(point):
 
 
 def cash_bundle():
-    return {"name": "CashBundle", "components": [box((1, 1, 1)), look(colour=(0.3, 0.75, 0.3), size=(1, 0.4, 1)),
+    return {"name": "CashBundle", "components": [box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)),
                                                  {"class": "money"}]}
 
 
@@ -80,12 +80,11 @@ def ambient():
                for k, (x, z, r) in enumerate(SQUARE_BENCHES)]
     return trees + benches + [
         {"name": "Sign", "position": [CLOCK_TOWER[0] - 20, GROUND + 4, CLOCK_TOWER[2]], "components": [
-            {"class": "AlwaysRotate", "vSpeed": 5}, look(model="sign", colour=(0.9, 0.4, 0.2), size=(3, 1.5, 0.3))]},
+            {"class": "AlwaysRotate", "vSpeed": 5}, model("sign", (0.15, 0.45, 0.85), (1.4, 3, 0.2), (0, -2.5, 0))]},
         {"name": "Fountain", "position": v(FOUNTAIN), "components": [
-            box((6, 1.2, 6), trigger=False, center=(0, 0.6, 0)),
-            look(model="fountain", colour=(0.75, 0.75, 0.78), size=(6, 3, 6), center=(0, 1.5, 0)),
+            box((6, 1.2, 6), trigger=False, center=(0, 0.6, 0)), model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
             {"class": "ParticleSystem", "duration": 2, "loop": True, "play_on_wake": False}, {"class": "Particle_play"}]},
         {"name": "ParkingGate", "position": v(PARKING_GATE), "rotation": [0, 90, 0], "components": [
-            box((6, 3, 2)), look(model="gate", colour=(0.9, 0.8, 0.2), size=(6, 1.2, 0.3), center=(0, 1, 0)),
+            box((6, 3, 2)), model("gate", (0.85, 0.15, 0.1), (6, 1.5, 0.6), (0, 0.75, 0)),
             {"class": "Animator", "controller": "gate"}, {"class": "AnimatorON"}]},
     ]

@@ -4,10 +4,10 @@ with its waiting crowd, and the lamp posts a car knocks over."""
 import random
 
 from content import streets
-from content.kit import box, look, v
+from content.kit import box, model, painted, v
 from content.prefabs import instance
 from content.roads import lamp_posts
-from content.vehicles import GROUND_VEHICLES
+from content.vehicles import GROUND_VEHICLES, body_box, driving
 from content.world import GROUND
 
 TRAFFIC_CLEAR_DISTANCE = 600  # traffic cars drive all over the city: removed only this far from the player
@@ -101,7 +101,7 @@ def walker_template(k):
 
 
 def _walker(name, colour, speed=None, pos=None):
-    o = {"name": name, "components": [look(model="pedestrian", colour=colour, size=(0.8, 1.8, 0.8), center=(0, 0.9, 0))]}
+    o = {"name": name, "components": [model("pedestrian", colour, (0.8, 1.8, 0.8), (0, 0.9, 0))]}
     if speed:
         o["components"].append({"class": "Pedestrian", "speed": speed})
     if pos:
@@ -110,11 +110,15 @@ def _walker(name, colour, speed=None, pos=None):
 
 
 def traffic_templates():
-    """The kinds of traffic car and walker, a template each, and the slots that recycle them."""
+    """The kinds of traffic car and walker, a template each, and the slots that recycle them. The player
+    may take any of the cars."""
+    size = (2, 1.5, 4.4)
+    controller, seat = driving("Traffic", size, 0)
     car = lambda name, colour, cruise: {"name": name, "tag": "Vehicle", "components": [
-        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, box((2, 1.5, 4.4), trigger=False, center=(0, 0.75, 0)),
-        look(model="car", colour=colour, size=(2, 1.5, 4.4), center=(0, 0.75, 0)),
-        {"class": "AiVehicle", "status": "traffic", "speed": cruise}, {"class": "ColCalculate", "spark": "template:City/Sparks"}]}
+        {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, body_box(size, 0),
+        model("car", colour, size, (0, size[1] / 2, 0)),
+        {"class": "AiVehicle", "status": "traffic", "speed": cruise}, {"class": "ColCalculate", "spark": "template:City/Sparks"},
+        controller], "children": [seat]}
     cars, walkers = list(CAR_KINDS.values()), list(WALKER_KINDS.values())
     out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}", *cars[k]) for k in range(3)}
     out.update({f"City/Traffic/{kind}Car": car(f"{kind}Car", *look_) for kind, look_ in CAR_KINDS.items()})
@@ -122,7 +126,7 @@ def traffic_templates():
     out.update({f"City/Traffic/{kind}Walker": _walker(f"{kind}Walker", *look_) for kind, look_ in WALKER_KINDS.items()})
     # the bus stop's crowd stands where its template does, and is removed and brought back there
     crowd = [_walker(f"Waiting{k + 1}", walkers[k][0], pos=(0.8 * (k - 1), 0, 0.6 * (k % 2))) for k in range(3)]
-    out["City/Traffic/Waiting"] = dict({"name": "Waiting", "position": v(BUS_STOP), "children": crowd})
+    out["City/Traffic/Waiting"] = {"name": "Waiting", "position": v(BUS_STOP), "children": crowd}
     out["City/Sparks"] = {"name": "Sparks", "components": [
         {"class": "ParticleSystem", "duration": 0.5, "play_on_wake": False}, {"class": "Particle_play"}]}
     slot = lambda name, kind, distance: {"name": name, "components": [
@@ -140,6 +144,6 @@ def street():
     objs += [slot("PedestrianSlot", f"PedestrianSlot{k + 1}", p, yaw, walker_template(k))
              for k, (p, yaw) in enumerate(PEDESTRIAN_SLOTS)]
     objs.append({"name": "BusStop", "position": v(BUS_STOP), "rotation": [0, 270, 0], "components": [
-        dict(look(model="bus_stop", colour=(0.3, 0.5, 0.45), size=(3, 2.5, 1), center=(0, 1.25, 0)), id="busStopLook"),
+        dict(model("bus_stop", (0.3, 0.5, 0.45), (3, 2.5, 1), (0, 1.25, 0)), id="busStopLook"),
         {"class": "Destry2", "myRoot": "template:City/Traffic/Waiting", "myBody": "busStopLook"}]})
     return objs + lamp_posts()

@@ -1,6 +1,6 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import box, button, call, look, ui, v
+from content.kit import FILL, GET_IN_OUT_KEYS, box, button, call, hud_slot, model, place, stick, ui, v
 from content.world import GROUND
 
 
@@ -30,11 +30,80 @@ VEHICLE_CLEAR_DISTANCE = 200  # a recycling slot removes its vehicle beyond this
 HELIPAD = (583, GROUND, 280)  # in the middle of the heliport
 
 
-def vehicle_template(name, size, model, colour):
+# The look of each ground vehicle, by its template's name: the model and its body's colour.
+VEHICLE_LOOKS = {"Motorbike": ("motorbike", (0.95, 0.45, 0.1)), "Car1": ("car", (0.85, 0.12, 0.12)),
+                 "Car2": ("car", (0.15, 0.4, 0.85))}
+
+
+# How each drives (DrivableVehicle's fields): the bike quick and nimble, the first car fast, the second
+# heavier in its turns.
+VEHICLE_HANDLING = {
+    "Motorbike": {"max_speed": 26, "reverse_speed": 5, "acceleration": 12, "brake": 30, "steer_speed": 120, "grip": 8},
+    "Car1": {"max_speed": 32, "reverse_speed": 8, "acceleration": 11, "brake": 26, "steer_speed": 85, "grip": 6},
+    "Car2": {"max_speed": 28, "reverse_speed": 8, "acceleration": 9, "brake": 24, "steer_speed": 75, "grip": 5},
+    "Traffic": {"max_speed": 24, "reverse_speed": 7, "acceleration": 8, "brake": 24, "steer_speed": 75, "grip": 6},
+}
+
+
+BODY_CLEARANCE = 0.2  # between the road and a vehicle's body box: the wheels carry it over seams and kerbs
+
+
+CALLED_RIDE_HEIGHT = 1  # a called vehicle is brought one unit above the call spot, its origin that high over its wheels
+
+
+ENTRY_REACH = 2  # how near the player stands to a vehicle's body to be offered it
+
+
+def body_box(size, wheels):
+    """A vehicle's body: its box from the clearance over the wheels (at height `wheels` below the origin)
+    up to its full height."""
+    height = size[1] - BODY_CLEARANCE
+    return box((size[0], height, size[2]), trigger=False, center=(0, BODY_CLEARANCE + height / 2 - wheels, 0))
+
+
+def driving(handling, size, wheels):
+    """What a vehicle needs to be driven: the controller with its handling, and the driver's seat (a child),
+    where a bike's rider sits up astride it and a car's driver low on the left, inside the body."""
+    bike = size[0] < 1
+    place = [0, 0.1 - wheels, 0] if bike else [-size[0] / 4, -0.4 - wheels, 0]
+    return ({"class": "DrivableVehicle", "seat": "seat", "ride_height": wheels, **VEHICLE_HANDLING[handling]},
+            {"id": "seat", "name": "Seat", "position": v(place)})
+
+
+def vehicle_template(name, size):
+    center = (0, size[1] / 2 - CALLED_RIDE_HEIGHT, 0)
+    look, colour = VEHICLE_LOOKS[name]
+    controller, seat = driving(name, size, CALLED_RIDE_HEIGHT)
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-        box(size, trigger=False, center=(0, size[1] / 2 - 1, 0)),
-        look(model=model, colour=colour, size=size, center=(0, size[1] / 2 - 1, 0))]}
+        body_box(size, CALLED_RIDE_HEIGHT), model(look, colour, size, center), controller,
+        {"class": "AiVehicle", "status": "empty_off"}, {"class": "ColCalculate", "spark": "template:City/Sparks"}],
+        "children": [seat]}
+
+
+# The chase camera while driving (the game camera's second follow camera): farther and higher than on
+# foot, swinging back behind the vehicle a moment after the player last turned it.
+DRIVING_VIEW = {"target_offset": [0, 1, 0], "distance": 8, "height": 2, "smooth_time": 0.2, "look": True,
+                "recentre_after": 1.5, "zoom_speed": 10, "min_distance": 4, "max_distance": 18,
+                "line_of_sight_mask": [0]}
+
+
+def vehicle_entry():
+    """The way into the ground vehicles by the player, its own and the traffic's: the entry offers the nearest
+    one, its Drive button (or E or F) seats the player, switching the sound bed to driving, ending a swim and
+    widening the player's trigger box so that checkpoints and zones are met from the road; Get out reverses it."""
+    obj = {"id": "vehicleEntry", "name": "VehicleEntry", "components": [
+        {"class": "VehicleEntry", "player": "player", "reach": ENTRY_REACH, "get_in_button": "carGetIn",
+         "on_foot_panel": "footPanel", "driving_panel": "drivingPanel", "on_foot_camera": "cityFollow",
+         "vehicle_camera": "driveCamera"}]}
+    get_in = [call("vehicleEntry", "VehicleEntry", "get_in"), call("soundObj", "AudioControl", "Start_vehicle"),
+              call("lake", "SwimmingAnimator", "GetCar"), call("target", "Point", "Trig")]
+    get_out = [call("vehicleEntry", "VehicleEntry", "get_out"), call("soundObj", "AudioControl", "End_vehicle"),
+               call("target", "Point", "TrigOff")]
+    hud = [button("GetInCar", get_in, "Drive", "carGetIn", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
+           ui("DrivingPanel", "drivingPanel", at=FILL, children=[
+               button("GetOut", get_out, "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)])]
+    return obj, hud
 
 
 HELI_STATIONS = [(292, GROUND, 272), (735, GROUND, 200)]  # the harbour's plaza, the lake's park
@@ -44,12 +113,13 @@ def helicopter():
     """The helicopter: its root flies (flight controller, rotor, body); the cabin notices the player
     and the landing stations."""
     return {"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
-        {"class": "Rigidbody", "use_gravity": False}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
-        look(model="helicopter", colour=(0.85, 0.2, 0.15), size=(4, 3, 8), center=(0, 1.5, 0)),
+        # it settles on the ground where it is left or called to; the flight controller holds it up in the air
+        {"class": "Rigidbody", "use_gravity": True}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
+        model("helicopter", (0.95, 0.75, 0.15), (4, 3, 8), (0, 1.5, 0)),
         {"class": "HelicopterController", "touch_control": True, "enabled": False},
         {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
         "children": [
-            {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0]},
+            {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0], "components": [model("rotor", (1, 1, 1), (10, 0.3, 10))]},
             {"id": "heliBody", "name": "Body", "components": [{"class": "Animator", "controller": "heli_body"}]},
             {"id": "heliSound", "name": "Sound", "components": [{"class": "AudioSource", "clip": "rotor", "loop": True}]},
             {"id": "seat", "name": "Seat", "position": [0, 1, 1]},
@@ -64,13 +134,19 @@ def helicopter():
 
 
 def helicopter_hud():
+    """Fly (or E or F) by the helicopter; in flight Get out, the map, and a stick for the lift and the turn on the
+    right of the screen (the move stick on the left flies forward and turns); Land here at a station."""
     h = lambda op: [call("cabin", "Heli", op)]
-    return [button("GetInHeli", h("In"), "Fly", "heliGetIn"),
-            ui("HeliControls", "heliControls", children=[
-                button("GetOut", h("Out"), "Get out"),
-                ui("HeliPanel", "heliPanel", children=[button("Map", h("MapOpen"), "Map")]),
-                button("CloseMap", h("MapClose"), "Close the map")]),
-            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut"), active=False)]  # shown at a station
+    return [button("GetInHeli", h("In"), "Fly", "heliGetIn", at=hud_slot(0, 1), keys=GET_IN_OUT_KEYS),
+            ui("HeliControls", "heliControls", at=FILL, children=[
+                button("GetOut", h("Out"), "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
+                ui("HeliPanel", "heliPanel", at=FILL, children=[
+                    button("Map", h("MapOpen"), "Map", at=hud_slot(1, 0)),
+                    stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
+                button("CloseMap", h("MapClose"), "Close the map", at=hud_slot(1, 1))]),
+            # shown at a station
+            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1), keys=GET_IN_OUT_KEYS),
+                 active=False)]
 
 
 def purchase_points():
@@ -92,16 +168,18 @@ def vehicle_calls():
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
     objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
-        box((12, 6, 12)), look(material="metal", colour=(0.85, 0.7, 0.2), size=(10, 0, 10), center=(0, 0.03, 0), shape="plane")]}
+        box((12, 6, 12)), model("pad", (0.2, 0.45, 0.8), (10, 0.1, 10), (0, 0.05, 0))]}
              for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [
         {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
         {"class": "CallCarPanel"}]})
     c = lambda op: [call("caller", "mask", op)]
-    hud = [ui("CallPanel", comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
-              children=[button(op[4:], c(op), f"Call the {op[4:].lower()}") for op in
-                        ("CallMoto", "CallCar1", "CallCar2", "CallAir")]),
+    # a column beside the right edge's buttons, clear of the get-in buttons below
+    column = lambda k: place((1, 1), (1, 1), (-340, -132 - 40 * k), (-180, -98 - 40 * k))
+    hud = [ui("CallPanel", at=FILL, comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
+              children=[button(op[4:], c(op), f"Call the {op[4:].lower()}", at=column(k)) for k, op in
+                        enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
            ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False),
            ui("NoRoom", "noRoom", text="No room for it here")]
     return objs, hud, button("CallButton", c("OpenClosePanel"), "Vehicles")

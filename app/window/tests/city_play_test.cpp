@@ -3,7 +3,6 @@
 // with F9 in the city and read back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,14 +57,14 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
     std::ofstream(shots / "city.script") << "frames 60\n"
                                          << pointer_click(layout.play)
                                          << "expect log \"scene loaded: ToHome\"\n"
-                                            "move Player 0 20 12\n"
+                                            "walk-to 0 14\n"
                                             "seconds 4\n"
                                             "expect log \"scene loaded: City\"\n"
                                             "frames 5\n"
                                             "key press f9\n"
                                             "frames 3\n"
                                             "move Player 300 20 169\n"
-                                            "frames 3\n"
+                                            "seconds 2\n"  // the camera catches up with the player
                                             "expect active CityHud/InfoPanel1\n"
                                             "expect inactive Route1\n"
                                          << pointer_click(layout.start)
@@ -84,8 +83,9 @@ TEST(CityPlay, ThePointerPlaysFromTheMenuIntoAMissionAndTheScreenshotsShowTheCit
         EXPECT_NE(shot->at({width / 2.0f, height - 5.0f}), shot->at({width / 2.0f, 5}));
         EXPECT_GE(shot->colours_in(layout.money).size(), 2u);
     }
-    // The Start button's panel is drawn only in the second picture: colours
-    // the street behind it does not have.
-    const auto street = city.colours_in(layout.start), panel = mission.colours_in(layout.start);
-    EXPECT_TRUE(std::any_of(panel.begin(), panel.end(), [&](const auto& c) { return !street.count(c); }));
+    // The mission's yellow start pad lies under the player only in the second picture.
+    const Rect lower_middle{width / 4.0f, 0, width / 2.0f, height / 2.0f};
+    auto yellow = [](window_test::Rgb c) { return c.r > 80 && c.r > 1.5 * c.b && c.g > 1.5 * c.b && c.r > 0.9 * c.g; };
+    EXPECT_EQ(city.count_in(lower_middle, yellow), 0u);
+    EXPECT_GT(mission.count_in(lower_middle, yellow), 1000u);
 }

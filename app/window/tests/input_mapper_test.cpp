@@ -140,3 +140,71 @@ TEST_F(Mapped, FingersBecomeTouchesNumberedFromZero) {
     frame({as_mouse});
     EXPECT_FALSE(input.pointer_button(0));
 }
+
+// A click or a key tap faster than a step is still seen: down in one step,
+// up in the next.
+TEST_F(Mapped, APressLetGoWithinAStepIsSeenForOneStep) {
+    frame({key_event(SDLK_F9, true), key_event(SDLK_F9, false), button(SDL_BUTTON_LEFT, true, 10, 10),
+           button(SDL_BUTTON_LEFT, false, 10, 10), finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), finger(SDL_FINGERUP, 5, 0.5f, 0.5f)});
+    EXPECT_TRUE(input.key_down("f9"));
+    EXPECT_TRUE(input.pointer_button_down(0));
+    ASSERT_EQ(input.touch_count(), 1u);
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::began);
+    frame({});
+    EXPECT_TRUE(input.key_up("f9"));
+    EXPECT_TRUE(input.pointer_button_up(0));
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::ended);
+    frame({});
+    EXPECT_FALSE(input.key("f9"));
+    EXPECT_EQ(input.touch_count(), 0u);
+    // Pressed again at once: the second press holds, its own release is due.
+    frame({key_event(SDLK_u, true), key_event(SDLK_u, false)});
+    frame({key_event(SDLK_u, true)});
+    EXPECT_TRUE(input.key("u"));
+    frame({});
+    EXPECT_TRUE(input.key("u")) << "still held";
+}
+
+// The UI covers the left half of the window: a click there is a click; one on
+// the free right half captures the mouse until Escape or until the UI comes
+// under the pointer.
+TEST(MappedCapture, AClickOnTheFreeScreenCapturesTheMouseForLooking) {
+    engine::Input input;
+    float ui_right = 400;
+    InputMapper mapper{input, [&](Vec2 p) { return p.x < ui_right; }};
+    mapper.set_sizes({800, 600}, {800, 600});
+    auto frame = [&](std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& e : events) mapper.handle(e);
+        mapper.finish_frame();
+        input.latch();
+    };
+    frame({button(SDL_BUTTON_LEFT, true, 100, 100), button(SDL_BUTTON_LEFT, false, 100, 100)});
+    EXPECT_FALSE(mapper.captured()) << "a click on the UI";
+    frame({button(SDL_BUTTON_LEFT, true, 600, 300), motion(300, 300, -300, 0), button(SDL_BUTTON_LEFT, false, 300, 300)});
+    EXPECT_FALSE(mapper.captured()) << "a drag from the free screen onto the UI";
+
+    frame({button(SDL_BUTTON_LEFT, true, 600, 300)});
+    frame({button(SDL_BUTTON_LEFT, false, 600, 300)});
+    EXPECT_TRUE(mapper.captured());
+    EXPECT_TRUE(input.pointer_button_up(0)) << "the capturing click itself still reaches the game";
+    frame({motion(100, 300, 8, -3)});
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 8 * InputMapper::mouse_axis_per_pixel);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 3 * InputMapper::mouse_axis_per_pixel);
+    EXPECT_EQ(input.pointer_position(), (Vec2{600, 300})) << "the pointer stays where the click was";
+    EXPECT_TRUE(input.mouse_used());
+    frame({button(SDL_BUTTON_LEFT, true, 100, 300)});
+    EXPECT_FALSE(input.pointer_button(0)) << "no clicks through a hidden cursor";
+
+    frame({key_event(SDLK_ESCAPE, true)});
+    EXPECT_FALSE(mapper.captured());
+    EXPECT_TRUE(input.key_down("escape")) << "Escape still pauses";
+    frame({key_event(SDLK_ESCAPE, false), button(SDL_BUTTON_LEFT, false, 600, 300)});
+
+    frame({button(SDL_BUTTON_LEFT, true, 600, 300), button(SDL_BUTTON_LEFT, false, 600, 300)});
+    ASSERT_TRUE(mapper.captured());
+    ui_right = 700;  // a panel opens under the pointer
+    frame({});
+    EXPECT_FALSE(mapper.captured());
+    frame({motion(610, 300, 10, 0)});
+    EXPECT_EQ(input.axis("Mouse X"), 0);
+}

@@ -60,6 +60,13 @@ struct Png {
         const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
         return {p[0], p[1], p[2]};
     }
+    template <class Pred>
+    std::size_t count_in(Rect r, Pred&& keep) const {
+        std::size_t n = 0;
+        for (float y = r.y; y < r.y + r.height; ++y)
+            for (float x = r.x; x < r.x + r.width; ++x) n += keep(at({x, y}));
+        return n;
+    }
     std::set<Rgb> colours_in(Rect r) const {
         std::set<Rgb> out;
         for (float y = r.y; y < r.y + r.height; ++y)

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/window/tests/screenshot_png.h"
 #include "app/window/tests/window_run.h"
+#include "engine/core/world.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -85,4 +88,32 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
             changed += before.at({x, y}) != after.at({x, y});
     EXPECT_GT(changed, total / 50) << changed << " of " << total;
     EXPECT_EQ(before.at(layout.red_box), after.at(layout.red_box));
+}
+
+// A click in the window hands the configured https link to the desktop's
+// opener, started without a shell: here a stand-in for it on the PATH that
+// writes down the arguments it was given.
+TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const std::string link = "https://example.com/store/quarnel?from=window&then=$(touch${IFS}pwned)";
+    TempFolder work;
+    const fs::path opened = work.path() / "opened";
+    const fs::path opener =
+        work.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + shell_quoted(opened.string()) + "\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const fs::path script =
+        work.write("links.script", "input-only\nframes 3\npress Canvas/Rate\nexpect log open link: " + link + "\n");
+    const fs::path shots = work.path() / "shots";
+    TempFolder data;
+    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
+                                        data.path().string(), "--script", script.string(), "--screenshots",
+                                        shots.string(), "--width", std::to_string(width), "--height",
+                                        std::to_string(height)},
+                                       {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("expectations 1, failures 0"), std::string::npos) << run.out;
+    for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)  // the opener runs beside the game
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(work.read("opened"), link + "\n") << "one argument, the link whole";
+    EXPECT_FALSE(fs::exists(shots / "pwned")) << "no shell read the link";
 }

@@ -1,5 +1,5 @@
 // Plays a script in the real window on a scene and checks that every
-// expectation held; the screenshots land in `shots`.
+// expectation held; the screenshots land in `shots`. Gives the transcript.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +9,12 @@
 
 #include "app/tests/run_quarnel.h"
 #include "app/window/tests/screenshot_png.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/tests/temp_folder.h"
+#include "engine/ui/rect_layout.h"
 
-inline void play_in_window(const std::filesystem::path& content, const std::string& scene,
+inline std::string play_in_window(const std::filesystem::path& content, const std::string& scene,
                            const std::filesystem::path& script, const std::filesystem::path& shots, int width,
                            int height, int expectations) {
     TempFolder data;
@@ -19,12 +22,27 @@ inline void play_in_window(const std::filesystem::path& content, const std::stri
                                         data.path().string(), "--script", script.string(), "--screenshots",
                                         shots.string(), "--width", std::to_string(width), "--height",
                                         std::to_string(height)});
-    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("expectations " + std::to_string(expectations) + ", failures 0"), std::string::npos)
         << run.out;
+    return run.out;
 }
 
 namespace window_test {
+
+// A scene played headless for one frame on a screen of the window's size, to
+// ask where it lays things out.
+struct HeadlessLayout {
+    engine::World world;
+
+    HeadlessLayout(const std::filesystem::path& content, const std::string& scene, int width, int height)
+        : world({content, {}, 1}) {
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        world.scenes().load(scene);
+        world.step(0.02f);
+    }
+    Rect rect(const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); }
+};
 
 // The script lines of a pointer click at the centre of `r`, as a player's
 // tap: move, press, release, each given a few frames.

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/packages/character/character_input.h"
 #include "engine/packages/field_checks.h"
-#include "engine/physics/collider.h"
+#include "engine/packages/ground_probe.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -81,14 +81,10 @@ void CharacterMovement::on_physics_step() {
     if (direction.length_squared() > 1e-6f) face(direction);
 }
 
-// The height of the ground within reach below `point`, ignoring the
-// character's own colliders.
-std::optional<float> CharacterMovement::ground_below(Vec3 point, const Rigidbody& body) const {
-    Ray ray{point + Vec3::up() * step_height, {0, -1, 0}};
-    auto& physics = world().service<Physics>();
-    for (const RayHit& hit : physics.ray_cast_all(ray, step_height + ground_snap, ground_mask, TriggerQuery::ignore))
-        if (hit.collider->attached_rigidbody() != &body) return hit.point.y;
-    return std::nullopt;
+// The height of the ground within reach below `point`.
+std::optional<float> CharacterMovement::ground_under(Vec3 point) const {
+    return ground_below(world().service<Physics>(), point + Vec3::up() * step_height, step_height + ground_snap,
+                        ground_mask, object());
 }
 
 // Puts the feet on the ground below them, or on a step just ahead, and holds
@@ -96,9 +92,9 @@ std::optional<float> CharacterMovement::ground_below(Vec3 point, const Rigidbody
 // counts as walking on.
 bool CharacterMovement::stick_to_ground(Rigidbody& body, Vec3 direction) {
     Vec3 feet = transform().position();
-    std::optional<float> ground = ground_below(feet, body);
+    std::optional<float> ground = ground_under(feet);
     if (direction.length_squared() > 1e-6f)
-        if (auto step = ground_below(feet + direction.normalized() * step_reach, body))
+        if (auto step = ground_under(feet + direction.normalized() * step_reach))
             ground = std::max(ground.value_or(*step), *step);
     if (!ground) return false;
     transform().set_position({feet.x, *ground, feet.z});

@@ -56,7 +56,7 @@ public:
 
 private:
     Vec3 wanted_direction() const;
-    std::optional<float> ground_below(Vec3 point, const Rigidbody& body) const;
+    std::optional<float> ground_under(Vec3 point) const;
     bool stick_to_ground(Rigidbody& body, Vec3 direction);
     void face(Vec3 direction);
 

@@ -1,10 +1,13 @@
 #include "engine/packages/helicopter/helicopter_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/vehicle_motion.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -24,6 +27,16 @@ static const Registration<HelicopterController> registration("HelicopterControll
 void HelicopterController::on_enable() {
     current_yaw = transform().euler_angles().y;
     velocity_ = motion_velocity(object());
+}
+
+// Left in the air, it comes straight down level instead of drifting on.
+void HelicopterController::on_disable() {
+    transform().set_rotation(Quat::euler(0, transform().euler_angles().y, 0));
+    if (auto* body = get_component<Rigidbody>()) {
+        body->velocity = {0, std::min(body->velocity.y, 0.0f), 0};
+        body->angular_velocity = {};
+    }
+    velocity_ = {};
 }
 
 float HelicopterController::read_axis(const std::string& name) const {

@@ -10,8 +10,10 @@
 // With touch_control the axes are read through VirtualInput (the on-screen
 // controls, else the engine's input); without it only the engine's input
 // counts, so the touch controls can be switched off while a map is open.
-// Enabling takes current_yaw from the object's heading; a disabled controller
-// leaves the helicopter to physics.
+// Enabling takes current_yaw from the object's heading; disabling levels the
+// helicopter on that heading and takes away its horizontal speed and any
+// climb, so one left in the air comes straight down; then it is left to
+// physics.
 #pragma once
 
 #include <string>
@@ -35,6 +37,7 @@ public:
     float response = 2;        // per second
 
     void on_enable() override;
+    void on_disable() override;
     void on_physics_step() override;
 
 private:

@@ -3,11 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
-#include "engine/packages/character/character_input.h"
+#include "engine/packages/character/seating.h"
 #include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/vehicle_motion.h"
-#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -34,25 +33,13 @@ SceneObject& HorseController::find_player() const {
     throw MissingReference("HorseController.player (no active object tagged \"Player\")");
 }
 
-// Seated riders neither walk nor fall; their body is given back on dismount.
-static void seat_person(SceneObject& person, bool seated) {
-    if (auto* body = person.get_component<Rigidbody>()) {
-        body->is_kinematic = seated;
-        body->velocity = {};
-    }
-    if (auto* input = person.get_component<CharacterInput>()) input->set_enabled(!seated);
-}
-
 // A rider animator from scene data or a clone has no rider behind it.
 void HorseController::on_wake() { rider_animator.reset(); }
 
 void HorseController::mount() {
     if (ridden()) return;
     SceneObject& person = find_player();
-    seat_person(person, true);
-    person.set_parent(saddle ? saddle.get() : &object());
-    person.transform().set_local_position({});
-    person.transform().set_local_rotation(Quat::identity());
+    seat_person(person, saddle ? *saddle : object());
     rider_ = person;
     rider_animator = person.get_component<Animator>();
     sleeping = false;
@@ -68,11 +55,7 @@ void HorseController::dismount() {
 
     const Transform& horse = transform();
     Vec3 place = dismount_point ? dismount_point->transform().position() : horse.position() - horse.right() * 1.5f;
-    Vec3 f = horse.forward();
-    person->set_parent(nullptr);
-    person->transform().set_position(place);
-    person->transform().set_rotation(Quat::look_rotation({f.x, 0, f.z}));
-    seat_person(*person, false);
+    unseat_person(*person, place, horse.forward());
 }
 
 void HorseController::on_physics_step() {

@@ -1,11 +1,10 @@
 // HorseController: a horse the player rides.
 //
 // mount (a button's operation) seats the player on `saddle` (the horse itself
-// when empty): the player becomes its child at the saddle's place and facing,
-// its rigid body is made kinematic and its CharacterInput disabled, and
+// when empty), at the saddle's place and facing (see seating.h), and
 // rider_animator becomes the player's Animator. dismount puts the player down
-// at `dismount_point` (else 1.5 units to the horse's left), gives back its
-// input and body, and empties rider_animator. rider_animator is empty
+// at `dismount_point` (else 1.5 units to the horse's left), facing the
+// horse's way, and empties rider_animator. rider_animator is empty
 // whenever nobody rides. `player` may be left empty: mount then takes the
 // active object tagged "Player".
 //

@@ -1,14 +1,19 @@
 #include "engine/packages/vehicles/drivable_vehicle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/character/seating.h"
 #include "engine/packages/field_checks.h"
 #include "engine/packages/follow_camera/follow_camera.h"
+#include "engine/packages/ground_probe.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/traffic/ai_vehicle.h"
-#include "engine/packages/vehicles/vehicle_motion.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask_codec.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -26,11 +31,55 @@ static const Registration<DrivableVehicle> registration("DrivableVehicle", [](au
     c.field("acceleration", &DrivableVehicle::acceleration, package_checks::not_negative);
     c.field("brake", &DrivableVehicle::brake, package_checks::not_negative);
     c.field("steer_speed", &DrivableVehicle::steer_speed, package_checks::not_negative);
+    c.field("grip", &DrivableVehicle::grip, package_checks::not_negative);
+    c.field("ride_height", &DrivableVehicle::ride_height, package_checks::not_negative);
+    c.field("step_height", &DrivableVehicle::step_height, package_checks::not_negative);
+    c.field("ground_mask", &DrivableVehicle::ground_mask);
     c.op("get_in", &DrivableVehicle::get_in);
     c.op("get_out", &DrivableVehicle::get_out);
     c.op("driven", +[](DrivableVehicle& v) { return v.driven(); });
     c.op("speed", +[](DrivableVehicle& v) { return v.speed(); });
 });
+
+namespace {
+
+constexpr float ground_snap = 0.5f;     // how far below the wheels the ground still holds them
+constexpr float exit_clearance = 0.8f;  // between the body's side and where the driver stands
+constexpr float person_radius = 0.4f;
+constexpr float settle_reach = 3;       // how far a parked vehicle looks down for the ground
+constexpr float max_step_fraction = 0.45f;  // of the body's length, travelled in one physics step
+
+struct EnabledVehicles : Service {
+    explicit EnabledVehicles(World&) {}
+    std::vector<Ref<DrivableVehicle>> list;
+};
+
+Vec3 level(Vec3 v) {
+    Vec3 l{v.x, 0, v.z};
+    return l.length_squared() > 1e-8f ? l.normalized() : Vec3::forward();
+}
+
+}  // namespace
+
+std::vector<DrivableVehicle*> DrivableVehicle::all(const World& world) {
+    std::vector<DrivableVehicle*> out;
+    if (const auto* enabled = world.find_service<EnabledVehicles>())
+        for (const auto& v : enabled->list)
+            if (DrivableVehicle* vehicle = v.try_get()) out.push_back(vehicle);
+    return out;
+}
+
+void DrivableVehicle::on_enable() { world().service<EnabledVehicles>().list.emplace_back(*this); }
+
+void DrivableVehicle::on_disable() {
+    if (auto* enabled = world().find_service<EnabledVehicles>())
+        std::erase_if(enabled->list, [&](const Ref<DrivableVehicle>& v) { return !v || v.try_get() == this; });
+}
+
+// A vehicle placed or brought back above the ground comes down onto it.
+void DrivableVehicle::on_start() {
+    if (!driven()) settle();
+}
 
 SceneObject& DrivableVehicle::find_player() const {
     if (SceneObject* p = player.try_get()) return *p;
@@ -38,69 +87,188 @@ SceneObject& DrivableVehicle::find_player() const {
     throw MissingReference("DrivableVehicle.player (no active object tagged \"Player\")");
 }
 
-static void set_kinematic(SceneObject& object, bool kinematic) {
-    if (auto* body = object.get_component<Rigidbody>()) {
-        body->is_kinematic = kinematic;
-        body->velocity = {};
+Rigidbody* DrivableVehicle::body() const { return get_component<Rigidbody>(); }
+
+Rigidbody* DrivableVehicle::dynamic_body() const {
+    Rigidbody* b = body();
+    return b && !b->is_kinematic ? b : nullptr;
+}
+
+float DrivableVehicle::speed() const {
+    const Rigidbody* b = dynamic_body();
+    return dot(b ? b->velocity : velocity_, level(transform().forward()));
+}
+
+// Half the extents of the body's box, in its own axes; a vehicle without one
+// counts as a small car.
+Vec3 DrivableVehicle::half_size() const {
+    for (const Collider* c : object().get_components<Collider>())
+        if (!c->is_trigger && c->enabled())
+            if (WorldShape shape = c->world_shape(); shape.kind == WorldShape::box) return shape.half_extents;
+    return {1, 0.75f, 2};
+}
+
+// The middle of the body's box, where the way out starts.
+Vec3 DrivableVehicle::cabin() const {
+    for (const Collider* c : object().get_components<Collider>())
+        if (!c->is_trigger && c->enabled()) return c->world_shape().center;
+    return transform().position() + Vec3::up() * 0.75f;
+}
+
+float DrivableVehicle::distance_to(Vec3 point) const {
+    for (const Collider* c : object().get_components<Collider>()) {
+        if (c->is_trigger || !c->enabled()) continue;
+        WorldShape box = c->world_shape();
+        if (box.kind != WorldShape::box) continue;
+        Vec3 local = box.rotation.inverse() * (point - box.center);
+        Vec3 h = box.half_extents;
+        Vec3 nearest{clamp(local.x, -h.x, h.x), clamp(local.y, -h.y, h.y), clamp(local.z, -h.z, h.z)};
+        return (local - nearest).length();
     }
+    return engine::distance(point, transform().position());
 }
 
 void DrivableVehicle::get_in() {
     if (driven()) return;
     SceneObject& person = find_player();
-    SceneObject& place = seat ? *seat : object();
-    set_kinematic(person, true);
-    person.set_parent(&place);
-    person.transform().set_local_position({});
-    person.transform().set_local_rotation(Quat::identity());
-    person.set_active(false);
+    seat_person(person, seat ? *seat : object());
+    if (Rigidbody* b = body()) {
+        b->is_kinematic = false;
+        b->velocity = {};
+    }
     if (FollowCamera* camera = on_foot_camera.try_get()) camera->set_enabled(false);
-    if (SceneObject* camera = vehicle_camera.try_get()) camera->set_active(true);
+    if (FollowCamera* camera = vehicle_camera.try_get()) {
+        camera->target = object();
+        camera->set_enabled(true);
+    }
     if (auto* ai = get_component<AiVehicle>()) ai->status = VehicleStatus::player;
     driver_ = person;
-    speed_ = 0;
+    velocity_ = {};
 }
 
 void DrivableVehicle::get_out() {
     SceneObject* person = driver_.try_get();
     if (!person) return;
+    Vec3 place = exit_place();
     driver_.reset();
-    speed_ = 0;
-    drive_horizontally(object(), {}, 0);
+    velocity_ = {};
+    if (Rigidbody* b = body()) {
+        b->velocity = {};
+        b->angular_velocity = {};
+        b->is_kinematic = true;
+    }
+    settle();
     if (auto* ai = get_component<AiVehicle>()) ai->status = VehicleStatus::empty_on;
-
-    const Transform& car = transform();
-    Vec3 place = exit_point ? exit_point->transform().position() : car.position() - car.right() * 2;
-    Vec3 f = car.forward();
-    person->set_parent(nullptr);
-    person->transform().set_position(place);
-    person->transform().set_rotation(Quat::look_rotation({f.x, 0, f.z}));
-    person->set_active(true);
-    set_kinematic(*person, false);
-    if (SceneObject* camera = vehicle_camera.try_get()) camera->set_active(false);
+    unseat_person(*person, place, transform().forward());
+    if (FollowCamera* camera = vehicle_camera.try_get()) camera->set_enabled(false);
     if (FollowCamera* camera = on_foot_camera.try_get()) camera->set_enabled(true);
+}
+
+Vec3 DrivableVehicle::exit_place() const {
+    const Transform& t = transform();
+    Vec3 from = cabin();
+    Vec3 h = half_size();
+    Vec3 right = level(t.right()), forward = level(t.forward());
+    std::vector<Vec3> spots;
+    if (const SceneObject* exit = exit_point.try_get()) spots.push_back(exit->transform().position());
+    for (Vec3 side : {-right * (h.x + exit_clearance), right * (h.x + exit_clearance),
+                      -forward * (h.z + exit_clearance), forward * (h.z + exit_clearance)})
+        spots.push_back(t.position() + side);
+
+    auto& physics = world().service<Physics>();
+    for (Vec3 spot : spots) {
+        Vec3 out = Vec3{spot.x, from.y, spot.z} - from;
+        float reach = out.length() + person_radius;
+        bool blocked = false;
+        for (const RayHit& hit : physics.ray_cast_all({from, out}, reach, default_ray_mask, TriggerQuery::ignore))
+            if (!hit.object().is_descendant_of(object())) blocked = true;
+        if (blocked) continue;
+        float top = from.y + h.y;
+        if (auto ground = ground_below(physics, {spot.x, top, spot.z}, top - from.y + h.y + ride_height + settle_reach,
+                                       ground_mask, object()))
+            return {spot.x, *ground, spot.z};
+    }
+    return from + Vec3::up() * h.y;
 }
 
 void DrivableVehicle::on_physics_step() {
     if (!driven()) return;
     const VirtualInput& input = world().service<VirtualInput>();
-    steer(clamp(input.axis(throttle_axis), -1, 1), clamp(input.axis(steering_axis), -1, 1), frame_time());
+    drive(clamp(input.axis(throttle_axis), -1, 1), clamp(input.axis(steering_axis), -1, 1), frame_time());
 }
 
-// Throttle forward speeds up to max_speed, backward brakes and then reverses;
-// no throttle rolls to a stop at a quarter of the braking rate. Steering turns in proportion to the speed up
-// to a third of max_speed, and the other way round when reversing.
-void DrivableVehicle::steer(float throttle, float steering, float dt) {
+float DrivableVehicle::forward_speed_towards(float speed, float throttle, float dt) const {
     float wanted = throttle >= 0 ? throttle * max_speed : throttle * reverse_speed;
-    bool braking = speed_ * throttle < 0;
+    bool braking = speed * throttle < 0;
     float rate = braking ? brake : (throttle == 0 ? brake * 0.25f : acceleration);
-    speed_ = move_towards(speed_, wanted, rate * dt);
+    return move_towards(speed, wanted, rate * dt);
+}
 
-    float grip = max_speed > 0 ? clamp(speed_ / (max_speed / 3), -1, 1) : 0;
-    transform().rotate({0, steering * steer_speed * grip * dt, 0}, Space::world);
-    Vec3 f = transform().forward();
-    Vec3 heading = Vec3{f.x, 0, f.z}.normalized();
-    drive_horizontally(object(), heading * speed_, dt);
+void DrivableVehicle::drive(float throttle, float steering, float dt) {
+    Rigidbody* b = dynamic_body();
+    Vec3 v = b ? b->velocity : velocity_;
+    Vec3 f = level(transform().forward());
+    Vec3 r = level(transform().right());
+    float along = forward_speed_towards(dot(v, f), throttle, dt);
+    float across = dot(v, r);
+
+    float grip_of_speed = max_speed > 0 ? clamp(along / (max_speed / 3), -1, 1) : 0;
+    transform().rotate({0, steering * steer_speed * grip_of_speed * dt, 0}, Space::world);
+    Vec3 carried = f * along + r * across;
+    Vec3 f2 = level(transform().forward());
+    Vec3 r2 = level(transform().right());
+    along = dot(carried, f2);
+    across = dot(carried, r2) * std::exp(-grip * dt);
+
+    float step_limit = max_step_fraction * 2 * half_size().z / dt;
+    along = clamp(along, -step_limit, step_limit);
+    Vec3 horizontal = f2 * along + r2 * across;
+    float vertical = keep_on_ground(v.y, along * dt);
+    if (b) {
+        b->velocity = {horizontal.x, vertical, horizontal.z};
+        b->angular_velocity = {};
+    } else {
+        velocity_ = {horizontal.x, vertical, horizontal.z};
+        transform().set_position(transform().position() + velocity_ * dt);
+    }
+}
+
+// The ground under the middle and just ahead of the leading end (by this
+// step's travel), the higher of the two, within step_height above the wheels
+// and ground_snap below them.
+std::optional<float> DrivableVehicle::ground_height(float step) const {
+    auto& physics = world().service<Physics>();
+    Vec3 from = transform().position() + Vec3::up() * (step_height - ride_height);
+    std::optional<float> ground = ground_below(physics, from, step_height + ground_snap, ground_mask, object());
+    if (step != 0) {
+        float reach = half_size().z + std::fabs(step);
+        Vec3 ahead = level(transform().forward()) * (step > 0 ? reach : -reach);
+        if (auto kerb = ground_below(physics, from + ahead, step_height + ground_snap, ground_mask, object()))
+            ground = std::max(ground.value_or(*kerb), *kerb);
+    }
+    return ground;
+}
+
+// Puts the wheels on the ground and returns the vertical speed: none there,
+// falling without ground.
+float DrivableVehicle::keep_on_ground(float vertical_speed, float step) {
+    auto& physics = world().service<Physics>();
+    Rigidbody* b = dynamic_body();
+    bool body_falls = b && b->use_gravity;
+    std::optional<float> ground = vertical_speed > 0 ? std::nullopt : ground_height(step);
+    if (!ground) return body_falls ? vertical_speed : vertical_speed + physics.gravity.y * frame_time();
+    Vec3 p = transform().position();
+    transform().set_position({p.x, *ground + ride_height, p.z});
+    if (body_falls) b->add_force(-physics.gravity * b->mass);
+    return 0;
+}
+
+void DrivableVehicle::settle() {
+    auto& physics = world().service<Physics>();
+    Vec3 p = transform().position();
+    if (auto ground = ground_below(physics, p - Vec3::up() * (ride_height - step_height), settle_reach, ground_mask,
+                                   object()))
+        transform().set_position({p.x, *ground + ride_height, p.z});
 }
 
 }  // namespace engine

@@ -1,35 +1,56 @@
 // DrivableVehicle: a car or motorbike the player gets into and out of.
 //
-// get_in (a button's operation) seats the player: the player object becomes a
-// child of `seat` (the vehicle itself when empty) and is deactivated, its
-// rigid body is made kinematic, the on-foot camera is disabled, the vehicle's
-// own camera object is activated, and an AiVehicle on the vehicle is set to
-// "driven by the player". get_out reverses it all and puts the player down at
-// `exit_point` (else two units to the vehicle's left), facing the vehicle's
-// heading; the vehicle stops and its AiVehicle becomes "empty and on".
+// get_in seats the player on `seat` (the vehicle itself when empty; see
+// seating.h): the player rides along, still active, so its trigger object
+// goes on meeting checkpoints and zones. The vehicle's body turns dynamic, so
+// that walls, props and traffic stop it; the on-foot camera is disabled and
+// the vehicle camera enabled and aimed at the vehicle; an AiVehicle on it
+// becomes "driven by the player". get_out stops the vehicle, makes its body
+// kinematic again (a parked car is solid to walkers), puts the player down on
+// the ground beside it (see exit_place) and turns everything back; the
+// AiVehicle becomes "empty and on". `player` may be left empty: get_in then
+// takes the active object tagged "Player".
 //
-// While driven, "Vertical" (through VirtualInput) works the throttle, reverse
-// and brake, and "Horizontal" steers, more so the faster the vehicle goes.
-// `player` may be left empty: get_in then takes the active object tagged
-// "Player".
+// Handling, every physics step while driven: "Vertical" (through
+// VirtualInput) works the throttle, brake and reverse, "Horizontal" steers.
+// The forward speed eases towards throttle times max_speed (reverse_speed
+// backwards) at `acceleration`, against the motion at `brake`, and rolls to a
+// stop at a quarter of the braking rate; it starts each step from what the
+// last step's collisions left of the velocity, so a wall takes it away. The
+// steering turns at up to steer_speed, in proportion to the speed up to a
+// third of max_speed, the other way round when reversing. Turning leaves the
+// velocity behind a little: its sideways part dies away at `grip` per
+// second, a short slide out of every fast turn. The wheels keep the object's
+// origin ride_height above the ground found under its middle and its leading
+// end (wheel_base ahead), climbing steps up to step_height; with no ground
+// within reach it falls.
+//
+// A dynamic body moves at most max_speed * 0.02 in a physics step, less than
+// half the length of any of the game's vehicles, so the push out of a wall
+// always goes back the way it came: it never tunnels.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/layers.h"
 
 namespace engine {
 
 class FollowCamera;
+class Rigidbody;
 
 class DrivableVehicle : public Behaviour {
 public:
     Ref<SceneObject> player;
     Ref<SceneObject> seat;
-    Ref<SceneObject> exit_point;
+    Ref<SceneObject> exit_point;  // tried first by get_out
     Ref<FollowCamera> on_foot_camera;
-    Ref<SceneObject> vehicle_camera;
+    Ref<FollowCamera> vehicle_camera;
     std::string throttle_axis = "Vertical";
     std::string steering_axis = "Horizontal";
     float max_speed = 20;      // units per second forward
@@ -37,21 +58,45 @@ public:
     float acceleration = 8;    // units per second per second
     float brake = 16;          // units per second per second, against the motion
     float steer_speed = 70;    // degrees per second at full lock and speed
+    float grip = 6;            // per second: how fast a sideways slide dies away
+    float ride_height = 0;     // of the object's origin above the ground under it
+    float step_height = 0.4f;  // kerbs and ramps it drives up
+    LayerMask ground_mask = default_ray_mask;
+
+    // The enabled vehicles of a world, in the order they were enabled.
+    static std::vector<DrivableVehicle*> all(const World& world);
 
     void get_in();
     void get_out();
     bool driven() const { return driver_.alive(); }
     SceneObject* driver() const { return driver_.try_get(); }
-    float speed() const { return speed_; }  // forward speed, negative backwards
+    float speed() const;  // forward speed, negative backwards
+    // How far `point` lies from the vehicle's body (0 inside it).
+    float distance_to(Vec3 point) const;
+    // Where get_out puts the driver: the exit point, else the first of the
+    // left, right, back and front sides with a clear way out from the cabin
+    // and ground under it, else the roof.
+    Vec3 exit_place() const;
 
+    void on_enable() override;
+    void on_disable() override;
+    void on_start() override;
     void on_physics_step() override;
 
 private:
     SceneObject& find_player() const;
-    void steer(float throttle, float steering, float dt);
+    Rigidbody* body() const;
+    Vec3 half_size() const;
+    Vec3 cabin() const;
+    void drive(float throttle, float steering, float dt);
+    float forward_speed_towards(float speed, float throttle, float dt) const;
+    Rigidbody* dynamic_body() const;
+    std::optional<float> ground_height(float step) const;
+    float keep_on_ground(float vertical_speed, float step);
+    void settle();
 
     Ref<SceneObject> driver_{"DrivableVehicle.driver"};
-    float speed_ = 0;
+    Vec3 velocity_;  // of a vehicle without a dynamic body, moved by its transform
 };
 
 }  // namespace engine

@@ -1,0 +1,40 @@
+// The data folder a recorded session starts from. The recording carries the
+// folder's files (progress store, save file, services record) as header
+// lines, and its replay plays on a fresh temporary folder made from them, so
+// it starts where the player started and never touches a player's own data.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+
+namespace quarnel {
+
+// A file of the data folder itself: no folders, nothing hidden.
+bool plain_file_name(const std::string& name);
+
+// The files of the folder that a recording carries: those with plain names,
+// up to `largest` bytes each; `skipped` names the others. A missing folder
+// has none.
+std::vector<script::DataFile> read_start_data(const std::filesystem::path& folder, std::vector<std::string>& skipped,
+                                              std::uintmax_t largest = 1 << 20);
+
+// A fresh temporary folder holding the files, removed with this object.
+class StartFolder {
+public:
+    // Throws UsageError when the folder cannot be made or written.
+    explicit StartFolder(const std::vector<script::DataFile>& files);
+    ~StartFolder();
+    StartFolder(const StartFolder&) = delete;
+    StartFolder& operator=(const StartFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace quarnel

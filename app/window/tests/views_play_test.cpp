@@ -1,0 +1,120 @@
+// The views a player meets most, in the real window: the menu, the home, the
+// gym, and in the city the street, the square, the lake and the helicopter's
+// view. Each screenshot must show a picture (not one flat colour) with the
+// sky above and the ground below, and the renderer's own line on what it drew
+// (logged beside each screenshot) must name what the view is about: the
+// buildings, the water, the players' figure, the floor.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/window/tests/screenshot_png.h"
+#include "app/window/tests/window_run.h"
+
+namespace fs = std::filesystem;
+using window_test::Png;
+using window_test::Rect;
+using window_test::Rgb;
+
+namespace {
+
+constexpr int width = 640, height = 360;
+
+struct View {
+    const char* name;
+    std::map<std::string, int> at_least;  // "facade", ..., or "models": drawn instances
+};
+
+struct Play {
+    const char* scene;
+    std::string script;  // takes one F9 screenshot a view, in order
+    std::vector<View> views;
+};
+
+const std::string shot = "key press f9\nframes 3\n";
+
+const Play plays[] = {
+    {"ToMenu", "frames 30\n" + shot, {{"menu", {{"facade", 2}, {"road", 1}, {"models", 3}}}}},
+    {"ToHome", "frames 30\n" + shot, {{"home", {{"wood", 2}, {"models", 2}}}}},
+    {"ToGym", "frames 30\n" + shot, {{"gym", {{"wood", 1}, {"metal", 2}, {"models", 3}}}}},
+    {"City",
+     // the player faces south: along a sidewalk towards the park, over the square, over the lake, then
+     // bought and boarded at the heliport
+     "frames 20\nmove Player 549 20 515\nframes 40\n" + shot +
+         "move Player 404 20 185\nframes 40\n" + shot +
+         "move Player 700 20 188\nframes 60\n" + shot +
+         "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
+         "move Player 583 20 280\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
+     {{"street", {{"grass", 1}, {"models", 3}}},
+      {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
+      {"lake", {{"water", 1}, {"sidewalk", 2}, {"models", 1}}},
+      {"helicopter", {{"glass", 1}, {"models", 2}}}}},
+};
+
+// The renderer's lines, one a screenshot: "drew 44 of 61 renderers (40
+// models), 106 instances in 11 batches: plain 94, facade 1".
+std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcript) {
+    std::vector<std::map<std::string, int>> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("] drew ");
+        if (at == std::string::npos) continue;
+        std::map<std::string, int> counts;
+        const auto models = line.find(" models)");
+        counts["models"] = std::stoi(line.substr(line.rfind('(', models) + 1));
+        std::istringstream materials(line.substr(line.find(": ", at) + 2));
+        for (std::string name, number; materials >> name >> number;) counts[name] = std::stoi(number);
+        out.push_back(counts);
+    }
+    return out;
+}
+
+// Light blue: the water's blue is deeper.
+bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
+
+}  // namespace
+
+TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const fs::path shots = WINDOW_SHOTS_DIR;
+    fs::remove_all(shots);
+    std::cout << "screenshots of this run: " << shots.string() << std::endl;
+    for (const Play& play : plays) {
+        SCOPED_TRACE(play.scene);
+        const fs::path folder = shots / play.scene;
+        fs::create_directories(folder);
+        std::ofstream(folder / "views.script") << play.script;
+        const std::string transcript = play_in_window(QUARNEL_CONTENT, play.scene, folder / "views.script", folder, width, height, 0);
+        const auto drawn = drawn_lines(transcript);
+        ASSERT_EQ(drawn.size(), play.views.size()) << transcript;
+        for (std::size_t v = 0; v < play.views.size(); ++v) {
+            const View& view = play.views[v];
+            SCOPED_TRACE(view.name);
+            const fs::path file = folder / ("screenshot" + std::to_string(v + 1) + ".png");
+            const fs::path named = folder / (std::string(view.name) + ".png");
+            fs::rename(file, named);
+            const Png picture(named);
+            window_test::expect_whole_picture(picture, width, height);
+            // Some row of the upper half is largely sky (around what stands
+            // against it, under a menu's header); the lower middle has none.
+            bool sky_above = false;
+            for (float y = height - 1.0f; y >= height / 2.0f && !sky_above; --y)
+                sky_above = picture.count_in({width * 0.1f, y, width * 0.8f, 1}, sky_like) > width * 0.8f * 0.3f;
+            EXPECT_TRUE(sky_above);
+            const Rect lower{width * 0.25f, height * 0.05f, width * 0.5f, height * 0.2f};
+            EXPECT_LT(picture.count_in(lower, sky_like), static_cast<std::size_t>(lower.width * lower.height / 20))
+                << "no ground below";
+            for (const auto& [what, least] : view.at_least) {
+                const auto found = drawn[v].find(what);
+                EXPECT_GE(found == drawn[v].end() ? 0 : found->second, least) << what;
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+// The renderer on a city of a few thousand renderers (bench/render_city.h):
+// the CPU side alone (gathering, culling, posing, sorting and packing the
+// instances: all the frame's work outside the GL driver),
+// and whole frames drawn by the GL driver into an offscreen 1280x720 frame,
+// each waited for, with no pacing. The GL benchmark needs a display (run it
+// under Xvfb); with Mesa's software rasteriser set LP_NUM_THREADS.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "app/render/frame_gatherer.h"
+#include "app/render/frame_target.h"
+#include "app/render/world_renderer.h"
+#include "app/window/sdl_window.h"
+#include "bench/render_city.h"
+#include "engine/platform/screen.h"
+
+namespace {
+
+constexpr int width = 1280, height = 720;
+
+double process_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct City {
+    engine::World world;
+    int renderers = 0;
+
+    City() {
+        world.service<engine::Screen>().set_resolution(width, height, false);
+        renderers = render_bench::build_city(world);
+        world.step(0.02f);
+    }
+};
+
+void report(benchmark::State& state, const City& city, const quarnel::render::FrameGatherer& frame) {
+    state.counters["renderers"] = city.renderers;
+    state.counters["drawn"] = static_cast<double>(frame.stats().drawn);
+    state.counters["shadow_casters"] = static_cast<double>(frame.stats().shadow_casters);
+    state.counters["instances"] = static_cast<double>(frame.view().instance_count() + frame.shadow().instance_count());
+    state.counters["draw_calls"] = static_cast<double>(frame.view().batch_count() + frame.shadow().batch_count());
+}
+
+void BM_GatherAndPackCity(benchmark::State& state) {
+    City city;
+    const engine::Camera& camera = *engine::Camera::main(city.world);
+    const engine::Transform& eye = camera.transform();
+    const quarnel::render::Mat4 view = quarnel::render::camera_matrix(camera);
+    const auto shadow = quarnel::render::fit_shadow(eye.position(), eye.forward(), engine::Vec3{-0.45f, 0.8f, -0.4f}.normalized(), {});
+    quarnel::render::FrameGatherer frame;
+    std::vector<quarnel::render::Instance> upload;
+    std::vector<quarnel::render::BatchRun> runs;
+    for (auto _ : state) {
+        frame.gather(city.world, {view, eye.position(), height / (2 * std::tan(camera.field_of_view * 0.5f * engine::deg_to_rad))},
+                     shadow.view_projection);
+        frame.sort_view(eye.position());
+        upload.clear();
+        runs.clear();
+        frame.view().pack(upload, runs);
+        frame.shadow().pack(upload, runs);
+        benchmark::DoNotOptimize(upload.data());
+    }
+    report(state, city, frame);
+}
+BENCHMARK(BM_GatherAndPackCity)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DrawCityFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    std::optional<quarnel::window::SdlWindow> window;
+    try {
+        window.emplace("bench", width, height);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    City city;
+    quarnel::render::FrameTarget target;
+    quarnel::render::WorldRenderer renderer;
+    const double cpu_before = process_cpu_seconds();
+    for (auto _ : state) {
+        target.bind(width, height);
+        renderer.draw(city.world, width, height);
+        glFinish();  // the frame is done only when the driver has drawn it
+    }
+    // The driver's threads' time too: on a busy machine the wall time
+    // waits for cores, the work done stays.
+    state.counters["all_threads_cpu_ms"] =
+        1e3 * (process_cpu_seconds() - cpu_before) / static_cast<double>(state.iterations());
+    report(state, city, renderer.last_frame());
+}
+BENCHMARK(BM_DrawCityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
