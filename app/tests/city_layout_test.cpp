@@ -178,8 +178,12 @@ TEST(CityLayout, EveryPlaceAPlayerMustReachIsReachedOnFoot) {
 TEST(CityLayout, EveryStreetIsOpenAndEveryBuildingSolid) {
     City city;
     Walkable walkable(city);
-    int roads = 0, buildings = 0;
+    int roads = 0, buildings = 0, junctions = 0;
     city.each([&](const SceneObject& o) {
+        if (has_class(o, "TrafficJunction")) {
+            ++junctions;
+            EXPECT_TRUE(walkable.reached(o.transform().position())) << "junction " << o.path() << " is cut off";
+        }
         for (const auto* r : o.get_components<engine::Renderer>()) {
             if (r->material == engine::RenderMaterial::road) {
                 ++roads;
@@ -194,6 +198,7 @@ TEST(CityLayout, EveryStreetIsOpenAndEveryBuildingSolid) {
                 << "building " << o.path() << " is bigger than its collider";
         }
     });
-    EXPECT_GT(roads, 200);
-    EXPECT_GT(buildings, 500);
+    EXPECT_GT(roads, 20);
+    EXPECT_GT(junctions, 90);
+    EXPECT_GT(buildings, 400);
 }

@@ -4,14 +4,12 @@ varied footprints and heights, so that the streets are the way through."""
 import random
 
 from content import streets
-from content.prefabs import BUILDING, instance
+from content.prefabs import FACADES, building as facade_template, instance
 from content.world import GROUND
 
-FACADES = [(0.78, 0.72, 0.62), (0.69, 0.52, 0.42), (0.82, 0.8, 0.74), (0.55, 0.58, 0.62), (0.72, 0.64, 0.5),
-           (0.6, 0.45, 0.4), (0.85, 0.76, 0.6), (0.5, 0.55, 0.5), (0.74, 0.66, 0.7), (0.64, 0.68, 0.72)]
 
 DOWNTOWN = (480, 420)  # the tallest buildings stand near here
-LOT_SIDE = (14, 30)  # lots are split until no side is longer than the second figure
+LOT_SIDE = (14, 40)  # lots are split until no side is longer than the second figure
 
 
 def split(rect, rng, longest=LOT_SIDE[1]):
@@ -57,9 +55,8 @@ def building(name, lot, block, rng):
         z1 -= setback
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
     h = height(cx, cz, rng)
-    colour = FACADES[int(rng.random() * len(FACADES))]
-    return instance(BUILDING, name, (cx, GROUND, cz), scale=(x1 - x0, h, z1 - z0),
-                    components=[{"class": "Renderer", "color": list(colour) + [1]}])
+    facade = list(FACADES)[int(rng.random() * len(FACADES))]
+    return instance(facade_template(facade), name, (cx, GROUND, cz), scale=(x1 - x0, h, z1 - z0))
 
 
 def fill(name, block, rng, reserved=None, longest=LOT_SIDE[1]):
@@ -79,5 +76,5 @@ def buildings(landmarks):
             continue
         out.append(fill(f"Block {name}", rect, rng, landmarks.get(name)))
     for k, strip in enumerate(streets.edge_strips()):
-        out.append(fill(f"Edge {k + 1}", strip, rng, longest=40))
+        out.append(fill(f"Edge {k + 1}", strip, rng, longest=60))
     return out

@@ -10,8 +10,10 @@ from content.roads import lamp_posts
 from content.vehicles import GROUND_VEHICLES, body_box, driving
 from content.world import GROUND
 
-TRAFFIC_CLEAR_DISTANCE = 600  # traffic cars drive all over the city: removed only this far from the player
-WALKER_CLEAR_DISTANCE = 300
+# Traffic cars drive all over the city, removed only once the player is farther than the city is wide;
+# walkers keep to the streets around the player.
+TRAFFIC_CLEAR_DISTANCE = 1300
+WALKER_CLEAR_DISTANCE = 700
 
 
 def lane_point(street_x, z, lane=1, northbound=True):
@@ -61,12 +63,12 @@ def _sidewalk_spot(rng):
 # Cars waiting in the northbound lane of the street west of the home, then more all over the city; people
 # on that street's sidewalk, then more, most of them near the home and the square.
 TRAFFIC_SLOTS = [(lane_point(260, z), 0) for z in (180, 200, 220)]
-TRAFFIC_SLOTS += [p for p in _spread(53, 3, _lane_spot) if all(
+TRAFFIC_SLOTS += [p for p in _spread(43, 3, _lane_spot) if all(
     (p[0][0] - q[0][0]) ** 2 + (p[0][2] - q[0][2]) ** 2 > 144 for q in TRAFFIC_SLOTS)]
 
 
 PEDESTRIAN_SLOTS = [((260 + streets.SIDEWALK_MIDDLE, GROUND, z), 0) for z in (190, 215)]
-PEDESTRIAN_SLOTS += _spread(78, 5, _sidewalk_spot, near=(336.33, GROUND, 172.17), share=0.8, apart=6)
+PEDESTRIAN_SLOTS += _spread(72, 5, _sidewalk_spot, near=(336.33, GROUND, 172.17), share=0.8, apart=6)
 
 
 # the traffic package's live counts at the start: every slot's instance, the player's vehicles' too

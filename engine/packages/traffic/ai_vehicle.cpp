@@ -64,7 +64,7 @@ Vec3 bezier_tangent(Vec3 p0, Vec3 p1, Vec3 p2, float t) { return (p1 - p0) * (2 
 }  // namespace
 
 void AiVehicle::on_enable() {
-    world().service<TrafficRoster>().add(*this);
+    order_ = world().service<TrafficRoster>().add(*this);
     body_ = get_component<Rigidbody>();
     mode_ = Mode::joining;
 }
@@ -80,6 +80,7 @@ void AiVehicle::on_physics_step() {
     }
     street_speed_ = 0;
     mode_ = Mode::joining;  // when the traffic has it again, it starts from where it stands
+    face_from_transform();
     switch (status) {
         case VehicleStatus::traffic:
             if (SceneObject* waypoint = next_waypoint()) drive_to(*waypoint, frame_time());
@@ -121,8 +122,16 @@ void AiVehicle::drive_to(const SceneObject& waypoint, float dt) {
     drive_horizontally(object(), heading * step, dt);
 }
 
+void AiVehicle::face_from_transform() {
+    const Vec3 f = level(transform().forward());
+    heading_ = f.length() > 1e-6f ? f.normalized() : Vec3::forward();
+}
+
 void AiVehicle::drive_streets(TrafficRoster& roster, const StreetNetwork& network, float dt) {
-    if (mode_ == Mode::knocked) return slide(network, dt);
+    if (mode_ == Mode::knocked) {
+        slide(network, dt);
+        return face_from_transform();
+    }
     if (mode_ == Mode::joining && !join(network)) return;
     const float wanted = allowed_speed(roster, network);
     const float rate = wanted > street_speed_ ? acceleration : braking;
@@ -191,6 +200,14 @@ float AiVehicle::stop_distance(TrafficRoster& roster, const StreetNetwork& netwo
     roster.near(exit, 2 * half_length + gap, [&](const TrafficRoster::Mover& m) {
         if (m.who != this && m.speed < 1 && flat_distance(m.position, exit) < half_length + m.half_length + gap) held = true;
     });
+    // another vehicle crosses the junction another way: it waits for it to clear
+    const float box = network.geometry().stop_distance();
+    roster.near(junction.position, box + half_length, [&](const TrafficRoster::Mover& m) {
+        const Vec3 rel = level(m.position - junction.position);
+        if (m.who != this && m.in_junction && std::fabs(rel.x) < box && std::fabs(rel.z) < box &&
+            dot(m.heading, piece.direction) < 0.7f)
+            held = true;
+    });
     // a left turn waits for what comes the other way
     if (turning_left_)
         roster.near(junction.position, oncoming_reach, [&](const TrafficRoster::Mover& m) {
@@ -208,11 +225,14 @@ float AiVehicle::stop_distance(TrafficRoster& roster, const StreetNetwork& netwo
 // The room left before it touches whatever stands in its path, less its gap.
 float AiVehicle::clear_ahead(TrafficRoster& roster) const {
     const Vec3 here = transform().position();
-    const Vec3 heading = level(transform().forward()).normalized();
+    const Vec3 heading = heading_;
     const Vec3 right{heading.z, 0, -heading.x};
     float room = look_ahead;
+    const bool crossing = mode_ == Mode::turn;
     roster.near(here + heading * (look_ahead / 2), look_ahead / 2 + half_length, [&](const TrafficRoster::Mover& m) {
         if (m.who == this) return;
+        // it came into the junction after this one (or with it, and joined the traffic later): it gives way
+        if (crossing && m.in_junction && (m.entered > entered_at_ || (m.entered == entered_at_ && m.order > order_))) return;
         const Vec3 rel = level(m.position - here);
         const float ahead = dot(rel, heading);
         if (ahead <= 0) return;
@@ -244,6 +264,7 @@ void AiVehicle::advance(const StreetNetwork& network, float metres) {
             const Vec3 p2 = network.lane_start(next_piece_, next_lane_);
             turn_length_ = std::max(0.1f, (distance(p0, p1) + distance(p1, p2) + distance(p0, p2)) / 2);
             turn_t_ = 0;
+            entered_at_ = world().time().time_exact();
             mode_ = Mode::turn;
         } else {
             turn_t_ += metres / turn_length_;
@@ -279,7 +300,8 @@ void AiVehicle::place(const StreetNetwork& network, float dt) {
     const Vec3 way = level(tangent);
     if (way.length() < 1e-6f) return;
     transform().set_rotation(rotate_towards(transform().rotation(), Quat::look_rotation(way), steer_rate * dt));
-    aligned_ = mode_ == Mode::lane && angle_between(transform().forward(), way) < 0.5f;
+    face_from_transform();
+    aligned_ = mode_ == Mode::lane && angle_between(heading_, way) < 0.5f;
 }
 
 void AiVehicle::on_collision_enter(const Collision& collision) {

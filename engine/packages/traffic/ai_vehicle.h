@@ -16,7 +16,8 @@
 // straight and corner_speed through a turn, and brakes so as to stop `gap`
 // short of whatever stands ahead (other vehicles, walkers, the player), at a
 // red light, before turning left across vehicles coming the other way, and
-// before a junction whose exit is blocked. A moving body that runs into it
+// before a junction whose exit is blocked or that another vehicle crosses
+// another way. In a junction, a vehicle that entered it first goes first. A moving body that runs into it
 // (a car the player drives) knocks it: it slides and spins for
 // knocked_seconds, kept to the street, then drives on from the lane nearest it.
 //
@@ -28,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -79,7 +81,12 @@ public:
 
     // Its speed along the street now (0 when it does not drive the streets).
     float street_speed() const { return street_speed_; }
+    // The way it faces on the ground, unit length, as of its latest physics step.
+    Vec3 heading() const { return heading_; }
     bool turning_left() const { return turning_left_; }
+    bool in_junction() const { return mode_ == Mode::turn; }
+    double entered_junction() const { return entered_at_; }  // game time
+    std::uint64_t order() const { return order_; }
     bool knocked() const { return mode_ == Mode::knocked; }
 
     void on_enable() override;
@@ -102,6 +109,7 @@ private:
     void advance(const StreetNetwork& network, float metres);
     void place(const StreetNetwork& network, float dt);
     void slide(const StreetNetwork& network, float dt);
+    void face_from_transform();
 
     Ref<Rigidbody> body_{"AiVehicle.body"};
     Mode mode_ = Mode::joining;
@@ -111,8 +119,11 @@ private:
     float along_ = 0;                // past the lane's stop line
     float lateral_ = 0;              // right of the centre line; moves to the lane it needs
     float turn_t_ = 0, turn_length_ = 1;
+    double entered_at_ = 0;
+    std::uint64_t order_ = 0;
     bool turning_left_ = false;
     float street_speed_ = 0;
+    Vec3 heading_ = Vec3::forward();
     Vec3 knock_velocity_;
     float knock_spin_ = 0, knocked_for_ = 0;
 };

@@ -72,25 +72,10 @@ void Pedestrian::set_walk(const StreetNetwork& network, int walk, bool forward) 
 
 // Onto the stretch of sidewalk nearest it, walking the way it faces.
 bool Pedestrian::join(const StreetNetwork& network) {
-    const Vec3 here = level(transform().position());
-    float best = INFINITY;
-    int walk = -1;
-    bool forward = true;
-    for (int i = 0; i < static_cast<int>(network.walks().size()); ++i) {
-        const StreetNetwork::Walk& w = network.walks()[static_cast<std::size_t>(i)];
-        const Vec3 a = level(network.corners()[static_cast<std::size_t>(w.a)].position);
-        const Vec3 b = level(network.corners()[static_cast<std::size_t>(w.b)].position);
-        const Vec3 ab = (b - a).normalized();
-        const float t = clamp(dot(here - a, ab), 0, w.length);
-        const float d = distance(here, a + ab * t);
-        if (d >= best) continue;
-        best = d;
-        walk = i;
-        forward = dot(level(transform().forward()), ab) >= 0;
-        along_ = forward ? t : w.length - t;
-    }
-    if (walk < 0) return false;
-    set_walk(network, walk, forward);
+    const auto place = network.nearest_walk(transform().position(), transform().forward());
+    if (!place) return false;
+    set_walk(network, place->walk, place->forward);
+    along_ = place->along;
     side_ = world().service<TrafficRoster>().random().range(-own_side, own_side);
     aside_ = 0;
     waiting_ = false;

@@ -21,6 +21,9 @@ public:
     float keep_clear = 2.5f;  // how near ahead the player comes before it steps aside
     float step_aside = 1.4f;  // how far it steps
 
+    // The way it walks, unit length and level.
+    Vec3 heading() const { return direction_; }
+
     void on_enable() override;
     void on_disable() override;
     void on_physics_step() override;
@@ -33,7 +36,7 @@ private:
 
     int walk_ = -1;        // the stretch of sidewalk or crossing it is on
     bool forward_ = true;  // from the walk's corner a to b
-    Vec3 from_, direction_;
+    Vec3 from_, direction_ = Vec3::forward();
     bool facing_ = false;  // turned to direction_
     float along_ = 0;
     float side_ = 0;   // its own place across the sidewalk

@@ -71,6 +71,54 @@ StreetNetwork::StreetNetwork(std::vector<Vec3> junctions, const std::vector<std:
         link_corners(j * 4 + 2, j * 4 + 3, arm({0, 0, -1}), false, j);
         link_corners(j * 4 + 3, j * 4 + 0, arm({1, 0, 0}), true, j);
     }
+    index_places();
+}
+
+// Lists each piece and walk in the cells that the bounds of its street's
+// corridor reach, so a search looks only near where it starts.
+void StreetNetwork::index_places() {
+    if (junctions_.empty()) return;
+    Vec3 lo = junctions_.front().position, hi = lo;
+    for (const Junction& j : junctions_) {
+        lo = {std::min(lo.x, j.position.x), 0, std::min(lo.z, j.position.z)};
+        hi = {std::max(hi.x, j.position.x), 0, std::max(hi.z, j.position.z)};
+    }
+    const float reach = geometry_.road_half() + geometry_.sidewalk_width;
+    index_x_ = lo.x - reach;
+    index_z_ = lo.z - reach;
+    index_columns_ = static_cast<int>((hi.x - lo.x + 2 * reach) / index_cell) + 1;
+    index_rows_ = static_cast<int>((hi.z - lo.z + 2 * reach) / index_cell) + 1;
+    const std::size_t cells = static_cast<std::size_t>(index_columns_) * static_cast<std::size_t>(index_rows_);
+    piece_cells_.assign(cells, {});
+    walk_cells_.assign(cells, {});
+    auto list = [&](std::vector<std::vector<int>>& into, int item, Vec3 a, Vec3 b) {
+        const int c0 = static_cast<int>((std::min(a.x, b.x) - reach - index_x_) / index_cell);
+        const int c1 = static_cast<int>((std::max(a.x, b.x) + reach - index_x_) / index_cell);
+        const int r0 = static_cast<int>((std::min(a.z, b.z) - reach - index_z_) / index_cell);
+        const int r1 = static_cast<int>((std::max(a.z, b.z) + reach - index_z_) / index_cell);
+        for (int r = std::max(r0, 0); r <= std::min(r1, index_rows_ - 1); ++r)
+            for (int c = std::max(c0, 0); c <= std::min(c1, index_columns_ - 1); ++c)
+                into[static_cast<std::size_t>(r * index_columns_ + c)].push_back(item);
+    };
+    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
+        list(piece_cells_, i, junctions_[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(i)].from)].position,
+             junctions_[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(i)].to)].position);
+    for (int i = 0; i < static_cast<int>(walks_.size()); ++i)
+        list(walk_cells_, i, corners_[static_cast<std::size_t>(walks_[static_cast<std::size_t>(i)].a)].position,
+             corners_[static_cast<std::size_t>(walks_[static_cast<std::size_t>(i)].b)].position);
+}
+
+template <class Visit>
+void StreetNetwork::near(Vec3 p, const std::vector<std::vector<int>>& cells, std::size_t all, Visit&& visit) const {
+    const int c = static_cast<int>(std::floor((p.x - index_x_) / index_cell));
+    const int r = static_cast<int>(std::floor((p.z - index_z_) / index_cell));
+    const bool indexed = c >= 0 && r >= 0 && c < index_columns_ && r < index_rows_;
+    const std::vector<int>* listed = indexed ? &cells[static_cast<std::size_t>(r * index_columns_ + c)] : nullptr;
+    if (listed && !listed->empty()) {
+        for (int i : *listed) visit(i);
+        return;
+    }
+    for (std::size_t i = 0; i < all; ++i) visit(static_cast<int>(i));
 }
 
 int StreetNetwork::add_corner(Vec3 position) {
@@ -98,9 +146,9 @@ std::optional<StreetNetwork::LanePlace> StreetNetwork::nearest_lane(Vec3 p, Vec3
     h = h.length() > 1e-6f ? h.normalized() : Vec3{};
     std::optional<LanePlace> best;
     float best_distance = INFINITY;
-    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
+    near(p, piece_cells_, pieces_.size(), [&](int i) {
         const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (h.length() > 0 && dot(piece.direction, h) < 0.5f) continue;
+        if (h.length() > 0 && dot(piece.direction, h) < 0.5f) return;
         const Vec3 from = point_on(i, 0, 0);
         Vec3 rel = p - from;
         rel.y = 0;
@@ -115,7 +163,27 @@ std::optional<StreetNetwork::LanePlace> StreetNetwork::nearest_lane(Vec3 p, Vec3
                 best = LanePlace{i, lane, clamped};
             }
         }
-    }
+    });
+    return best;
+}
+
+std::optional<StreetNetwork::WalkPlace> StreetNetwork::nearest_walk(Vec3 p, Vec3 heading) const {
+    const Vec3 here{p.x, 0, p.z};
+    std::optional<WalkPlace> best;
+    float best_distance = INFINITY;
+    near(p, walk_cells_, walks_.size(), [&](int i) {
+        const Walk& w = walks_[static_cast<std::size_t>(i)];
+        const Vec3 a = corners_[static_cast<std::size_t>(w.a)].position;
+        const Vec3 b = corners_[static_cast<std::size_t>(w.b)].position;
+        const Vec3 ab = Vec3{b.x - a.x, 0, b.z - a.z} / std::max(w.length, 1e-6f);
+        const Vec3 flat_a{a.x, 0, a.z};
+        const float t = clamp(dot(here - flat_a, ab), 0, w.length);
+        const float d = distance(here, flat_a + ab * t);
+        if (d >= best_distance) return;
+        best_distance = d;
+        const bool forward = dot(Vec3{heading.x, 0, heading.z}, ab) >= 0;
+        best = WalkPlace{i, forward, forward ? t : w.length - t};
+    });
     return best;
 }
 

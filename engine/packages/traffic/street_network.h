@@ -93,8 +93,18 @@ public:
     // A point `along` past the stop line, `offset` to the right of the centre line.
     Vec3 point_on(int piece, float along, float offset) const;
     // The lane nearest p among those heading within 60 degrees of `heading`
-    // (any lane for a zero heading).
+    // (any lane for a zero heading); exact for p on a street or beside it.
     std::optional<LanePlace> nearest_lane(Vec3 p, Vec3 heading) const;
+
+    // A place on a stretch of sidewalk: the walk, walked from corner a to b
+    // (forward) or back, and how far along.
+    struct WalkPlace {
+        int walk = 0;
+        bool forward = true;
+        float along = 0;
+    };
+    // The stretch nearest p, walked the way nearer `heading`.
+    std::optional<WalkPlace> nearest_walk(Vec3 p, Vec3 heading) const;
 
     Turn turn(int from_piece, int to_piece) const;
     // The lane a vehicle on `lane` takes for this turn: the outer one to turn
@@ -111,12 +121,23 @@ public:
 private:
     int add_corner(Vec3 position);
     void link_corners(int a, int b, bool crossing, bool across_x, int junction);
+    void index_places();
+    // The pieces or walks listed in the cell of p (each is listed in every cell
+    // its street's corridor reaches, so all within that reach of p are), or all
+    // of them when none is.
+    template <class Visit>
+    void near(Vec3 p, const std::vector<std::vector<int>>& cells, std::size_t all, Visit&& visit) const;
 
     StreetGeometry geometry_;
     std::vector<Junction> junctions_;
     std::vector<Piece> pieces_;
     std::vector<Corner> corners_;
     std::vector<Walk> walks_;
+    // Cells of index_cell over the network: which pieces and walks reach each.
+    static constexpr float index_cell = 40;
+    float index_x_ = 0, index_z_ = 0;
+    int index_columns_ = 0, index_rows_ = 0;
+    std::vector<std::vector<int>> piece_cells_, walk_cells_;
 };
 
 }  // namespace engine

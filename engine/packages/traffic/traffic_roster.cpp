@@ -90,16 +90,16 @@ void TrafficRoster::place_movers() {
     for (const AiVehicle* v : vehicles_) {
         const SceneObject& o = v->object();
         const float speed = v->status == VehicleStatus::traffic ? v->street_speed() : motion_velocity(o).length();
-        movers_.push_back({o.transform().position(), level_forward(o), v->half_length, v->half_width, speed,
-                           v->turning_left(), v});
+        movers_.push_back({o.transform().position(), v->heading(), v->half_length, v->half_width, speed,
+                           v->turning_left(), v->in_junction(), v->entered_junction(), v->order(), v});
     }
     for (const Pedestrian* w : walkers_) {
         const SceneObject& o = w->object();
-        movers_.push_back({o.transform().position(), level_forward(o), 0.4f, 0.4f, w->speed, false, w});
+        movers_.push_back({o.transform().position(), w->heading(), 0.4f, 0.4f, w->speed, false, false, 0, 0, w});
     }
     if (const TrafficManager* m = TrafficManager::instance.try_get(); m && m->player)
         movers_.push_back({m->player_position(), level_forward(*m->player), player_half_size, player_half_size, 0,
-                           false, m->player.try_get()});
+                           false, false, 0, 0, m->player.try_get()});
     for (int i = 0; i < static_cast<int>(movers_.size()); ++i) {
         const Vec3 p = movers_[static_cast<std::size_t>(i)].position;
         const int cell = cell_of(p.z, origin_z_, rows_) * columns_ + cell_of(p.x, origin_x_, columns_);

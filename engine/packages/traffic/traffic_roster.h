@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,6 +31,9 @@ public:
         float half_width = 0.4f;
         float speed = 0;
         bool turning_left = false;
+        bool in_junction = false;  // a vehicle driving through one, since `entered`
+        double entered = 0;
+        std::uint64_t order = 0;  // when it joined the roster: who goes first of two that entered at once
         const void* who = nullptr;
     };
 
@@ -37,7 +41,11 @@ public:
 
     void add(TrafficJunction& junction);
     void remove(TrafficJunction& junction);
-    void add(AiVehicle& vehicle) { vehicles_.push_back(&vehicle); }
+    // The vehicle's place in the order of joining.
+    std::uint64_t add(AiVehicle& vehicle) {
+        vehicles_.push_back(&vehicle);
+        return ++joined_;
+    }
     void remove(AiVehicle& vehicle);
     void add(Pedestrian& walker) { walkers_.push_back(&walker); }
     void remove(Pedestrian& walker);
@@ -68,6 +76,7 @@ private:
     bool network_current_ = false;
     StreetNetwork network_;
     std::vector<AiVehicle*> vehicles_;
+    std::uint64_t joined_ = 0;
     std::vector<Pedestrian*> walkers_;
     std::vector<Mover> movers_;
     // a grid over the streets, and a little beyond; movers outside sit in its edge cells
