@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/render/map_painter.h"
 #include "app/render/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -59,6 +60,7 @@ void UiRenderer::draw_tree(engine::World& world, engine::SceneObject& object) {
     if (const auto* image = object.get_component<engine::Image>(); image && image->active_and_enabled())
         painter_.fill({rect.x, rect.y, rect.width * engine::clamp01(image->fill_amount), rect.height},
                       button_tint(world, object, image->color));
+    if (auto* map = object.get_component<engine::MapView>(); map && map->active_and_enabled()) paint_map(painter_, *map, rect);
     if (const auto* slider = object.get_component<engine::Slider>(); slider && slider->active_and_enabled()) {
         const float filled = rect.width * slider->normalized_value();
         painter_.fill(rect, slider_track);

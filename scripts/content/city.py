@@ -4,6 +4,7 @@ from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.blocks import buildings
 from content.kit import FILL, JUMP_KEYS, box, button, call, model, painted, place, stick, ui, v
 from content.lake import lake, lake_holes
+from content.maps import heli_map, minimap
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
 from content.roads import roads
@@ -160,6 +161,6 @@ def city():
     objs += ambient() + lake() + street()
     # the city itself: its streets, landmarks and buildings
     objs += roads() + landmarks(HELIPAD) + buildings(LANDMARK_BLOCKS)
-    hud.append(ui("GoalPanel", "goalPanel", text="Goal!"))
+    hud += [ui("GoalPanel", "goalPanel", text="Goal!"), minimap(), heli_map()]
     objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
     return objs

@@ -5,7 +5,7 @@ building site."""
 from content import streets
 from content.kit import box, model, painted, v
 from content.prefabs import BENCH, BUILDING, TREE, instance
-from content.world import DOORS, GROUND, HARBOUR, LAKE
+from content.world import DOORS, GROUND, HARBOUR
 
 # Blocks a landmark takes: the rect it keeps (the rest is built up), or None for the whole block.
 HOME_LOT = (326.33, 171, 347, 197)
@@ -22,7 +22,6 @@ LANDMARK_BLOCKS = {
 
 SQUARE = streets.district_rect("square")
 PARK = streets.district_rect("park")
-LAKE_PARK = streets.district_rect("lake_park")
 HARBOUR_BLOCK = streets.district_rect("harbour")
 PARKING = streets.cell_rect(1, 1)
 BUILDING_SITE = streets.cell_rect(0, 2)
@@ -30,7 +29,6 @@ HELIPORT = streets.cell_rect(5, 2)
 
 QUAY = 310  # the harbour's edge: its plaza south of it, the water north
 PIER = (HARBOUR[0] - 10, QUAY, HARBOUR[0] + 10, HARBOUR[2] + 20)  # the pier the harbour scene brings
-LAKE_SIDE = 40
 
 
 def centre(rect):
@@ -147,13 +145,9 @@ LAKE_TREES = [(650, 120), (655, 200), (670, 218), (745, 125), (750, 175), (690, 
 
 
 def lake_park():
-    x, _, z = LAKE
-    s = LAKE_SIDE / 2
-    trees = [instance(TREE, f"LakeTree{k + 1}", (tx, GROUND, tz), components=[{"class": f"rRotate_V{k % 3 + 1}_Trees"}])
-             for k, (tx, tz) in enumerate(LAKE_TREES)]
-    return [surface("LakePark", LAKE_PARK, "grass", (0.36, 0.64, 0.32)),
-            surface("LakeShore", (x - s - 3, z - s - 3, x + s + 3, z + s + 3), "sidewalk", (0.8, 0.74, 0.55), 0.02),
-            surface("LakeWater", (x - s, z - s, x + s, z + s), "water", (0.2, 0.45, 0.7), 0.03)] + trees
+    """Trees round the lake; its water and banks are the lake's own, the grass the ground's."""
+    return [instance(TREE, f"LakeTree{k + 1}", (tx, GROUND, tz), components=[{"class": f"rRotate_V{k % 3 + 1}_Trees"}])
+            for k, (tx, tz) in enumerate(LAKE_TREES)]
 
 
 def harbour():

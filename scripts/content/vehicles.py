@@ -141,9 +141,10 @@ def helicopter_hud():
             ui("HeliControls", "heliControls", at=FILL, children=[
                 button("GetOut", h("Out"), "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
                 ui("HeliPanel", "heliPanel", at=FILL, children=[
-                    button("Map", h("MapOpen"), "Map", at=hud_slot(1, 0)),
+                    button("Map", h("MapOpen") + [call("heliMap", "MapView", "show")], "Map", at=hud_slot(1, 0)),
                     stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
-                button("CloseMap", h("MapClose"), "Close the map", at=hud_slot(1, 1))]),
+                button("CloseMap", h("MapClose") + [call("heliMap", "MapView", "hide")], "Close the map",
+                       at=hud_slot(1, 1))]),
             # shown at a station
             dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1), keys=GET_IN_OUT_KEYS),
                  active=False)]
@@ -167,7 +168,7 @@ def vehicle_calls():
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
-    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
+    objs += [{"id": f"heliStation{k + 1}", "name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
         box((12, 6, 12)), model("pad", (0.2, 0.45, 0.8), (10, 0.1, 10), (0, 0.05, 0))]}
              for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [
