@@ -594,6 +594,43 @@ def sparks():
     write("sparks.script", lines)
 
 
+def walk(points):
+    """walk-to lines through a route's waypoints, the first (where the player stands) left out."""
+    return [f"walk-to {x:g} {z:g}" for x, z in points[1:]]
+
+
+def motorbike_tour():
+    """From the home's door to the parking lot, the motorbike bought and boarded there, then driven out of the lot's
+    gate and along the streets, round the blocks past the gym, to the square and on to the lake's park."""
+    _, vehicle, price, buy_at = content.PURCHASE_POINTS[0]
+    bay = content.GROUND_VEHICLES[0][3]
+    gate = content.PARKING_GATE
+    home = content.SPAWN["ToHome"]
+    beside_bike = (bay[0], bay[1], bay[2] + 2)
+    lot_exit = (gate[0] + 4, gate[1], gate[2])  # just out of the gate, on the sidewalk of the street east of it
+    in_gate = (gate[0] - 4, gate[1], gate[2])  # the lot is fenced but for its gate
+    past_gym = (455.25, gate[1], 330)  # in the lane north on the street east of the gym
+    square = (content.CLOCK_TOWER[0], gate[1], content.CLOCK_TOWER[2] - 30)
+    lake_bank = (content.LAKE[0], gate[1], content.LAKE[2] + content.LAKE_SIZE / 2 + 12)
+    legs = [(lot_exit, past_gym), (past_gym, square), (square, lake_bank)]
+    lines = ["input-only", "# The motorbike from the home's door: bought at the parking lot, boarded, driven out of the gate",
+             "# and round the blocks past the gym to the square and on to the lake, along the streets and their traffic.",
+             TO_CITY, f"expect Progress Save money {LOADING_VIDEO_PAY}", "# on foot along the sidewalks to the lot"]
+    lines += walk(content.streets.route(home, lot_exit)) + [f"walk-to {in_gate[0]:g} {in_gate[2]:g}",
+                                                              f"walk-to {buy_at[0]:g} {buy_at[2]:g}", "frames 2",
+                                                              f"expect active CityHud/Buy{vehicle}", f"press CityHud/Buy{vehicle}",
+                                                           "frames 2", "expect Progress Save ind1 1",
+                                                           f"expect Progress Save money {LOADING_VIDEO_PAY - price}"]
+    lines += ["# to the bike in its bay, and on", f"walk-to {beside_bike[0]:g} {beside_bike[2]:g}", "frames 2",
+              "expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 2", "expect VehicleEntry VehicleEntry driving() true",
+              "# out through the gate", f"drive-to {in_gate[0] - 6:g} {in_gate[2]:g}", f"drive-to {lot_exit[0]:g} {lot_exit[2]:g}"]
+    for start, end in legs:
+        lines += [f"# on to {xyz(end)}"] + [f"drive-to {x:g} {z:g}" for x, z in content.streets.route(start, end, "drive")[1:]]
+    lines += ["# off the bike on the lake's bank", "key press e", "frames 2", "expect VehicleEntry VehicleEntry driving() false",
+              "expect active Player", "expect Player CharacterMovement grounded() true"]
+    write("motorbike_tour.script", lines)
+
+
 all_missions()
 menu_pages()
 countdown()
@@ -610,3 +647,4 @@ riding()
 street_traffic()
 helicopter()
 sparks()
+motorbike_tour()
