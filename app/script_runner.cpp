@@ -181,14 +181,15 @@ struct ScriptRunner::Step {
         };
         for (int frame = 0;; ++frame) {
             const steering::Look look = steering::look(world, s.kind, s.target);
+            const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
             if (!look.steered) {
                 let_go();
-                throw Failed{look.missing};
+                // Gone on the way: through a door into another scene, say.
+                throw Failed{frame == 0 ? look.missing : "gone after " + after + ": " + look.missing};
             }
             const bool reached = look.distance <= kind.reach;
             if (reached || frame == static_cast<int>(allowed)) {
                 let_go();
-                const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
                 const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
                                           number_text(look.distance) + " from the target";
                 if (!reached) throw Failed{"not there after " + after + ": " + where};

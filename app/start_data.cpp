@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/data_folder_lock.h"
 #include "app/usage_error.h"
 #include "engine/core/safe_file.h"
 
@@ -23,7 +24,8 @@ std::vector<script::DataFile> read_start_data(const std::filesystem::path& folde
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file(error)) continue;
+        // The lock is the running program's, not the player's.
+        if (!entry.is_regular_file(error) || name == lock_file_name) continue;
         if (!plain_file_name(name) || entry.file_size(error) > largest) {
             skipped.push_back(name);
             continue;

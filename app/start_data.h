@@ -17,8 +17,8 @@ namespace quarnel {
 bool plain_file_name(const std::string& name);
 
 // The files of the folder that a recording carries: those with plain names,
-// up to `largest` bytes each; `skipped` names the others. A missing folder
-// has none.
+// up to `largest` bytes each, but the lock; `skipped` names the others. A
+// missing folder has none.
 std::vector<script::DataFile> read_start_data(const std::filesystem::path& folder, std::vector<std::string>& skipped,
                                               std::uintmax_t largest = 1 << 20);
 

@@ -52,13 +52,6 @@ void BM_CityFloor(benchmark::State& state) {
     state.counters["moving_colliders"] = static_cast<double>(v.moving_colliders.size());
     state.counters["ui_rectangles"] = static_cast<double>(v.rectangles.size());
 }
-BENCHMARK(BM_CityFloor)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityFloor)->Apply(city_bench::copies);
 
 }  // namespace

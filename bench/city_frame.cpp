@@ -35,13 +35,6 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["cars_driving"] = driving;
     state.counters["walkers"] = walking;
 }
-BENCHMARK(BM_CityFrame)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
 
 }  // namespace

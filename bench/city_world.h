@@ -3,6 +3,8 @@
 // volumes copied at offsets to make a larger city.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,6 +84,11 @@ inline std::vector<engine::SceneObject*> multiplied_objects(engine::World& world
 // to a row, so the larger city is larger, not denser.
 inline engine::Vec3 block_offset(int copy, float block_side) {
     return {static_cast<float>(copy % 10 + 1) * block_side, 0, static_cast<float>(copy / 10) * block_side};
+}
+
+// The copy counts the city benchmarks run, each a median of 5 runs.
+inline void copies(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 struct City {

@@ -23,7 +23,7 @@ from content.roads import junction_template  # noqa: E402
 from content.side_areas import harbour, side_area  # noqa: E402
 from content.square import cash_bundle, gate_animation  # noqa: E402
 from content.street import traffic_templates  # noqa: E402
-from content.vehicles import vehicle_template  # noqa: E402
+from content.vehicles import call_panel_animation, vehicle_template  # noqa: E402
 
 
 def main():
@@ -32,6 +32,7 @@ def main():
     for name, data in gym_animations().items():
         write_animation(name, data)
     write_animation("gate", gate_animation())
+    write_animation("call_panel", call_panel_animation())
     write_animation("horse", horse_animation())
     write_animation("heli_body", {"parameters": [], "states": [{"name": "Rotors", "length": 0.5, "loop": True}]})
     write_animation("walking", {"parameters": [], "states": [{"name": "Walk", "tag": "Idle", "length": 1, "loop": True}]})

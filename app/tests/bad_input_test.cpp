@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/data_folder_lock.h"
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
@@ -16,9 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The save-file fixtures live with the game's tests.
-const fs::path savefiles = (fs::path(QUARNEL_TEST_DATA) / "../../../game/tests/data/savefiles").lexically_normal();
 
 // Every file under `folder` with its bytes, but the lock a game takes on it.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {

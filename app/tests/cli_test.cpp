@@ -8,6 +8,7 @@
 #include "app/cli.h"
 #include "app/folders.h"
 #include "app/play_command.h"
+#include "app/tests/app_fixtures.h"
 #include "engine/tests/temp_folder.h"
 #include "app/usage_error.h"
 #include "engine/core/settings_store.h"
@@ -46,8 +47,6 @@ struct CliTest : ::testing::Test {
         return cli;
     }
 };
-
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Cli {
+struct LockedCli {
     int exit_code = -1;
     std::string out, err;
 };
@@ -39,12 +39,12 @@ struct LockedFolder : ::testing::Test {
         engine::SettingsStore(data / engine::settings_file_name).set_int("money", 125000);
     }
 
-    Cli run(std::vector<std::string> args) const {
+    LockedCli run(std::vector<std::string> args) const {
         std::vector<const char*> argv = {"quarnel"};
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
         const std::map<std::string, std::string> env = {{"QUARNEL_DATA_DIR", data.string()}};
-        Cli cli;
+        LockedCli cli;
         cli.exit_code = quarnel::run_cli(static_cast<int>(argv.size()), argv.data(), out, err,
                                          [env](const char* name) -> std::optional<std::string> {
                                              auto it = env.find(name);
@@ -80,18 +80,18 @@ TEST_F(LockedFolder, ASecondGameIsRefusedAtStartNamingTheFolderAndTheHolder) {
 #endif
     for (const auto& args : games) {
         SCOPED_TRACE(args.empty() ? "quarnel alone" : args[0]);
-        const Cli game = run(args);
+        const LockedCli game = run(args);
         EXPECT_EQ(game.exit_code, quarnel::exit_failed);
         EXPECT_EQ(game.err, in_use());
     }
-    const Cli reset = run({"settings", "reset"});
+    const LockedCli reset = run({"settings", "reset"});
     EXPECT_EQ(reset.exit_code, quarnel::exit_failed);
     EXPECT_EQ(reset.err, in_use());
     EXPECT_EQ(settings(), before);
 
     // Looking needs no lock.
     for (const std::vector<std::string>& show : {std::vector<std::string>{"settings", "show"}, {"services", "show"}}) {
-        const Cli shown = run(show);
+        const LockedCli shown = run(show);
         EXPECT_EQ(shown.exit_code, quarnel::exit_ok) << shown.err;
     }
     EXPECT_NE(run({"settings", "show"}).out.find("money = 125000"), std::string::npos);
@@ -102,7 +102,7 @@ TEST_F(LockedFolder, ASecondGameIsRefusedAtStartNamingTheFolderAndTheHolder) {
 TEST_F(LockedFolder, ReadOnlyPlaysBesideTheHolderAndWritesNothing) {
     const quarnel::DataFolderLock holder(data);
     const std::map<std::string, std::string> before = files();
-    const Cli demo = run({"play", "--read-only"});
+    const LockedCli demo = run({"play", "--read-only"});
     EXPECT_EQ(demo.exit_code, quarnel::exit_ok) << demo.err;
     EXPECT_NE(demo.out.find("--- end of play"), std::string::npos);
     EXPECT_NE(demo.out.find("finished missions: 1 "), std::string::npos) << "the demo earned progress";

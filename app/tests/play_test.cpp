@@ -3,6 +3,7 @@
 
 #include "app/base64.h"
 #include "app/content_identity.h"
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
@@ -25,8 +26,6 @@ struct PlayTest : ::testing::Test {
         return run_quarnel({"play", "--data-dir", data_dir, "--script", script.string()});
     }
 };
-
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

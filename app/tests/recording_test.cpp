@@ -20,15 +20,15 @@ using engine::Vec2;
 
 namespace {
 
-const std::filesystem::path content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
+const std::filesystem::path recorded_content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
 
 // A front end's session: input fed between steps, each step recorded.
-struct Session {
-    engine::World world{{content, {}, 7}};
+struct RecordedSession {
+    engine::World world{{recorded_content, {}, 7}};
     std::ostringstream recording;
     InputRecorder recorder;
 
-    explicit Session(script::Header header) : recorder(recording, std::move(header)) {
+    explicit RecordedSession(script::Header header) : recorder(recording, std::move(header)) {
         world.service<engine::Screen>().set_resolution(800, 600, false);
         world.scenes().load("Steering");
         step();  // the loading frame
@@ -47,9 +47,9 @@ struct Session {
 
 // What `quarnel play` does with a script: the header's screen, the loading
 // frame, the commands.
-std::uint64_t replay(const script::Script& script) {
+std::uint64_t replayed_hash(const script::Script& script) {
     const RunSettings run = run_settings({}, {}, {}, script.header);
-    engine::World world({content, {}, run.seed});
+    engine::World world({recorded_content, {}, run.seed});
     apply_screen(world, script.header);
     world.scenes().load(run.scene);
     std::ostringstream transcript;
@@ -71,7 +71,7 @@ script::Header steering_header() {
 }  // namespace
 
 TEST(Recording, EveryKindOfInputReplaysToTheSameWorld) {
-    Session s(steering_header());
+    RecordedSession s(steering_header());
     engine::Input& in = s.world.input();
     in.feed_key("w", true);
     in.feed_axis("Vertical", 1);
@@ -115,5 +115,5 @@ TEST(Recording, EveryKindOfInputReplaysToTheSameWorld) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find("pointer down 100 100"), std::string::npos) << "a finger that pressed the pointer replays as a finger";
     EXPECT_EQ(s.recorder.frames(), 40 + 1 + 60 + 1 + 1 + 1 + 1 + 3 + 50);
-    EXPECT_EQ(replay(parsed), world_state_hash(s.world)) << text;
+    EXPECT_EQ(replayed_hash(parsed), world_state_hash(s.world)) << text;
 }

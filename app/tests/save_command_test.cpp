@@ -1,6 +1,7 @@
 #include "app/save_command.h"
 
 #include "app/cli.h"
+#include "app/tests/app_fixtures.h"
 #include "app/usage_error.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using quarnel::show_save;
 using quarnel::write_save;
-
-// The save-file fixtures live with the game's tests.
-const fs::path savefiles = (fs::path(QUARNEL_TEST_DATA) / "../../../game/tests/data/savefiles").lexically_normal();
 
 struct SaveCommand : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("quarnel-save-command-" + std::to_string(::getpid()));

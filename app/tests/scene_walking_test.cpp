@@ -5,6 +5,7 @@
 
 #include "app/tests/bundled_scene.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,7 @@ void expect_walks_on_floor(BundledScene& s, float floor) {
     s.frames(10);
     const engine::Vec3 before = s.player_position();
     EXPECT_NEAR(before.y, floor, 0.01f) << "stands on the floor";
-    s.walk(0, 1, 1);
+    s.walk(0, -1, 1);  // away from the door each scene puts the player in front of
     const engine::Vec3 walked = s.player_position();
     EXPECT_GT(level_distance(before, walked), 3) << "about 4 units a second";
     EXPECT_NEAR(walked.y, floor, 0.01f);
@@ -50,6 +51,27 @@ TEST(SceneWalking, EveryScenesPlayerWalksOnItsFloorAndStops) {
         SCOPED_TRACE(f.scene);
         BundledScene s(f.scene);
         expect_walks_on_floor(s, f.height);
+    }
+}
+
+// What the camera shows at the start: the player, from above the floor,
+// with nothing solid between them.
+TEST(SceneWalking, EveryScenesCameraStartsAboveTheFloorWithThePlayerInSight) {
+    for (const Floor& f : floors) {
+        SCOPED_TRACE(f.scene);
+        BundledScene s(f.scene);
+        s.frames(10);
+        const engine::Camera* camera = engine::Camera::main(s.world);
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec3 eye = camera->transform().position();
+        EXPECT_GT(eye.y, f.height + 0.5f);
+        const engine::Vec3 head = s.player_position() + engine::Vec3{0, 1.6f, 0};
+        const engine::Vec3 to_head = head - eye;
+        auto hit = s.world.service<engine::Physics>().ray_cast(eye, to_head, to_head.length(), engine::default_ray_mask,
+                                                                 engine::TriggerQuery::ignore);
+        if (hit) {
+            EXPECT_TRUE(hit->object().is_descendant_of(s.player())) << "in the way: " << hit->object().path();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/base64.h"
+#include "app/data_folder_lock.h"
 #include "app/start_data.h"
 #include "engine/core/safe_file.h"
 #include "engine/tests/temp_folder.h"
@@ -35,6 +36,7 @@ TEST(StartData, ThePlainFilesOfTheFolderGoAndAReplayGetsAFreshCopy) {
     data.write(".hidden", "x");
     data.write("big.dat", std::string(2000, 'b'));
     data.write("sub/inner.dat", "y");
+    data.write(lock_file_name, "4242");
     std::vector<std::string> skipped;
     const auto files = read_start_data(data.path(), skipped, 1000);
     ASSERT_EQ(files.size(), 2u);

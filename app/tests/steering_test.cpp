@@ -19,10 +19,19 @@ using engine::Vec3;
 
 namespace {
 
-const std::filesystem::path content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
+const std::filesystem::path steering_content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
+
+// Takes its object away once it has walked past z, as a door into another
+// scene does.
+struct VanishAt : engine::Behaviour {
+    float z = 0;
+    void on_frame() override {
+        if (transform().position().z > z) object().set_active(false);
+    }
+};
 
 struct Steering : ::testing::Test {
-    engine::World world{{content, {}, 1}};
+    engine::World world{{steering_content, {}, 1}};
     std::ostringstream transcript;
     ScriptRunner runner{world, 0.02, transcript};
 
@@ -113,6 +122,13 @@ TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
         << transcript.str();
 }
 
+TEST_F(Steering, AWalkerThatGoesAwayOnTheWayEndsTheStepSayingWhen) {
+    world.find_path("Player")->add_component<VanishAt>().z = 5;
+    run("walk-to 0 10\n");
+    EXPECT_NE(transcript.str().find("FAILED line 1: walk-to 0 10: gone after 1.2"), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find(" s of walking: no active object tagged \"Player\" to walk"), std::string::npos);
+}
+
 TEST(SteeringPlay, TheSameScriptGivesTheSameTranscriptTwice) {
     TempFolder folder;
     const auto script = folder.write("steer.script",
@@ -125,8 +141,9 @@ TEST(SteeringPlay, TheSameScriptGivesTheSameTranscriptTwice) {
                                      "fly-to 0 20 60\n");
     std::string transcripts[2];
     for (std::string& transcript : transcripts) {
-        const ProgramRun run = run_quarnel({"play", "--content", content.string(), "--scene", "Steering", "--data-dir",
-                                            (folder.path() / "data").string(), "--script", script.string()});
+        const ProgramRun run = run_quarnel({"play", "--content", steering_content.string(), "--scene", "Steering",
+                                            "--data-dir", (folder.path() / "data").string(), "--script",
+                                            script.string()});
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         transcript = run.out;
     }

@@ -118,9 +118,15 @@ void InputMapper::finish_frame() {
     held_back_.clear();
     pressed_.clear();
     if (captured_ && over_ui(pointer_)) captured_ = false;
-    input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
-    input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
-    input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
+    // Fed while the mouse moves and once more as it stops, so that a value a
+    // script feeds the axes stands between the mouse's own.
+    const bool looked = look_motion_ != Vec2{} || scroll_ != 0;
+    if (looked || looked_) {
+        input_.feed_axis("Mouse X", look_motion_.x * mouse_axis_per_pixel);
+        input_.feed_axis("Mouse Y", look_motion_.y * mouse_axis_per_pixel);
+        input_.feed_axis("Mouse ScrollWheel", scroll_ * scroll_per_notch);
+    }
+    looked_ = looked;
     look_motion_ = {};
     scroll_ = 0;
 }
@@ -132,6 +138,11 @@ std::vector<SDL_Event> InputMapper::pointer_events(Vec2 screen_point, std::optio
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = static_cast<Sint32>(x);
     motion.motion.y = static_cast<Sint32>(y);
+    // From where the pointer is, as a hand's motion comes: a script's drag with the right button looks.
+    const Vec2 from{pointer_.x * window_size_.x / drawable_size_.x,
+                    (drawable_size_.y - pointer_.y) * window_size_.y / drawable_size_.y};
+    motion.motion.xrel = motion.motion.x - static_cast<Sint32>(from.x);
+    motion.motion.yrel = motion.motion.y - static_cast<Sint32>(from.y);
     std::vector<SDL_Event> events{motion};
     if (down) {
         static constexpr Uint8 sdl_buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};

@@ -77,6 +77,7 @@ private:
     engine::Vec2 pointer_;          // where the engine's pointer is, in screen pixels
     engine::Vec2 look_motion_;
     float scroll_ = 0;
+    bool looked_ = false;  // the mouse moved or scrolled in the last frame
     std::map<SDL_FingerID, int> fingers_;
     std::set<std::pair<int, std::int64_t>> pressed_;  // since the last step: kind, code
     std::vector<SDL_Event> held_back_, due_;          // releases for the next step, and for this one

@@ -18,6 +18,16 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
+void SceneObject::set_name(std::string name) {
+    name_ = std::move(name);
+    ++world_.lookup_version_;
+}
+
+void SceneObject::set_tag(std::string tag) {
+    tag_ = std::move(tag);
+    ++world_.lookup_version_;
+}
+
 void SceneObject::set_active(bool active) {
     if (active_self_ == active || destroyed_) return;
     active_self_ = active;
@@ -76,6 +86,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_pose) {
     // lies below, which a listener (the UI's hovered chain) may reach above
     // its own tree.
     ++world_.structure_version_;
+    ++world_.lookup_version_;
     parent_ = parent;
     Scene* scene = parent ? parent->scene_ : scene_;
     assign_scene(scene);

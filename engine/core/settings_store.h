@@ -71,7 +71,7 @@ public:
 
 private:
     void load();
-    void refuse_damaged(const std::string& damage);
+    void refuse_damaged(const std::string& error);
     void deliver_writer_news();
     void changed(std::string_view key);
 

@@ -458,6 +458,7 @@ void World::drop_pass(Behaviour& b, HookPass pass) {
 void World::activate_tree(SceneObject& o) {
     if (o.destroyed_ || !o.active_self_) return;
     structure_changed(o);
+    ++lookup_version_;
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
         if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
@@ -681,12 +682,11 @@ void World::note_moved(SceneObject& object) {
     if (track_moves_) moved_.push_back(object.anchor());
 }
 
-std::vector<AnchorPtr> World::take_moved_objects() {
+void World::take_moved_objects(std::vector<AnchorPtr>& into) {
     track_moves_ = true;
     ++move_epoch_;
-    std::vector<AnchorPtr> out = std::move(moved_);
-    moved_.clear();
-    return out;
+    into.clear();
+    into.swap(moved_);
 }
 
 // ---- lookups ----

@@ -138,6 +138,11 @@ public:
     // compare it to know they still stand.
     std::uint64_t structure_version() const { return structure_version_; }
 
+    // Changes whenever an object becomes active, is renamed or retagged, or
+    // changes parent: a lookup by name, path or tag that found nothing can
+    // find something only after it changed.
+    std::uint64_t lookup_version() const { return lookup_version_; }
+
     std::size_t live_count(HookPass pass) const;
     // The components a pass calls, in calling order (benchmarks and tools).
     std::vector<Behaviour*> live_hooks(HookPass pass) const;
@@ -146,8 +151,9 @@ public:
     // moved since the last call, each once: their transform or an ancestor's
     // was set to a new value, or a parent changed. The first call starts the
     // tracking. Caches of world poses (the colliders of physics) refresh
-    // from it.
-    std::vector<AnchorPtr> take_moved_objects();
+    // from it. `into` is emptied first; the two lists trade their storage,
+    // so that taking allocates nothing once both have grown.
+    void take_moved_objects(std::vector<AnchorPtr>& into);
 
 private:
     friend class Behaviour;
@@ -205,6 +211,7 @@ private:
     bool track_moves_ = false;
     std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
     std::uint64_t structure_version_ = 0;
+    std::uint64_t lookup_version_ = 0;
     bool owns_data_dir_ = false;
     bool data_dir_made_ = false;
 };

@@ -80,6 +80,7 @@ struct Physics::State {
         bool is_static = true;
         std::uint64_t shaped_at = 0;  // the sync that last read the shape
         std::uint32_t shape_version = 0;  // counts the changes of `shape`
+        std::uint32_t touching = 0;       // the pairs of `touching` it is in
 
         void reshape(const WorldShape& now) {
             if (now == shape) return;
@@ -101,17 +102,24 @@ struct Physics::State {
     // The movers by the low x of their bounds (sweep and prune), and the widest
     // of them along x: a ray tests only the movers whose x span it crosses.
     std::vector<std::uint32_t> sorted_movers;
+    std::vector<Bounds> sorted_bounds;  // theirs, in the same order, read one after another
     float widest_mover = 0;
     bool movers_sorted = false;
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
+    std::vector<AnchorPtr> moved;
+
+    void count_pair(const TouchingPair& p, int change) {
+        entries[p.lo->physics_slot_].touching += change;
+        entries[p.hi->physics_slot_].touching += change;
+    }
     std::uint32_t next_id = 1;
     std::size_t count = 0;
     std::uint64_t syncs = 0;
 };
 
 Physics::Physics(World& world) : world_(world), state_(std::make_unique<State>()) {
-    world_.take_moved_objects();  // starts the tracking; what exists now is read as it is added
+    world_.take_moved_objects(state_->moved);  // starts the tracking; what exists now is read as it is added
 }
 
 Physics::~Physics() {
@@ -174,6 +182,7 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
+    std::uint32_t pairs = s.entries[slot].touching;
     if (s.entries[slot].is_static) {
         s.grid.erase(slot);
     } else {
@@ -187,9 +196,13 @@ void Physics::remove(Collider& collider) {
     --s.count;
 
     // The pairs end now; the trigger pairs say so to whoever is still active.
+    // A collider in none (most of them) looks at none.
     std::vector<TouchingPair> ended;
-    for (auto it = s.touching.begin(); it != s.touching.end();) {
+    for (auto it = s.touching.begin(); pairs > 0 && it != s.touching.end();) {
         if (it->second.lo == &collider || it->second.hi == &collider) {
+            Collider* partner = it->second.lo == &collider ? it->second.hi : it->second.lo;
+            --s.entries[partner->physics_slot_].touching;
+            --pairs;
             if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
             it = s.touching.erase(it);
         } else {
@@ -228,7 +241,8 @@ void Physics::sync() {
         for (const auto& component : o.components())
             if (auto* c = component_cast<Collider>(component.get()); c && c->physics_id_) refresh(*c);
     };
-    for (const AnchorPtr& anchor : world_.take_moved_objects())
+    world_.take_moved_objects(s.moved);
+    for (const AnchorPtr& anchor : s.moved)
         if (SceneObject* o = anchor->object; o && o->active_in_hierarchy()) refresh_own(*o);
     auto refresh_tree = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_in_hierarchy()) return;
@@ -378,6 +392,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
             continue;
         }
         if (it->second.kind == PairKind::trigger) ended.push_back(it->second);
+        s.count_pair(it->second, -1);
         it = s.touching.erase(it);
     }
     for (const TouchingPair& p : ended) send_exit(p);
@@ -388,7 +403,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
         if (!p.stands()) continue;
         int phase = 1;
         if (!still_touching(p)) {
-            s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false);
+            s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false), +1);
             phase = 0;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
@@ -401,7 +416,7 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::collision || still_touching(p)) continue;
         if (!p.stands()) continue;
-        s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true);
+        s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::collision, p.lo, p.hi, true), +1);
         Rigidbody* lo_body = body_of(*p.lo);
         Rigidbody* hi_body = body_of(*p.hi);
         Collision for_lo = collision_for(*p.lo, *p.hi, lo_body, hi_body, p.contact, p.contact.normal);
@@ -458,7 +473,11 @@ void Physics::sort_movers() {
         return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
     });
     s.widest_mover = 0;
-    for (std::uint32_t m : movers) s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+    s.sorted_bounds.clear();
+    for (std::uint32_t m : movers) {
+        s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+        s.sorted_bounds.push_back(s.entries[m].bounds);
+    }
     s.movers_sorted = true;
 }
 
@@ -516,10 +535,11 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
     const float reach = all || hits.empty() ? max_distance : hits.front().distance;
     const float end_x = ray.direction.x == 0 ? ray.origin.x : ray.origin.x + ray.direction.x * reach;
     const float lo_x = std::min(ray.origin.x, end_x), hi_x = std::max(ray.origin.x, end_x);
-    const std::vector<std::uint32_t>& movers = s.sorted_movers;
-    auto first = std::lower_bound(movers.begin(), movers.end(), lo_x - s.widest_mover,
-                                  [&](std::uint32_t m, float x) { return s.entries[m].bounds.min.x < x; });
-    for (auto it = first; it != movers.end() && s.entries[*it].bounds.min.x <= hi_x; ++it) test(*it);
+    const std::vector<Bounds>& bounds = s.sorted_bounds;
+    auto first = std::lower_bound(bounds.begin(), bounds.end(), lo_x - s.widest_mover,
+                                  [](const Bounds& b, float x) { return b.min.x < x; });
+    for (auto it = first; it != bounds.end() && it->min.x <= hi_x; ++it)
+        if (ray_enters_bounds(ray, *it, reach) >= 0) test(s.sorted_movers[static_cast<std::size_t>(it - bounds.begin())]);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
 }
 

@@ -83,8 +83,10 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
         second.set_controller(c.set);  // the same file is not read again
         world.run_frames(3, 0.02f);
         auto lines = errors(world.log());
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        EXPECT_EQ(lines.size(), 1u);
+        if (!lines.empty()) {
+            EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        }
         EXPECT_FALSE(anim.has_controller());
         EXPECT_EQ(anim.current_state().name, "");
         EXPECT_EQ(anim.controller, c.set);

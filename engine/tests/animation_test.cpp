@@ -320,6 +320,28 @@ TEST_F(AnimatorTest, ReactivatingTheObjectStartsAgainFromTheStartStateWhileDisab
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
+TEST_F(AnimatorTest, APanelsChildrenShowWhileItsOpenStateRuns) {
+    content.write("animations/panel.json", R"({
+      "parameters": [ { "name": "open", "type": "bool" } ],
+      "states": [ { "name": "Closed", "loop": true },
+                  { "name": "Open", "loop": true, "behaviours": ["ChildrenShownInState"] } ],
+      "transitions": [ { "from": "Closed", "to": "Open", "conditions": [ { "parameter": "open", "equals": true } ] },
+                       { "from": "Open", "to": "Closed", "conditions": [ { "parameter": "open", "equals": false } ] } ] })");
+    Animator& anim = animator("panel", "Panel");
+    SceneObject& button = world.create_object("Button");
+    button.set_parent(&anim.object());
+    button.set_active(false);
+    world.step(0.02f);
+    EXPECT_FALSE(button.active_self()) << "closed";
+    anim.set_bool("open", true);
+    world.step(0.02f);
+    EXPECT_TRUE(button.active_self());
+    anim.set_bool("open", false);
+    world.step(0.02f);
+    EXPECT_FALSE(button.active_self());
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(AnimatorTest, RootMotionMovesAlongTheObjectsAxesWhenApplied) {
     for (bool apply : {true, false}) {
         SCOPED_TRACE(apply);

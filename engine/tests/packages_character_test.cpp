@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/tests/run_seconds.h"
 
 using namespace engine;
 
@@ -44,7 +45,7 @@ struct Yard {
     void walk(float horizontal, float vertical, float seconds) {
         world.input().feed_axis("Horizontal", horizontal);
         world.input().feed_axis("Vertical", vertical);
-        world.run_frames(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f);
+        run_seconds(world, seconds);
     }
     Vec3 feet() const { return hero.transform().position(); }
 };

@@ -3,6 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/packages/joystick/on_screen_joystick.h"
 #include "engine/packages/joystick/virtual_input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
 
 using namespace engine;
 
@@ -75,6 +79,37 @@ TEST(OnScreenJoystick, EachFingerDrivesOnlyTheControlItWentDownOn) {
     EXPECT_TRUE(c.pad.held());
     c.touch(1, {100, 100}, false);
     EXPECT_FALSE(c.stick.held());
+    EXPECT_TRUE(c.pad.held());
+}
+
+// A button inside the pad's area takes its own taps, finger or mouse; the
+// pad takes the free screen around it.
+TEST(OnScreenJoystick, AFingerThatGoesDownOnTheUiLeavesTheJoystickAlone) {
+    Controls c;
+    SceneObject& canvas = c.world.create_object("Canvas");
+    canvas.add_component<Canvas>();
+    SceneObject& jump = c.world.create_object("JumpButton");
+    jump.set_parent(&canvas, false);
+    auto& layout = jump.add_component<RectLayout>();
+    layout.anchor_min = layout.anchor_max = {0, 0};
+    layout.offset_min = {1700, 50};
+    layout.offset_max = {1850, 200};
+    jump.add_component<Image>();
+    c.world.service<Screen>().set_resolution(1920, 1080, false);
+
+    c.touch(0, {1750, 100});
+    c.touch(0, {1700, 150});
+    EXPECT_FALSE(c.pad.held());
+    EXPECT_EQ(c.axis("Camera X"), 0);
+    c.touch(0, {1700, 150}, false);
+    c.world.input().feed_pointer_position({1750, 100});
+    c.world.input().feed_pointer_button(0, true);
+    c.world.step(0.02f);
+    EXPECT_FALSE(c.pad.held());
+    c.world.input().feed_pointer_button(0, false);
+    c.world.step(0.02f);
+
+    c.touch(1, {1500, 100});
     EXPECT_TRUE(c.pad.held());
 }
 

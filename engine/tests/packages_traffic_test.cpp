@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/error.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/world.h"
@@ -59,6 +61,38 @@ TEST(TrafficManager, FindsThePlayerByNameAndKeepsOneTheSceneGave) {
     player_at(world, {0, 0, 0});
     world.step(0.02f);
     EXPECT_EQ(manager.player.try_get(), &given);
+}
+
+// A search that found nobody is not repeated every frame, yet every way a
+// player can appear is found in the frame it appears.
+TEST(TrafficManager, FindsAPlayerThatAppearsAfterAFruitlessSearch) {
+    struct Case {
+        const char* what;
+        std::function<SceneObject&(World&, SceneObject& stranger)> appear;
+    };
+    const Case cases[] = {
+        {"created", [](World& w, SceneObject&) -> SceneObject& { return player_at(w, {1, 0, 0}); }},
+        {"activated",
+         [](World& w, SceneObject&) -> SceneObject& {
+             SceneObject& p = player_at(w, {1, 0, 0});
+             p.set_active(false);
+             w.step(0.02f);
+             p.set_active(true);
+             return p;
+         }},
+        {"retagged", [](World&, SceneObject& s) -> SceneObject& { s.set_tag("Player"); return s; }},
+        {"renamed", [](World&, SceneObject& s) -> SceneObject& { s.set_name("Player"); return s; }},
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto& manager = world.create_object("Traffic").add_component<TrafficManager>();
+        SceneObject& stranger = world.create_object("Stranger");
+        world.run_frames(3, 0.02f);
+        ASSERT_FALSE(manager.player) << c.what;
+        SceneObject& appeared = c.appear(world, stranger);
+        world.step(0.02f);
+        EXPECT_EQ(manager.player.try_get(), &appeared) << c.what;
+    }
 }
 
 TEST(TrafficManager, CountsAreTheScenesToAdjust) {

@@ -228,3 +228,35 @@ TEST(PhysicsTriggers, UnloadingASceneSendsNoExitsWithinIt) {
     world.step(0.02f);
     EXPECT_TRUE(seen.empty()) << seen.front();
 }
+
+// A crowd of moving trigger spheres among static boxes and each other: every
+// pair that overlaps is one touching pair, as many as a test of every pair
+// against every other finds, however the grid and the sweep split the work.
+TEST(PhysicsTrigger, EveryOverlappingPairIsTouchingOnce) {
+    World world;
+    Physics& physics = world.service<Physics>();
+    std::vector<Collider*> colliders;
+    Random random(7);
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& o = make(world, "Box", {random.range(0.0f, 40.0f), 0, random.range(0.0f, 40.0f)});
+        colliders.push_back(&box(o, {random.range(0.5f, 12.0f), 2, random.range(0.5f, 3.0f)}));
+    }
+    for (int i = 0; i < 80; ++i) {
+        SceneObject& o = make(world, "Ball", {random.range(0.0f, 40.0f), 0, random.range(0.0f, 40.0f)});
+        colliders.push_back(&sphere(o, random.range(0.3f, 2.0f), true));
+        auto& body = o.add_component<Rigidbody>();
+        body.use_gravity = false;
+        body.velocity = {random.range(-5.0f, 5.0f), 0, random.range(-5.0f, 5.0f)};
+    }
+    for (int step = 0; step < 50; ++step) {
+        world.step(0.02f);
+        std::size_t overlapping = 0;
+        for (std::size_t a = 0; a < colliders.size(); ++a)
+            for (std::size_t b = a + 1; b < colliders.size(); ++b) {
+                if (!colliders[a]->attached_rigidbody() && !colliders[b]->attached_rigidbody()) continue;
+                auto c = contact(colliders[a]->world_shape(), colliders[b]->world_shape(), 0, false);
+                overlapping += c && c->depth > 0;
+            }
+        ASSERT_EQ(physics.touching_pair_count(), overlapping) << "step " << step;
+    }
+}

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Marker : Behaviour {};
+struct Blank : Behaviour {};
 
 std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
@@ -80,7 +80,7 @@ struct CaptureTest : ::testing::Test {
 TEST_F(CaptureTest, WritesAPictureOfTheScreenSizeShowingTheObjects) {
     for (float x : {-10.0f, 0.0f, 10.0f}) {
         SceneObject& o = world.create_object("Block" + std::to_string(static_cast<int>(x)));
-        o.add_component<Marker>();
+        o.add_component<Blank>();
         o.transform().set_position({x, 0, x / 2});
         o.transform().set_local_scale({4, 1, 4});
     }
@@ -99,7 +99,7 @@ TEST_F(CaptureTest, EmptySceneGivesAValidPlainPicture) {
 }
 
 TEST_F(CaptureTest, ACaptureSourceReplacesTheTopViewUntilItIsCleared) {
-    world.create_object("Block").add_component<Marker>();
+    world.create_object("Block").add_component<Blank>();
     screen.set_capture_source([] {
         Picture shown(3, 2);
         for (std::size_t i = 0; i < shown.rgb.size(); i += 3) shown.rgb[i] = static_cast<std::uint8_t>(40 * i);

@@ -4,6 +4,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/tests/expect_near.h"
 #include "engine/tests/temp_folder.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ struct Link : Behaviour {
     Ref<SceneObject> outside;
 };
 
-const Registration<Link> registration("ResourcesTestLink", [](auto& c) {
+const Registration<Link> link_registration("ResourcesTestLink", [](auto& c) {
     c.field("bulb", &Link::bulb);
     c.field("partner", &Link::partner);
     c.field("outside", &Link::outside);
@@ -33,12 +34,6 @@ struct ResourcesTest : ::testing::Test {
     TempFolder content;
     World world{WorldConfig{.content_dir = content.path(), .data_dir = {}, .seed = 1}};
 };
-
-void expect_near(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 

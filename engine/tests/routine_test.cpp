@@ -30,7 +30,7 @@ struct Waiter : Behaviour {
     void other() { others.push_back(now()); }
 };
 
-const Registration<Waiter> registration("RoutineTestWaiter", [](auto& c) {
+const Registration<Waiter> waiter_registration("RoutineTestWaiter", [](auto& c) {
     c.op("pan", &Waiter::pan);
     c.op("other", &Waiter::other);
 });

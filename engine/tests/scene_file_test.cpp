@@ -16,7 +16,7 @@ struct Probe : Behaviour {
     Ref<SceneObject> target;
 };
 
-const Registration<Probe> registration("SceneFileTestProbe", [](auto& c) {
+const Registration<Probe> probe_registration("SceneFileTestProbe", [](auto& c) {
     c.field("count", &Probe::count);
     c.field("target", &Probe::target);
 });

@@ -26,8 +26,8 @@ struct Marker : Behaviour {
     void on_destroy() override { hooks.push_back("destroy " + label); }
 };
 
-const Registration<Marker> registration("SceneManagerTestMarker",
-                                        [](auto& c) { c.field("label", &Marker::label); });
+const Registration<Marker> marker_registration("SceneManagerTestMarker",
+                                               [](auto& c) { c.field("label", &Marker::label); });
 
 std::string scene_with(const std::string& root, const std::string& label) {
     return R"({"objects": [{"name": ")" + root + R"(", "components": [{"class": "SceneManagerTestMarker", "label": ")" +

@@ -20,9 +20,13 @@ struct Moves {
         child.transform().listen_to_moves(true);
         parent.transform().set_position({1, 2, 3});
         child.transform().set_local_euler_angles({0, 90, 0});
-        world.take_moved_objects();
+        reported();
     }
-    std::size_t reported() { return world.take_moved_objects().size(); }
+    std::size_t reported() {
+        world.take_moved_objects(taken);
+        return taken.size();
+    }
+    std::vector<AnchorPtr> taken;
 };
 
 }  // namespace
@@ -65,6 +69,9 @@ TEST(TransformMoves, ATakenMoveIsReportedAgainWhenItMovesAgain) {
     m.child.transform().listen_to_moves(false);
     m.parent.transform().set_position({0, 0, 2});
     EXPECT_EQ(m.reported(), 0u);
+    m.other.transform().set_position({0, 0, 3});  // a collider added after its object moved
+    m.other.transform().listen_to_moves(true);
+    EXPECT_EQ(m.reported(), 1u);
 }
 
 // World poses are kept between reads: each change of an ancestor, read after

@@ -25,7 +25,7 @@ struct Tally : Behaviour {
     void fail() { unset->set_active(true); }
 };
 
-const Registration<Tally> registration("TestTally", [](auto& c) {
+const Registration<Tally> tally_registration("TestTally", [](auto& c) {
     c.field("count", &Tally::count);
     c.field("unset", &Tally::unset);
     c.op("add", &Tally::add);

@@ -14,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/packages/character/character_input.h"
+#include "engine/tests/log_problems.h"
 #include "engine/ui/button.h"
 #include "game/progress/save.h"
 #include "game/tests/progress_hud.h"
@@ -43,14 +44,6 @@ struct GymScene : ::testing::Test {
     engine::Animator& animator() const { return *player.get_component<engine::Animator>(); }
     bool can_walk() const { return player.get_component<engine::CharacterInput>()->enabled(); }
     int gems() const { return Save::save->gem; }
-
-    // Warnings and errors; the engine's info lines are fine.
-    std::string problems() {
-        std::string out;
-        for (const engine::LogLine& line : world.log().lines())
-            if (line.level != engine::LogLevel::info) out += line.text + "\n";
-        return out;
-    }
 
 private:
     engine::SceneObject& load() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tests/expect_near.h"
 #include "game/tests/activities_gym.h"
 
 using namespace engine;
@@ -23,12 +24,6 @@ const MoveRow move_rows[] = {
     {"FitnessRun", {60, 0, 0}, "Canvas/RunStart", "Canvas/RunStop", "Run", {2.427f, 0.2616f, 35}},
     {"FitnessWalk", {70, 0, 0}, "Canvas/WalkStart", "Canvas/WalkStop", "Walk", {-5.383f, 0.2616f, 35}},
 };
-
-void expect_near(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 using Moves = GymScene;
 
@@ -62,7 +57,7 @@ TEST_F(Moves, AMovePutsThePlayerAtItsSpotFacingBackAndRunsUntilStopped) {
         EXPECT_TRUE(shown(row.move_button));
         walk_to(outside);
     }
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(problems(world), "");
 }
 
 TEST_F(Moves, OnlyThePlayerOpensTheMoveButtonButAnythingLeavingHidesIt) {
@@ -104,7 +99,7 @@ TEST_F(Moves, EachSomersaultPressEndsItThreeSecondsLaterWhateverCameBetween) {
 
     EXPECT_TRUE(shown("Canvas/SaltoButton"));
     EXPECT_EQ(player.transform().position(), place);
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(problems(world), "");
 }
 
 }  // namespace

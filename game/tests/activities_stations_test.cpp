@@ -41,7 +41,7 @@ const WeightRow weight_rows[] = {
 using Stations = GymScene;
 
 TEST_F(Stations, TheStartControlReplacesTheJumpButtonWhileTheTargetStandsInTheVolume) {
-    ASSERT_EQ(problems(), "");
+    ASSERT_EQ(problems(world), "");
     // Someone tagged as the player character, but not its trigger object.
     SceneObject& stranger = world.create_object("Stranger");
     stranger.set_tag("Player");
@@ -64,7 +64,7 @@ TEST_F(Stations, TheStartControlReplacesTheJumpButtonWhileTheTargetStandsInTheVo
         EXPECT_TRUE(shown("Canvas/JumpButton"));
         stranger.transform().set_position(outside);
     }
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(problems(world), "");
 }
 
 TEST_F(Stations, StartAndStopSwapEquipmentFreezeWalkingAndPayOnlyMeanwhile) {
@@ -99,7 +99,7 @@ TEST_F(Stations, StartAndStopSwapEquipmentFreezeWalkingAndPayOnlyMeanwhile) {
         EXPECT_EQ(gems(), after);
         walk_to(outside);
     }
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(problems(world), "");
 }
 
 TEST_F(Stations, PayNearTheLimitStopsAtTheLargestGemCount) {
@@ -131,7 +131,7 @@ TEST_F(Stations, LeavingWhileExercisingKeepsTheExerciseAndThePayGoing) {
     EXPECT_TRUE(shown("Canvas/JumpButton"));
     EXPECT_TRUE(can_walk());
     EXPECT_FALSE(shown("GemPayer"));
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(problems(world), "");
 }
 
 TEST_F(Stations, EveryBenchExerciseSetsItsCameraHeightAndStopSetsTheWalkingOne) {

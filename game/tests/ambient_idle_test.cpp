@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.02f;
+constexpr float idle_frame = 0.02f;
 
 // An animated object on the "horse_idle" set: its Idle state carries
 // BlendIdle, its Standing state (with a forward root motion) RootMotionOff.
@@ -25,12 +25,12 @@ struct IdleStates : ::testing::Test {
         Animator& anim = o.add_component<Animator>();
         anim.controller = "horse_idle";
         o.set_active(true);
-        world.step(frame);  // the start state enters with the first frame
+        world.step(idle_frame);  // the start state enters with the first frame
         return anim;
     }
     void enter_idle_again(Animator& anim) {
         anim.set_trigger("again");
-        world.step(frame);
+        world.step(idle_frame);
     }
 };
 
@@ -69,14 +69,14 @@ TEST_F(IdleStates, RootMotionIsOffWhileTheStateRuns) {
     Animator& anim = animated("Rider", false);
     Transform& body = anim.object().transform();
     anim.set_bool("Stand", true);
-    world.step(frame);
+    world.step(idle_frame);
     ASSERT_TRUE(anim.current_state().is_name("Standing"));
     EXPECT_FALSE(anim.apply_root_motion);
-    world.run_frames(50, frame);
+    world.run_frames(50, idle_frame);
     EXPECT_EQ(body.position(), Vec3::zero());
 
     anim.set_bool("Stand", false);
-    world.step(frame);
+    world.step(idle_frame);
     EXPECT_TRUE(anim.apply_root_motion);
 }
 

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.02f;
+constexpr float props_frame = 0.02f;
 
 // How far an angle read back in [0, 360) lies from `expected`.
 float off(float angle, float expected) { return std::fabs(delta_angle(expected, angle)); }
@@ -41,7 +41,7 @@ TEST(AlwaysRotate, TurnsByTheStepOfItsFirstFrameAndLosesAnyTilt) {
         o.transform().set_euler_angles({30, 20, 50});
         o.add_component<AlwaysRotate>();  // 5 degrees a second, fixed from the first frame
     });
-    world.step(frame);
+    world.step(props_frame);
     Vec3 angles = fan.transform().euler_angles();
     EXPECT_LT(off(angles.x, 0), 1e-3f);
     EXPECT_LT(off(angles.y, 0), 1e-3f);
@@ -75,11 +75,11 @@ TEST(TreeTurns, EachEnablingTurnsTheTreeOnceAboutItsOwnUpAxis) {
             EXPECT_NEAR(turned.x, 0, 1e-5f);
             EXPECT_NEAR(turned.z, 0, 1e-5f);
             angles.insert(tree.transform().rotation().euler_angles().y);
-            world.run_frames(3, frame);
+            world.run_frames(3, props_frame);
         }
         EXPECT_EQ(angles.size(), 3u);  // a fresh random turn every time
         const Quat settled = tree.transform().rotation();
-        world.run_frames(5, frame);
+        world.run_frames(5, props_frame);
         EXPECT_EQ(tree.transform().rotation(), settled);
     }
 }
@@ -95,13 +95,13 @@ TEST(AnimatorON, TheAnimationStandsStillUntilAnythingEntersThenPlaysOn) {
     Collider& touch = leaf.add_component<SphereCollider>();
     Animator& anim = *door.get_component<Animator>();
 
-    world.run_frames(10, frame);
+    world.run_frames(10, props_frame);
     EXPECT_FALSE(anim.enabled());
     EXPECT_EQ(anim.current_state().normalized_time, 0);
 
     world.send_trigger(door, touch, 0);
     world.send_trigger(door, touch, 2);
-    world.run_frames(10, frame);
+    world.run_frames(10, props_frame);
     EXPECT_TRUE(anim.enabled());
     EXPECT_NEAR(anim.current_state().normalized_time, 0.2f, 1e-4f);
 }
@@ -128,11 +128,11 @@ TEST(Particle_play, PlaysTheEffectBeforeTheFirstFrame) {
         ps.duration = 2;
         o.add_component<Particle_play>();
     });
-    world.step(frame);
+    world.step(props_frame);
     const ParticleSystem& ps = *smoke.get_component<ParticleSystem>();
     EXPECT_TRUE(ps.is_playing());
     EXPECT_EQ(ps.play_count(), 1);
-    world.run_frames(50, frame);
+    world.run_frames(50, props_frame);
     EXPECT_EQ(ps.play_count(), 1);
 }
 
@@ -144,7 +144,7 @@ TEST(AmbientParts, AMissingPartOnTheObjectIsLoggedUnderItsName) {
     bare.add_component<Particle_play>();
     BlurOnOff& blur_switch = bare.add_component<BlurOnOff>();
     bare.set_active(true);
-    world.step(frame);
+    world.step(props_frame);
     world.invoke(blur_switch, "Blur_on");
 
     for (const char* part : {"AnimatorON.anim", "Particle_play.ps", "BlurOnOff's MotionBlur"})

@@ -8,15 +8,12 @@
 #include "engine/core/world.h"
 #include "engine/packages/vehicles/game_control_manager.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tests/run_seconds.h"
 #include "game/cameras/player_camera.h"
 
 namespace camera_test {
 
 inline constexpr float camera_frame = 0.02f;
-
-inline void run_seconds(engine::World& world, float seconds, float frame = camera_frame) {
-    world.run_frames(static_cast<int>(seconds / frame + 0.5f), frame);
-}
 
 // The signed difference of two angles in degrees, for angles read back in [0, 360).
 inline float angle_off(float angle, float from) { return engine::delta_angle(from, angle); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
+#include "engine/tests/expect_near.h"
 #include "game/cameras/heli_camera.h"
 #include "game/tests/cameras_fixture.h"
 
@@ -10,12 +11,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-
-void expect_near(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A helicopter tagged "Heli" whose parked flight controller reports `yaw`, and
 // the game camera woken after it.
@@ -50,7 +45,7 @@ TEST(HeliCamera, LooksDownFourteenDegreesAlongTheHeadingWhateverTheTilt) {
         EXPECT_NEAR(view.y, 50, 1e-3f);
         EXPECT_NEAR(view.z, 0, 1e-3f);
         // The place behind turns with the whole rotation, tilt included.
-        expect_near(rig.camera_object.transform().position(), rig.heli.transform().transform_point({0, 2, -4}));
+        expect_near(rig.camera_object.transform().position(), rig.heli.transform().transform_point({0, 2, -4}), 1e-3f);
     }
     Vec3 untilted = Vec3{5, 10, 5} + Quat::euler(0, 200, 0) * Vec3{0, 2, -4};
     rig.heli.transform().set_euler_angles({10, 30, 20});
@@ -82,11 +77,11 @@ TEST(HeliCamera, EachUnitOfScrollMovesThePlaceOneForwardAndHalfDown) {
             run_seconds(rig.world, 3, frame);
         };
         scroll(1);
-        expect_near(rig.camera_object.transform().position(), {0, 11.5f, -3});
+        expect_near(rig.camera_object.transform().position(), {0, 11.5f, -3}, 1e-3f);
         scroll(3);  // no limit: through the helicopter and out in front
-        expect_near(rig.camera_object.transform().position(), {0, 10, 0});
+        expect_near(rig.camera_object.transform().position(), {0, 10, 0}, 1e-3f);
         scroll(2);
-        expect_near(rig.camera_object.transform().position(), {0, 9, 2});
+        expect_near(rig.camera_object.transform().position(), {0, 9, 2}, 1e-3f);
     }
 }
 

@@ -6,18 +6,13 @@
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/tests/expect_near.h"
 #include "game/tests/cameras_fixture.h"
 
 using namespace camera_test;
 using engine::Vec3;
 
 namespace {
-
-void expect_near(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ TEST(OrbitCamera, ComesCloserWhenLookingUp) {
         run_seconds(w.world, 3);
         // On the view axis through the target, 0.1 forward of the resting distance.
         Vec3 forward = w.camera_object->transform().forward();
-        expect_near(w.camera_object->transform().position(), Vec3{3, 1, -2} + forward * (0.1f - c.resting_distance));
+        expect_near(w.camera_object->transform().position(), Vec3{3, 1, -2} + forward * (0.1f - c.resting_distance), 1e-3f);
         EXPECT_NEAR(w.camera_object->transform().euler_angles().x, engine::wrap_angle(c.pitch), 1e-2f);
     }
 }
@@ -155,7 +150,7 @@ TEST(OrbitCamera, ObstacleOfTheMaskPullsTheCameraIn) {
         PlayerCamera1& camera = w.add_orbit_camera();
         camera.lineOfSightMask = c.mask;
         run_seconds(w.world, 3);
-        expect_near(w.camera_object->transform().position(), {0, 0, c.camera_z});
+        expect_near(w.camera_object->transform().position(), {0, 0, c.camera_z}, 1e-3f);
         EXPECT_TRUE(w.world.log().lines().empty()) << c.what;
     }
 }
@@ -221,12 +216,12 @@ TEST(OrbitCamera, TargetWithoutRigidBodyTurnsTheAnglesButLeavesTheCamera) {
     camera.y = 400;
     run_seconds(w.world, 0.1f);
     EXPECT_FLOAT_EQ(camera.y, 40);
-    expect_near(w.camera_object->transform().position(), {1, 2, 3}, 0);
+    expect_near(w.camera_object->transform().position(), {1, 2, 3}, 0.0f);
     EXPECT_TRUE(w.world.log().contains("PlayerCamera1.target's rigid body"));
 
     w.world.log().clear();
     camera.target = nullptr;
     run_seconds(w.world, 0.1f);
-    expect_near(w.camera_object->transform().position(), {1, 2, 3}, 0);
+    expect_near(w.camera_object->transform().position(), {1, 2, 3}, 0.0f);
     EXPECT_TRUE(w.world.log().lines().empty());
 }

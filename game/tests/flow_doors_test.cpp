@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int enter = 0;
-
 struct Door : ::testing::Test {
     engine::World world{test_content()};
     engine::Scene& street = world.scenes().create_scene("Street");

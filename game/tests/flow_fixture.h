@@ -8,19 +8,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/tests/run_seconds.h"
 #include "engine/ui/text.h"
 #include "game/progress/save.h"
 
 inline constexpr float test_frame = 0.02f;
 
+// The phases of World::send_trigger.
+inline constexpr int enter = 0, leave = 2;
+
 inline engine::WorldConfig test_content() {
     engine::WorldConfig config;
     config.content_dir = std::filesystem::path(QUARNEL_TEST_DATA) / "flow";
     return config;
-}
-
-inline void run_seconds(engine::World& world, float seconds) {
-    world.run_frames(static_cast<int>(seconds / test_frame + 0.5f), test_frame);
 }
 
 // Loads a scene of the test content and runs the frame that completes it.

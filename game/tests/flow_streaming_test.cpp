@@ -35,8 +35,6 @@ TEST(StreamingProbe, StaysForItsFirstSecondThenFollowsCameraPositionAndYaw) {
 
 namespace {
 
-constexpr int enter = 0, leave = 2;
-
 struct StreamingZone : ::testing::Test {
     engine::World world{test_content()};
     engine::Scene& host = world.scenes().create_scene("Host");

@@ -11,10 +11,10 @@
 // component, with the player walking through real trigger volumes.
 namespace {
 
-struct Street : ::testing::Test {
+struct StreetScene : ::testing::Test {
     engine::World world{test_content()};
 
-    Street() {
+    StreetScene() {
         world.service<engine::Device>().set_memory_mb(3000);
         open_scene(world, "Street");
         world.run_frames(5, test_frame);
@@ -27,14 +27,14 @@ struct Street : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Street, SceneDataNamesEveryClassAndField) {
+TEST_F(StreetScene, SceneDataNamesEveryClassAndField) {
     auto file = engine::SceneFile::read(test_content().content_dir / "scenes" / "Street.json");
     EXPECT_EQ(file->check(world), std::vector<std::string>{});
     EXPECT_EQ(error_lines(world.log()), 0u);
     EXPECT_EQ(world.find("Camera")->get_component<engine::Camera>()->far_clip, 800);
 }
 
-TEST_F(Street, WalkingThroughTheDoorLoadsItsLevelAndKeepsTheAds) {
+TEST_F(StreetScene, WalkingThroughTheDoorLoadsItsLevelAndKeepsTheAds) {
     walk_to({10, 0, 0});
     EXPECT_NE(world.find("Effect"), nullptr);
     run_seconds(world, 0.8f);
@@ -43,7 +43,7 @@ TEST_F(Street, WalkingThroughTheDoorLoadsItsLevelAndKeepsTheAds) {
     EXPECT_NE(Ad::ad.try_get(), nullptr);
 }
 
-TEST_F(Street, StandingInTheDangerZoneIsNoticed) {
+TEST_F(StreetScene, StandingInTheDangerZoneIsNoticed) {
     walk_to({0, 0, -10});
     EXPECT_TRUE(world.log().contains("Mta"));
     EXPECT_NE(world.find("Slider"), nullptr);
@@ -52,7 +52,7 @@ TEST_F(Street, StandingInTheDangerZoneIsNoticed) {
     EXPECT_EQ(world.find("Slider"), nullptr);
 }
 
-TEST_F(Street, StreamingZoneAddsItsSceneBesideTheStreet) {
+TEST_F(StreetScene, StreamingZoneAddsItsSceneBesideTheStreet) {
     walk_to({0, 0, 10});
     world.run_frames(4, test_frame);
     EXPECT_NE(world.scenes().find("Chunk"), nullptr);

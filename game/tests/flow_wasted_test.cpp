@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int enter = 0, leave = 2;
-
 struct DangerZone : ::testing::Test {
     engine::World world{test_content()};
     engine::SceneObject& losspanel = world.create_object("LossPanel");

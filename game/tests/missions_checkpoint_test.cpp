@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.02f;
+constexpr float checkpoint_frame = 0.02f;
 
 struct RouteScene : ErrorFreeScene {
 
@@ -28,7 +28,7 @@ struct RouteScene : ErrorFreeScene {
 
     void load() {
         world.scenes().load("missions_route");
-        world.step(frame);
+        world.step(checkpoint_frame);
     }
     SceneObject& at(const char* path) const {
         SceneObject* o = world.find_path(path);
@@ -41,7 +41,7 @@ struct RouteScene : ErrorFreeScene {
     void walk_to(const char* path) { walk_to(at(path).transform().position()); }
     void walk_to(Vec3 place) {
         at("Player").transform().set_position(place);
-        world.step(frame);
+        world.step(checkpoint_frame);
     }
     int counter() const { return at("Player").get_component<Point>()->point; }
     SceneObject* aimed_at() const { return at("Arrow").get_component<LookAtTargetController>()->Target.try_get(); }
@@ -77,7 +77,7 @@ TEST_F(RouteScene, MissionIsOfferedStartedRunAndRewarded) {
         SCOPED_TRACE(route[n]);
         for (int other = 0; other < 3; ++other) EXPECT_EQ(shown(route[other]), other == n);
         EXPECT_EQ(aimed_at(), &at(route[n]));
-        world.step(frame);
+        world.step(checkpoint_frame);
         EXPECT_NEAR(dot(arrow_heading(), direction_to(route[n])), 1.0f, 1e-5f);
         walk_to(route[n]);
         EXPECT_EQ(counter(), n + 1);

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.5f;
+constexpr float clock_frame = 0.5f;
 
 struct ClockSetUp : ::testing::Test {
     World world;
@@ -67,7 +67,7 @@ TEST_F(ClockSetUp, EveryEnableSetsBothDisplaysToTheInitialTime) {
     EXPECT_EQ(digital->speed, 2.0f);
     EXPECT_EQ(analog->speed, 2.0f);
     EXPECT_EQ(analog->time_of_day(), 5 * 3600 + 20 * 60 + 30);
-    world.run_frames(10, frame);
+    world.run_frames(10, clock_frame);
     expect_digits(5, 20, 40);
     timer->set_enabled(false);
     timer->set_enabled(true);
@@ -80,7 +80,7 @@ TEST_F(ClockSetUp, ReverseCountsDownAndTurnsTheHandsBackward) {
     expect_digits(5, 20, 0);  // 0 counting down is shown as it is, with no borrow
     for (ClockDigitGroup* g : {hours, minutes, seconds}) EXPECT_EQ(g->direction, CountDirection::backward);
     EXPECT_EQ(analog->speed, -2.0f);
-    world.run_frames(1, frame);
+    world.run_frames(1, clock_frame);
     expect_digits(5, 19, 59);
 }
 
@@ -92,11 +92,11 @@ TEST_F(ClockSetUp, MinutesAtTheirMaximumCarryIntoTheHours) {
 TEST_F(ClockSetUp, SpeedFollowsTheFieldOnTheDigitalDisplayOnly) {
     build(0, 0, 0);
     timer->clockSpeed = 4;
-    world.step(frame);
+    world.step(clock_frame);
     EXPECT_EQ(digital->speed, 4.0f);
     EXPECT_EQ(analog->speed, 2.0f);
     const int before = seconds->value;
-    world.step(frame);
+    world.step(clock_frame);
     EXPECT_EQ(seconds->value - before, 2);  // half a second at 4 clock seconds per second
 }
 
@@ -115,7 +115,7 @@ TEST_F(ClockSetUp, PointFlickerOnlyEverSwitchesTheDisplaysFlagOff) {
 
 TEST_F(ClockSetUp, WithoutDisplaysDoesNothing) {
     timer = &root.add_component<ClockTimer>();
-    world.run_frames(3, frame);
+    world.run_frames(3, clock_frame);
     timer->set_enabled(false);
     timer->set_enabled(true);
     EXPECT_TRUE(world.log().lines().empty());

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.1f;
+constexpr float marker_frame = 0.1f;
 
 struct Markers : ::testing::Test {
     World world;
@@ -33,11 +33,11 @@ struct Markers : ::testing::Test {
     }
     void move(SceneObject& o, Vec3 to) {
         o.transform().set_position(to);
-        world.step(frame);
+        world.step(marker_frame);
     }
 };
 
-struct Counter : Behaviour {
+struct RaiseCounter : Behaviour {
     int raised = 0;
     void bump() { ++raised; }
 };
@@ -62,8 +62,8 @@ TEST_F(Markers, CheckpointRaisesOnlyForThePlayerAtARealCheckpoint) {
         SCOPED_TRACE(std::string(c.checkpoint_tag) + " / " + c.visitor_tag);
         x += 10;
         auto& checkpoint = volume("Checkpoint", c.checkpoint_tag, {x, 0, 0}).add_component<Checkpoint>();
-        auto& counter = world.create_object("Route").add_component<Counter>();
-        checkpoint.CheckpointActivated.add(Handler::to<&Counter::bump>(counter, "bump"));
+        auto& counter = world.create_object("Route").add_component<RaiseCounter>();
+        checkpoint.CheckpointActivated.add(Handler::to<&RaiseCounter::bump>(counter, "bump"));
         SceneObject& visitor = mover("Visitor", c.visitor_tag);
         world.log().clear();
         move(visitor, {x, 0, 0});
@@ -97,7 +97,7 @@ TEST_F(Markers, GoalFlashesItsPanelAndRevealsTheNextObject) {
     goal.arrow = arrow;
     SceneObject& ball = mover("Ball", "Udar");
     SceneObject& player = mover("Player", "Target");
-    world.step(frame);
+    world.step(marker_frame);
     EXPECT_FALSE(panel.active_self());
 
     move(player, {0, 0, 0});  // only "Udar" scores
@@ -110,12 +110,12 @@ TEST_F(Markers, GoalFlashesItsPanelAndRevealsTheNextObject) {
     EXPECT_EQ(arrow.Target.try_get(), &next);
 
     // A second goal half a second later: the first second still ends the flash.
-    for (int n = 0; n < 4; ++n) world.step(frame);
+    for (int n = 0; n < 4; ++n) world.step(marker_frame);
     move(ball, {0, 0, -100});
     move(ball, {0, 0, 0});
     EXPECT_TRUE(panel.active_self());
-    for (int n = 0; n < 3; ++n) world.step(frame);
+    for (int n = 0; n < 3; ++n) world.step(marker_frame);
     EXPECT_TRUE(panel.active_self());
-    world.step(frame);
+    world.step(marker_frame);
     EXPECT_FALSE(panel.active_self());
 }

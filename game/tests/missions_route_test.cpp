@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 1.0f / 50;
+constexpr float route_frame = 1.0f / 50;
 
 struct Route {
     World world;
@@ -123,7 +123,7 @@ TEST(GuideArrow, SnapsToFaceTheTargetWhenNotSmooth) {
     Route r(1);
     r.arrow.smooth = false;
     r.route_object.set_active(true);
-    r.world.step(frame);
+    r.world.step(route_frame);
     Vec3 facing = r.arrow_object.transform().forward();
     Vec3 wanted = (r.checkpoints[0]->transform().position() - r.arrow_object.transform().position()).normalized();
     EXPECT_NEAR(dot(facing, wanted), 1.0f, 1e-5f);
@@ -135,10 +135,10 @@ TEST(GuideArrow, TurnsByFrameTimeTimesDamping) {
     const Quat start = r.arrow_object.transform().rotation();
     const Quat wanted = Quat::look_rotation(r.checkpoints[0]->transform().position(), Vec3::up());
     const float total = degrees_between(start, wanted);
-    r.world.step(frame);
+    r.world.step(route_frame);
     const float turned = degrees_between(start, r.arrow_object.transform().rotation());
-    EXPECT_NEAR(turned, total * frame * r.arrow.damping, 0.05f);
-    for (int n = 0; n < 200; ++n) r.world.step(frame);
+    EXPECT_NEAR(turned, total * route_frame * r.arrow.damping, 0.05f);
+    for (int n = 0; n < 200; ++n) r.world.step(route_frame);
     EXPECT_LT(degrees_between(r.arrow_object.transform().rotation(), wanted), 0.01f);
 }
 
@@ -146,10 +146,10 @@ TEST(GuideArrow, HoldsStillWhilePausedOrWithoutTarget) {
     Route r(1);
     r.world.time().set_time_scale(0);
     r.route_object.set_active(true);
-    r.world.step(frame);
+    r.world.step(route_frame);
     EXPECT_EQ(r.arrow_object.transform().rotation(), Quat::identity());
     r.world.time().set_time_scale(1);
     r.arrow.Target.reset();
-    r.world.step(frame);
+    r.world.step(route_frame);
     EXPECT_EQ(r.arrow_object.transform().rotation(), Quat::identity());
 }

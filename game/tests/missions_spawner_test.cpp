@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.02f;
+constexpr float spawner_frame = 0.02f;
 
 struct Spawner : ::testing::Test {
     World world;
@@ -29,7 +29,7 @@ struct Spawner : ::testing::Test {
     }
     void stand_at(float metres_from_spot) {
         player.transform().set_position(spot.transform().position() + Vec3{0, 0, metres_from_spot});
-        world.step(frame);
+        world.step(spawner_frame);
     }
     std::size_t clones() const { return world.find_all_with_tag("Spawned").size() - 1; }
 };
@@ -40,7 +40,7 @@ TEST_F(Spawner, FiresOnceWithinTwentyUnitsWhileArmed) {
     stand_at(5);
     EXPECT_EQ(clones(), 0u);  // not armed
     spawner.aa = true;
-    world.step(frame);
+    world.step(spawner_frame);
     ASSERT_EQ(clones(), 1u);
     SceneObject* clone = nullptr;
     for (SceneObject* o : world.find_all_with_tag("Spawned"))

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.25f;
+constexpr float timed_frame = 0.25f;
 const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 
@@ -25,7 +25,7 @@ struct TimedScene : ErrorFreeScene {
 
     void SetUp() override {
         world.scenes().load("missions_timed");
-        world.step(frame);
+        world.step(timed_frame);
     }
     SceneObject& at(const char* path) const {
         SceneObject* o = world.find_path(path);
@@ -33,10 +33,10 @@ struct TimedScene : ErrorFreeScene {
         return *o;
     }
     bool shown(const char* path) const { return at(path).active_in_hierarchy(); }
-    void run(int frames) { world.run_frames(frames, frame); }
+    void run(int frames) { world.run_frames(frames, timed_frame); }
     void walk_to(Vec3 place) {
         at("Player").transform().set_position(place);
-        world.step(frame);
+        world.step(timed_frame);
     }
     int& counter() const { return at("Player").get_component<Point>()->point; }
     bool warning(const char* mission) const { return at(mission).get_component<AudioSource>()->enabled(); }
@@ -166,7 +166,7 @@ TEST_F(SegmentScene, MarkerStartsAFreshSegment) {
     start();
     run(46);  // 11.5 s
     walk_to({40, 0, 40});
-    EXPECT_EQ(m.i, frame);  // reset in the physics step, then this frame's step
+    EXPECT_EQ(m.i, timed_frame);  // reset in the physics step, then this frame's step
     EXPECT_FALSE(warning("Segments"));
     EXPECT_TRUE(shown("Hud/TimeBar"));
     walk_to({0, 0, -50});

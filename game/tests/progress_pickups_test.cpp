@@ -20,11 +20,10 @@ using namespace engine;
 
 namespace {
 
-enum Phase { enter, stay, exit };
-
 // A pickup or zone and what can touch it. Physics reports touches through
 // World::send_trigger, so the tests send them the same way.
 struct Pickups : ::testing::Test {
+    enum Phase { enter, stay, exit };
     World world{ProgressHud::config()};
     ProgressHud hud{world};
     Save& save = hud.make_save();

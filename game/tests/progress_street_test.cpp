@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
+#include "engine/tests/log_problems.h"
 #include "engine/ui/text.h"
 #include "game/progress/point.h"
 #include "game/progress/save.h"
@@ -13,14 +14,6 @@
 using namespace engine;
 
 namespace {
-
-// Warnings and errors; the engine's info lines (scene loaded) are fine.
-std::string problems(World& world) {
-    std::string out;
-    for (const LogLine& line : world.log().lines())
-        if (line.level != LogLevel::info) out += line.text + "\n";
-    return out;
-}
 
 TEST(ProgressStreet, WalkingThroughPaysCountsAndShowsTheRewardPanel) {
     World world{ProgressHud::config()};

@@ -5,6 +5,7 @@
 #include "engine/packages/helicopter/helicopter_controller.h"
 #include "engine/packages/helicopter/rotor_spinner.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tests/expect_near.h"
 #include "game/cameras/heli_camera.h"
 #include "game/tests/vehicles_fixture.h"
 #include "game/vehicles/heli.h"
@@ -14,10 +15,6 @@
 using namespace engine;
 
 namespace {
-
-void expect_near(Vec3 actual, Vec3 expected, const char* what) {
-    EXPECT_NEAR(distance(actual, expected), 0, 1e-4f) << what << ": " << to_string(actual);
-}
 
 // The helicopter as the scene builds it: a root with the flight controller,
 // rotor spinner and body, a child with Heli, HeliStation and the volume, the

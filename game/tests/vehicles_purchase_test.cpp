@@ -13,13 +13,13 @@ using namespace engine;
 
 namespace {
 
-struct Member {
+struct Offer {
     const char* name;
     std::int32_t price;
     std::int32_t Save::*owned;
 };
 
-const Member members[] = {
+const Offer offers[] = {
     {"buyMoto", 5000, &Save::ind1},
     {"buyVehicle1", 80000, &Save::ind2},
     {"buyVehicle2", 65000, &Save::ind3},
@@ -57,7 +57,7 @@ struct Shop : Street {
 }  // namespace
 
 TEST(PurchasePoint, BuysAtExactlyThePriceAndRefusesOneLess) {
-    for (const Member& m : members) {
+    for (const Offer& m : offers) {
         for (const bool enough : {true, false}) {
             Shop s;
             PurchasePoint& point = s.point(m.name);
@@ -109,7 +109,7 @@ TEST(PurchasePoint, TheButtonShowsWhileThePlayerIsInside) {
 }
 
 TEST(PurchasePoint, AnOwnedVehiclesPointRemovesItselfInItsFirstFrame) {
-    for (const Member& m : members) {
+    for (const Offer& m : offers) {
         Shop s;
         s.save.*m.owned = 1;
         const Ref<SceneObject> place = s.point(m.name).object();

@@ -6,20 +6,13 @@
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "engine/packages/horse/horse_controller.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tests/expect_near.h"
 #include "game/tests/vehicles_fixture.h"
 #include "game/vehicles/horse_control.h"
 #include "game/vehicles/ik_strides.h"
 #include "game/vehicles/swimming_animator.h"
 
 using namespace engine;
-
-namespace {
-
-void expect_near(Vec3 actual, Vec3 expected, const char* what) {
-    EXPECT_NEAR(distance(actual, expected), 0, 1e-4f) << what << ": " << to_string(actual);
-}
-
-}  // namespace
 
 TEST(HorseControl, ShowsTheMountButtonWhileThePlayerIsInside) {
     Street s;

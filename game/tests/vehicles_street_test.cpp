@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
+#include "engine/tests/log_problems.h"
 #include "game/tests/progress_hud.h"
 #include "game/vehicles/destroy_object.h"
 #include "game/vehicles/heli.h"
@@ -13,13 +14,6 @@
 using namespace engine;
 
 namespace {
-
-std::string problems(World& world) {
-    std::string out;
-    for (const LogLine& line : world.log().lines())
-        if (line.level != LogLevel::info) out += line.text + "\n";
-    return out;
-}
 
 void walk_to(World& world, SceneObject& player, Vec3 place) {
     player.transform().set_position(place);

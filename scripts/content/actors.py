@@ -1,6 +1,6 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, model, place, ui, v
+from content.kit import MESSAGE, box, hud_canvas, model, place, ui, v
 from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
@@ -29,8 +29,8 @@ def player(position, rotation=0, city=False, animator=None, children=()):
 
 # The on-foot camera of the scenes the player walks around in: the mouse (or a drag on a touch screen) turns
 # it round the player, the wheel brings it nearer or farther, and it keeps in front of walls.
-ON_FOOT_VIEW = {"distance": 5, "height": 1.2, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
-                "line_of_sight_mask": [0]}
+ON_FOOT_VIEW = {"distance": 6, "height": 2.5, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
+                "line_of_sight_mask": [0, WALLS]}
 
 
 def camera(extra=None):
@@ -48,6 +48,9 @@ def orbit_camera():
     return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
+COUNTER_BELOW = place((0, 1), (0, 1), (10, -130), (190, -100))  # under the three counters, top left
+
+
 def progress_hud():
     """Save with its counters, the progress marker and the checkpoint counter."""
     return [
@@ -56,17 +59,17 @@ def progress_hud():
             {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
             {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
-        {"name": "Hud", "components": [{"class": "Canvas"}], "children": [
+        hud_canvas("Hud", [
             ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
                                {"class": "Animator", "controller": "counter_highlight"}]),
             ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
                               {"class": "Animator", "controller": "counter_highlight"}]),
             ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
-            ui("NoReward", "noReward", text="No video right now, try again later", active=False),
-            ui("CheckpointPanel", "checkpointPanel", active=False),
-            ui("CheckpointText", "checkpointText", active=False, comps=[{"class": "Text", "id": "pointText"}]),
-        ]},
+            ui("NoReward", "noReward", text="No video right now, try again later", active=False, at=MESSAGE),
+            ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),
+            ui("CheckpointText", "checkpointText", active=False, at=COUNTER_BELOW, comps=[{"class": "Text", "id": "pointText"}]),
+        ]),
     ]
 
 

@@ -2,7 +2,10 @@
 
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.blocks import buildings
-from content.kit import FILL, JUMP_KEYS, box, button, call, model, painted, place, stick, ui, v
+from content.doors import store_place, walk_in
+from content.rooms import DOOR_PANEL
+from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, column, hud_canvas, model, painted,
+                         place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
@@ -13,20 +16,21 @@ from content.street import street, traffic
 from content.vehicles import DRIVING_VIEW, HELIPAD, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
 from content.world import DOORS, GROUND, SPAWN, STREAM_ZONE
 
-# Money lying on the home's sidewalk and in the square; a gem somewhere in the middle of the square.
-CASH_PICKUPS = [(SPAWN["ToHome"][0], GROUND, 167), (395, GROUND, 160), (420, GROUND, 190)]
+# Money lying in the home's front yard, off the way to the street, and in the square; a gem somewhere in
+# the middle of the square.
+CASH_PICKUPS = [(SPAWN["ToHome"][0] + 6, GROUND, 173), (395, GROUND, 160), (420, GROUND, 190)]
 GEM_AREA = (SQUARE[0] + 8, SQUARE[1] + 30, SQUARE[2] - 8, SQUARE[3] - 30)  # x1, z1, x2, z2
 
 
-def door(name, level, position, heading, row):
+def door(name, level, row):
     """A door button of the city: records where the player will come back, then loads."""
-    return button(name, [call(None, "SaveSystem", "setLevel", level),
-                         call(None, "SaveSystem", "setPos", v(position)),
-                         call(None, "SaveSystem", "setRot", heading),
-                         call(None, "SaveSystem", "setSaved", True),
-                         call(None, "SaveSystem", "Save"),
-                         call(f"door{level}", "LoadScene", "load")], f"Enter {level[2:].lower()}",
-                  at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+    return button(name, store_place(level, SPAWN[level], DOORS[level][1]) + [call(f"door{level}", "LoadScene", "load")],
+                  f"Enter {level[2:].lower()}", at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+
+
+DANGER = (500, GROUND, 100)  # where the wasted screen comes up
+
+
 
 
 GROUND_AREA = (0, 1000)  # the city's ground, from one corner to the other on x and z alike
@@ -57,6 +61,15 @@ def ground():
     return out
 
 
+CENTRE = (0.5, 0.5)
+
+
+def screen(name, oid, title, buttons):
+    """A screen over the whole play view: dimmed, a title, its buttons."""
+    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "color": [0, 0, 0, 0.6]}],
+              children=[ui("Title", text=title, at=place(CENTRE, CENTRE, (-80, 200), (80, 240)))] + buttons)
+
+
 def city():
     objs = progress_hud() + [
         services(),
@@ -81,7 +94,7 @@ def city():
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
     ] + ground()
-    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False)]
+    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False, at=MESSAGE)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)
         objs += o
@@ -94,31 +107,36 @@ def city():
     objs.append({"name": "Gem1", "position": [x1, GROUND + 0.5, z1], "components": [
         box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": x1, "x2": x2, "z1": z1, "z2": z2}]})
     # doors, each on the front of its building
-    levels = ("ToGym", "ToHorse", "ToGarden", "ToHome")
-    for level in levels:
-        objs.append({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(DOORS[level][0]),
-                     "components": [{"class": "LoadScene", "player": "target", "level": level, "effect": "fade"}]})
+    for level in ("ToGym", "ToHorse", "ToGarden", "ToHome"):
+        position, heading = DOORS[level]
+        objs.append(walk_in({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(position),
+                             "rotation": [0, heading, 0],
+                             "components": [painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
+                            {"class": "LoadScene", "player": "target", "level": level, "effect": "fade"},
+                            level, SPAWN[level], heading))
     objs.append({"id": "fade", "name": "Fade", "active": False})
-    hud += [door(f"{level[2:]}Door", level, SPAWN[level], DOORS[level][1], row) for row, level in enumerate(levels)]
+    hud += [door(f"{level[2:]}Door", level, row)
+            for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
     # danger zone and its wasted screen
     objs.append({"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
         box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
                             "Panels": "playPanels"}]})
-    hud += [ui("LossPanel", "lossPanel", text="Wasted", active=False, children=[
-        button("NewGame", [call("danger", "Wasted", "NewGame")], "New game"),
-        button("Menu", [call("danger", "Wasted", "Menu")], "Menu")]),
-        ui("LossBar", "lossBar", active=False), {"id": "lossSound", "name": "LossSound", "active": False}]
+    screens = [screen("LossPanel", "lossPanel", "Wasted", [
+        button("NewGame", [call("danger", "Wasted", "NewGame")], "New game", at=column(CENTRE, -80, 40, 0)),
+        button("Menu", [call("danger", "Wasted", "Menu")], "Menu", at=column(CENTRE, -80, 40, 1))])]
+    hud += [ui("LossBar", "lossBar", active=False, at=MESSAGE), {"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
     objs += [{"id": "pauseObj", "name": "Pause", "components": [{"class": "PauseScript", "Main_panel1": "playPanels",
                                                "Main_panel2": "adPanel", "Pause_canvas": "pauseCanvas",
                                                "MainCamera": "camera", "PauseCamera": "pauseCamera"}]},
              {"id": "pauseCamera", "name": "PauseCamera", "active": False, "components": [{"class": "Camera"}]}]
     p = lambda op: [call("pauseObj", "PauseScript", op)]
-    hud += [ui("PauseCanvas", "pauseCanvas", active=False, children=[
-        button("Continue", p("Continue")), button("NewGame", p("NewGame"), "New game"), button("Menu", p("Menu")),
-        button("Leaderboard", p("Show_leaderboard")), button("Achievements", p("Show_achievements")),
-        button("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
-        button("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")])]
+    pause_buttons = [("Continue", p("Continue"), None), ("NewGame", p("NewGame"), "New game"), ("Menu", p("Menu"), None),
+                     ("Leaderboard", p("Show_leaderboard"), None), ("Achievements", p("Show_achievements"), None),
+                     ("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
+                     ("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")]
+    screens.append(screen("PauseCanvas", "pauseCanvas", "Paused", [
+        button(name, bindings, label, at=column(CENTRE, -80, 150, k)) for k, (name, bindings, label) in enumerate(pause_buttons)]))
     # buying and calling vehicles
     o, h = purchase_points()
     objs += o
@@ -137,10 +155,8 @@ def city():
                  + call_button["components"][1:]),
             ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                 {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-               at=place((1, 0), (1, 0), (-110, 20), (-20, 110)), children=[ui("Label", text="Jump", at=FILL)])]),
-        # the thumbs' controls: walking or driving on the left, turning the view on the rest of the screen
-        stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
-        stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad"),
+               at=JUMP_BUTTON, children=[ui("Label", text="Jump", at=FILL)])]),
+        *thumb_controls(),
         entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
@@ -161,6 +177,7 @@ def city():
     objs += ambient() + lake() + street()
     # the city itself: its streets, landmarks and buildings
     objs += roads() + landmarks(HELIPAD) + buildings(LANDMARK_BLOCKS)
-    hud += [ui("GoalPanel", "goalPanel", text="Goal!"), minimap(), heli_map()]
-    objs.append({"name": "CityHud", "components": [{"class": "Canvas"}], "children": hud})
+    hud += [ui("GoalPanel", "goalPanel", text="Goal!", at=MESSAGE), minimap(), heli_map()]
+    # the pause and wasted screens last, drawn over the rest and taking every press
+    objs.append(hud_canvas("CityHud", hud + screens))
     return objs

@@ -1,7 +1,7 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
-from content.actors import player, progress_hud, services
-from content.kit import box, button, call, model, painted, ui, v
+from content.actors import ON_FOOT_VIEW, player, progress_hud, services
+from content.kit import FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, place, ui, v
 from content.rooms import enclosure, exit_door
 
 
@@ -71,13 +71,13 @@ def gym():
              "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
-                                  "target_offset": [0, 1.7, 0]}]},
+                                  "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW}]},
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, -0.5, 10], "components": [
             box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
         exit_door("Exit", GYM_EXIT),
     ] + enclosure("Wall", GYM_HALL, 0, 4, (GYM_HALL[1], GYM_EXIT[0], 3), (0.85, 0.85, 0.9))
-    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}])]
+    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=JUMP_BUTTON)]
     for cls, name, pos in GYM_STATIONS:
         payer = f"gemPayer{cls[-1]}"
         comp = {"class": cls, "player": "player", "stop_button": f"{cls}Stop", "jump_button": "jumpButton",
@@ -87,12 +87,13 @@ def gym():
         call_ = lambda op: [call(f"station{cls[-1]}", cls, op)]
         if cls == "fit3":
             comp.update(main_camera="followCamera", start_buttons="fit3Start")
-            hud.append(ui("MatStart", "fit3Start", children=[
-                button("Squats", call_("Start_fit1")), button("PushUps", call_("Start_fit2"), "Push-ups"),
-                button("SitUps", call_("Start_fit3"), "Sit-ups")]))
+            mat = [("Squats", "Start_fit1", None), ("PushUps", "Start_fit2", "Push-ups"), ("SitUps", "Start_fit3", "Sit-ups")]
+            hud.append(ui("MatStart", "fit3Start", at=FILL, children=[
+                button(b, call_(op), label, at=place((0.5, 0), (0.5, 0), (-250 + 170 * k, 140), (-90 + 170 * k, 180)))
+                for k, (b, op, label) in enumerate(mat)]))
         else:
             comp["start_button"] = f"{cls}Start"
-            hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start"))
+            hud.append(button(f"{name}Start", call_("Start_fit"), f"Work out: {name.lower()}", f"{cls}Start", at=OFFER_BUTTON))
             if cls == "fit1":
                 comp.update(shtanga_stat="barbellRack", shtanga_mob="barbellHands")
                 kids.append({"id": "barbellRack", "name": "BarbellRack", "position": [0, 1, 0],
@@ -102,7 +103,7 @@ def gym():
                 kids.append({"id": "dumbbellRack", "name": "DumbbellRack", "position": [0, 0.8, 0], "children": [
                     {"name": f"Dumbbell{k + 1}", "position": [0.3 * k - 0.45, 0, 0],
                      "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]} for k in range(4)]})
-        hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop"))
+        hud.append(button(f"{name}Stop", call_("Stop_fit"), "Stop", f"{cls}Stop", at=OFFER_BUTTON))
         looks = [model("exercise_mat", (0.2, 0.6, 0.55), (1, 0.05, 2), (0, 0.03, 0))] if cls == "fit3" else []
         objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp] + looks,
                      "children": kids})
@@ -111,10 +112,10 @@ def gym():
         name = cls[7:]
         comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}
         m = lambda o: [call(f"move{name}", cls, o)]
-        hud.append(button(f"{name}Start", m(op), name, f"{name.lower()}Start"))
+        hud.append(button(f"{name}Start", m(op), name, f"{name.lower()}Start", at=OFFER_BUTTON))
         if cls != "FitnessSalto":
             comp["button2"] = f"{name.lower()}Stop"
-            hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop"))
+            hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop", at=OFFER_BUTTON))
         objs.append({"id": f"move{name}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp]})
-    objs.append({"name": "GymHud", "components": [{"class": "Canvas"}], "children": hud})
+    objs.append(hud_canvas("GymHud", hud))
     return objs

@@ -1,12 +1,14 @@
 """The home "ToHome": the living room and the front door into the city."""
 
 from content.actors import orbit_camera, player, progress_hud
-from content.kit import box, button, call, model, painted, place
-from content.rooms import enclosure, exit_door
-from content.world import GROUND
+from content.kit import box, button, call, hud_canvas, model, painted, place
+from content.doors import walk_in
+from content.rooms import DOOR_PANEL, enclosure
+from content.world import DOORS, GROUND, SPAWN
 
 HOME_ROOM = (-14, -10, 14, 14)  # x0, z0, x1, z1: the living room's walls
 FRONT_DOOR = (0, GROUND, 14)  # in the middle of its north wall
+DOORBELL = (0, GROUND, 10)  # rings for what walks up to the front door
 
 
 def to_home():
@@ -15,8 +17,10 @@ def to_home():
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.72, 0.52, 0.34), (60, 1, 60), material="wood")]},
-        exit_door("FrontDoor", FRONT_DOOR),
-        {"name": "Doorbell", "position": [0, GROUND, 10], "components": [
+        walk_in({"name": "FrontDoor", "position": list(FRONT_DOOR), "rotation": [0, 180, 0], "components": [
+            painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
+            {"class": "LoadCity", "player": "target", "effect": "effect"}, "ToHome", SPAWN["ToHome"], DOORS["ToHome"][1]),
+        {"name": "Doorbell", "position": list(DOORBELL), "components": [
             box((3, 3, 2)), {"class": "AudioSource", "clip": "doorbell", "play_on_wake": False}, {"class": "AudioON"}]},
     ] + enclosure("Wall", HOME_ROOM, GROUND, 3.5, (FRONT_DOOR[2], FRONT_DOOR[0], 3), (0.93, 0.88, 0.78)) + furnished_room()
 
@@ -32,7 +36,6 @@ def furnished_room():
              {"id": "sofaCollider", "name": "SofaCollider", "components": [box((3, 1, 1), trigger=False)]},
              {"id": "sofaHelper", "name": "SofaHelper"}]},
         {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},
-        {"name": "HomeHud", "components": [{"class": "Canvas"}], "children": [
-            button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
-                   at=place((1, 1), (1, 1), (-190, -40), (-10, -10)))]},
+        hud_canvas("HomeHud", [button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
+                                      at=place((1, 1), (1, 1), (-190, -40), (-10, -10)))]),
     ]

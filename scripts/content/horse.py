@@ -1,7 +1,8 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import FILL, GET_IN_OUT_KEYS, JUMP_KEYS, box, button, call, hud_slot, model, painted, place, stick, ui, v
+from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, hud_canvas, hud_slot, model,
+                         painted, thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
 
@@ -49,7 +50,8 @@ def horse_area():
                children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
             {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
-            {"class": "PlayerCamera1", "target": "player", "enabled": False},
+            # the riding view, orbited by the mouse or a drag: far enough back to see the horse
+            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 6, "targetOffset": [0, 1.6, 0], "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
             box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),
@@ -68,15 +70,13 @@ def horse_area():
         exit_door("Exit", (0, GROUND, PADDOCK[1])),
     ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
-    hud = [ui("JumpButton", "jumpButton", at=place((1, 0), (1, 0), (-110, 20), (-20, 110)),
+    hud = [ui("JumpButton", "jumpButton", at=JUMP_BUTTON,
               comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                      {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
               children=[ui("Label", text="Jump", at=FILL)]),
            button("MountButton", ride("mount"), "Ride", "mountButton", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
            ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
                button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),
-           # the thumbs' controls: walking or riding on the left, turning the view on the rest of the screen
-           stick("MoveStick", "Horizontal", "Vertical", (0, 0), (0.4, 0.5)),
-           stick("LookPad", "Camera X", "Camera Y", (0.4, 0), (1, 1), mode="pad")]
-    objs.append({"name": "HorseHud", "components": [{"class": "Canvas"}], "children": hud})
+           *thumb_controls()]
+    objs.append(hud_canvas("HorseHud", hud))
     return objs

@@ -35,6 +35,26 @@ def model(name, colour, size, center=None):
     return r
 
 
+# The heads-up displays are laid out on a 1280 x 720 screen and scaled to the real one.
+HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1280, 720], "match_width_or_height": 0.5}
+
+
+def hud_canvas(name, children):
+    return {"name": name, "components": [dict(HUD_CANVAS)], "children": children}
+
+
+def column(anchor, x, top, k, size=(160, 34), gap=8):
+    """Place k of a column of buttons going down from `top` at `x`, both measured from `anchor`."""
+    y = top - k * (size[1] + gap)
+    return place(anchor, anchor, (x, y - size[1]), (x + size[0], y))
+
+
+# Where the buttons go: the one offer of the moment (buy, board, start) at the bottom in the middle, above
+# the mission panels; messages at the top in the middle.
+OFFER_BUTTON = place((0.5, 0), (0.5, 0), (-160, 140), (160, 180))
+JUMP_BUTTON = place((1, 0), (1, 0), (-110, 20), (-20, 110))
+MESSAGE = place((0.5, 1), (0.5, 1), (-300, -130), (300, -90))
+
 BOTTOM_PANEL = place((0.5, 0), (0.5, 0), (-260, 40), (260, 130))
 
 
@@ -71,6 +91,21 @@ GET_IN_OUT_KEYS = ("e", "f")  # get into and out of whatever is offered
 
 
 JUMP_KEYS = ("space",)
+
+
+JUMP_BUTTON = place((1, 0), (1, 0), (-110, 20), (-20, 80))  # at the lower right, for the right thumb
+
+
+# The thumbs' controls, as fractions of the screen from its lower left: the move stick on the left, and the
+# camera pad over the rest of the screen.
+MOVE_STICK_AREA = ((0, 0), (0.4, 0.5))
+LOOK_PAD_AREA = ((0.4, 0), (1, 1))
+
+
+def thumb_controls():
+    """The move stick (walking, driving, flying, riding) and the camera pad (a drag turns the view)."""
+    return [stick("MoveStick", "Horizontal", "Vertical", *MOVE_STICK_AREA),
+            stick("LookPad", "Camera X", "Camera Y", *LOOK_PAD_AREA, mode="pad")]
 
 
 def hud_slot(column, row):

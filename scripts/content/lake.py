@@ -6,6 +6,9 @@ from content.kit import box, painted, v
 from content.world import GROUND, LAKE, LAKE_SIZE, SWIM_HEIGHT, WATER_CAMERA_HEIGHT, WATER_SURFACE
 
 
+CATCH_INSET = 0.8  # a walker's width (its capsule's diameter)
+
+
 RAMP_LENGTH, RAMP_WIDTH = 10, 6  # the slipway, cut into the bank on the lake's near (-z) side
 
 
@@ -22,9 +25,11 @@ def lake():
     and a low camera that follows the player over it."""
     x, _, z = LAKE
     return [
-        # from below the swimmer's body up over the bank, so that a player walking in is caught
+        # from below the swimmer's body up over the bank, so that a player walking in is caught, and a
+        # walker's width inside the bank, so that one caught is already clear of it when it is put down at the
+        # surface (else it would be put inside the ground's edge and pushed out below)
         {"id": "lake", "name": "Lake", "position": [x, SWIM_HEIGHT - 0.2, z], "components": [
-            box((LAKE_SIZE, 7, LAKE_SIZE)), {"class": "SwimmingAnimator", "General": "walking", "Swimming": "swimming",
+            box((LAKE_SIZE - 2 * CATCH_INSET, 7, LAKE_SIZE - 2 * CATCH_INSET)), {"class": "SwimmingAnimator", "General": "walking", "Swimming": "swimming",
                                              "Player": "player", "Jump_button": "jumpButton", "Main_camera": "cityFollow"}]},
         # what a swimmer rests on: the surface, as far as the movement controller can tell
         {"name": "Water", "position": [x, SWIM_HEIGHT - 0.5, z], "components": [

@@ -65,13 +65,6 @@ def special_building(name, rect, height, facade, roof, material="facade"):
                                 {"class": "Renderer", "color": list(roof) + [1]}])
 
 
-def door_panel(level, width=2.4, height=3):
-    """The door itself on its building's front, facing the way the player comes out."""
-    (x, y, z), heading = DOORS[level]
-    return {"name": f"{level[2:]}FrontDoor", "position": v((x, y, z)), "rotation": [0, heading, 0], "components": [
-        painted((0.45, 0.28, 0.15), (width, height, 0.2), "box", (0, height / 2, 0.1), material="wood")]}
-
-
 def sign(name, position, heading, colour):
     return {"name": name, "position": v(position), "rotation": [0, heading, 0], "components": [
         model("sign", colour, (4, 1.2, 0.3), (0, 0.6, 0))]}
@@ -80,7 +73,7 @@ def sign(name, position, heading, colour):
 def home():
     (x, y, z), heading = DOORS["ToHome"]
     return [special_building("Home", (HOME_LOT[0], z, HOME_LOT[2], HOME_LOT[3]), 9, (0.95, 0.86, 0.62), (0.62, 0.2, 0.15)),
-            door_panel("ToHome"), sign("HomeSign", (x, y + 3.6, z - 0.2), heading, (0.9, 0.3, 0.2)),
+            sign("HomeSign", (x, y + 3.6, z - 0.2), heading, (0.9, 0.3, 0.2)),
             surface("HomePath", (x - 1.5, HOME_LOT[1], x + 1.5, z), "sidewalk", (0.7, 0.62, 0.5), 0.02)]
 
 
@@ -90,7 +83,7 @@ def gym():
     return [special_building("Gym", hall, 14, (0.3, 0.42, 0.62), (0.5, 0.52, 0.55)),
             {"name": "GymWindows", "position": v((x - 0.1, y, z)), "components": [
                 painted((0.55, 0.75, 0.9), (0.2, 8, 44), "box", (0, 5, 0), material="glass")]},
-            door_panel("ToGym", 4, 3.5), sign("GymSign", (x - 0.3, y + 4.2, z), heading, (0.2, 0.6, 0.9))]
+            sign("GymSign", (x - 0.3, y + 4.2, z), heading, (0.2, 0.6, 0.9))]
 
 
 def stables():
@@ -99,7 +92,7 @@ def stables():
     paddock = (barn[2], z, STABLES_LOT[2], STABLES_LOT[3])
     px, pz = centre(paddock)
     return [special_building("Stables", barn, 8, (0.62, 0.22, 0.16), (0.35, 0.25, 0.18), material="wood"),
-            door_panel("ToHorse", 3.5, 3.5), sign("StablesSign", (x, y + 4, z - 0.2), heading, (0.85, 0.7, 0.3)),
+            sign("StablesSign", (x, y + 4, z - 0.2), heading, (0.85, 0.7, 0.3)),
             surface("Paddock", paddock, "grass", (0.55, 0.6, 0.3), 0.02),
             wall("PaddockFence", (paddock[0], z, paddock[2], z + 0.3), 1.4, "wood", (0.55, 0.4, 0.25)),
             {"name": "PaddockHorse", "position": v((px, GROUND, pz)), "rotation": [0, 60, 0], "components": [
@@ -117,8 +110,6 @@ def garden():
     return [hedge("GardenHedgeWest", (x, z0, x + 1, z1)), hedge("GardenHedgeSouth", (x + 1, z0, x1, z0 + 1)),
             hedge("GardenHedgeNorth", (x + 1, z1 - 1, x1, z1)),
             surface("GardenLawn", inside, "grass", (0.35, 0.65, 0.3), 0.02),
-            {"name": "GardenGate", "position": v((x, y, z)), "rotation": [0, heading, 0], "components": [
-                dict(model("gate", (0.2, 0.2, 0.22), (4, 3, 0.3), (0, 1.5, 0)), material="metal")]},
             sign("GardenSign", (x - 0.3, y + 3.2, z + 3), heading, (0.4, 0.8, 0.4))] + trees
 
 
@@ -168,29 +159,17 @@ PARKING_GATE = (PARKING[2], GROUND, 200)
 
 
 def parking_lot():
-    x0, z0, x1, z1 = PARKING
-    gx, _, gz = PARKING_GATE
-    fence = lambda name, rect: wall(name, rect, 1.2, "metal", (0.5, 0.5, 0.52))
-    return [surface("ParkingLot", PARKING, "road", (0.3, 0.3, 0.32)),
-            fence("ParkingFenceWest", (x0, z0, x0 + 0.3, z1)), fence("ParkingFenceSouth", (x0 + 0.3, z0, x1, z0 + 0.3)),
-            fence("ParkingFenceNorth", (x0 + 0.3, z1 - 0.3, x1, z1)),
-            fence("ParkingFenceEastSouth", (x1 - 0.3, z0 + 0.3, x1, gz - 6)),
-            fence("ParkingFenceEastNorth", (x1 - 0.3, gz + 6, x1, z1 - 0.3))]
+    """Open to the sidewalks round it; the gate stands at its way onto the street to the east."""
+    return [surface("ParkingLot", PARKING, "road", (0.3, 0.3, 0.32))]
 
 
 DANGER = (140, GROUND, 280)  # the pit of the building site: walking in is fatal
 
 
 def building_site():
-    x0, z0, x1, z1 = BUILDING_SITE
     dx, _, dz = DANGER
-    fence = lambda name, rect: wall(name, rect, 2, "wood", (0.85, 0.6, 0.2))
     return [surface("SiteGround", BUILDING_SITE, "plain", (0.55, 0.45, 0.33)),
-            surface("SitePit", (dx - 5, dz - 5, dx + 5, dz + 5), "plain", (0.2, 0.16, 0.12), 0.02),
-            fence("SiteFenceWest", (x0, z0, x0 + 0.3, z1)), fence("SiteFenceSouth", (x0 + 0.3, z0, x1, z0 + 0.3)),
-            fence("SiteFenceNorth", (x0 + 0.3, z1 - 0.3, x1, z1)),
-            fence("SiteFenceEastSouth", (x1 - 0.3, z0 + 0.3, x1, dz - 8)),
-            fence("SiteFenceEastNorth", (x1 - 0.3, dz + 8, x1, z1 - 0.3))]
+            surface("SitePit", (dx - 5, dz - 5, dx + 5, dz + 5), "plain", (0.2, 0.16, 0.12), 0.02)]
 
 
 def heliport_ground(pad):

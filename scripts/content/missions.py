@@ -29,8 +29,8 @@ MISSIONS = {
 CHECKPOINTS = 3  # per route; the countdown missions' target count
 
 
-# Where each mission starts and where its route ends, each a sidewalk point: (axis of the street, its
-# line, how far along, side). The route runs along the sidewalks between them.
+# Where each mission starts and which way its route heads, each a sidewalk point: (axis of the street,
+# its line, how far along, side). The route runs along the sidewalks from the one towards the other.
 ROUTE_ENDS = {
     1: (("x", 160, 300, 1), ("z", 260, 330, 1)),
     2: (("x", 100, 480, 1), ("z", 626, 180, 1)),
@@ -57,18 +57,23 @@ def _point(spec):
     return (x, GROUND, z)
 
 
+CHECKPOINT_SPACING = 20  # along the route: start, each checkpoint and the reward zone this far apart
+
+
 def _places(n):
     start, end = (_point(p) for p in ROUTE_ENDS[n])
     path = streets.route(start, end)
-    at = lambda f: (lambda p: (p[0], GROUND, p[1]))(streets.along(path, f))
+    length = streets.length(path)
+    at = lambda d: (lambda p: (p[0], GROUND, p[1]))(streets.along(path, d / length))
     first = streets.along(path, 0.01)
     back = ((start[0] - first[0]), (start[2] - first[1]))
-    length = (back[0] ** 2 + back[1] ** 2) ** 0.5
-    away = (round(start[0] + AWAY * back[0] / length, 3), GROUND, round(start[2] + AWAY * back[1] / length, 3))
-    return {"start": start, "route": path, "away": away, "reward": end,
-            "checkpoints": [at((k + 1) / (CHECKPOINTS + 1)) for k in range(CHECKPOINTS)],
-            "headings": [streets.heading_along(path, (k + 1) / (CHECKPOINTS + 1)) for k in range(CHECKPOINTS)],
-            "marker": at(1.5 / (CHECKPOINTS + 1))}
+    norm = (back[0] ** 2 + back[1] ** 2) ** 0.5
+    away = (round(start[0] + AWAY * back[0] / norm, 3), GROUND, round(start[2] + AWAY * back[1] / norm, 3))
+    spots = [CHECKPOINT_SPACING * (k + 1) for k in range(CHECKPOINTS + 1)]
+    return {"start": start, "route": path, "away": away, "reward": at(spots[-1]),
+            "checkpoints": [at(d) for d in spots[:-1]],
+            "headings": [streets.heading_along(path, d / length) for d in spots[:-1]],
+            "marker": at(CHECKPOINT_SPACING * 1.5)}
 
 
 # Each mission's start zone, the point a player leaves it for, its checkpoints (and the way each
@@ -78,6 +83,9 @@ MISSION_PLACES = {n: _places(n) for n in ROUTE_ENDS}
 
 def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
+
+
+TIMER = place((0.5, 1), (0.5, 1), (-150, -70), (150, -40))  # a timed mission's clock or time bar, top middle
 
 
 def start_zone(n):
@@ -143,8 +151,8 @@ def mission_objects(n, kind, money, gem, extra):
                    at=PANEL_BUTTON)]),
     ]
     if kind == "countdown":
-        panels.append(ui(f"Clock{n}", comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
+        panels.append(ui(f"Clock{n}", at=TIMER, comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
     if kind == "segment":
-        panels.append(ui(f"TimeBar{n}", f"bar{n}", active=False,
+        panels.append(ui(f"TimeBar{n}", f"bar{n}", active=False, at=TIMER,
                          comps=[{"class": "Animator", "id": f"barAnim{n}", "controller": "time_bar"}]))
     return objs, panels

@@ -33,9 +33,18 @@ def enclosure(name, area, floor, height, doorway, colour, material="plain"):
     return walls
 
 
+def doorway():
+    """What a door the player walks into is made of (its local +z towards the player): the trigger it walks
+    into, and a solid face just in front of the door's panel, which stops the player a step in and keeps
+    the camera on the player's side of the panel."""
+    return [box((3, 3, 1), center=(0, 1.5, 0)), box((3, 3, 0.2), trigger=False, center=(0, 1.5, 0.2))]
+
+
+DOOR_PANEL = (3, 3, 0.3)  # the door's look, behind the solid face
+
+
 def exit_door(name, position):
-    """The way out to the city: a door in a doorway that the player walks into. It is on the walls' layer,
-    so that the camera stays on this side of it."""
-    return {"name": name, "layer": WALLS, "position": v(position), "components": [
-        box((3, 3, 1), center=(0, 1.5, 0)), painted((0.5, 0.3, 0.15), (3, 3, 1), center=(0, 1.5, 0), material="wood"),
+    """The way out to the city in a south wall: a door that the player walks into, on the walls' layer."""
+    return {"name": name, "layer": WALLS, "position": v(position), "components": doorway() + [
+        painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood"),
         {"class": "LoadCity", "player": "target", "effect": "effect"}]}

@@ -60,9 +60,11 @@ def _sidewalk_spot(rng):
     return (x, GROUND, z, yaw)
 
 
-# Cars waiting in the northbound lane of the street west of the home, then more all over the city; people
-# on that street's sidewalk, then more, most of them near the home and the square.
-TRAFFIC_SLOTS = [(lane_point(260, z), 0) for z in (180, 200, 220)]
+# Two cars parked in the parking lot, one behind the other, facing north (the player may take one); one
+# in the northbound lane of the street west of the home, then more all over the city. People on that
+# street's sidewalk, then more, most of them near the home and the square.
+PARKED = [(240, GROUND, 178), (240, GROUND, 190)]
+TRAFFIC_SLOTS = [(p, 0) for p in PARKED] + [(lane_point(260, 200), 0)]
 TRAFFIC_SLOTS += [p for p in _spread(43, 3, _lane_spot) if all(
     (p[0][0] - q[0][0]) ** 2 + (p[0][2] - q[0][2]) ** 2 > 144 for q in TRAFFIC_SLOTS)]
 
@@ -123,6 +125,8 @@ def traffic_templates():
         controller], "children": [seat]}
     cars, walkers = list(CAR_KINDS.values()), list(WALKER_KINDS.values())
     out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}", *cars[k]) for k in range(3)}
+    for k in range(len(PARKED)):  # parked: empty, its engine on, for the player to take
+        out[f"City/Traffic/Car{k + 1}"]["components"][3]["status"] = "empty_on"
     out.update({f"City/Traffic/{kind}Car": car(f"{kind}Car", *look_) for kind, look_ in CAR_KINDS.items()})
     out.update({f"City/Traffic/Pedestrian{k + 1}": _walker(f"Pedestrian{k + 1}", *walkers[k]) for k in range(2)})
     out.update({f"City/Traffic/{kind}Walker": _walker(f"{kind}Walker", *look_) for kind, look_ in WALKER_KINDS.items()})

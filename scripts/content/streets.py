@@ -281,6 +281,11 @@ def _dedupe(points):
     return out
 
 
+def length(points):
+    """The length of a polyline of (x, z) points."""
+    return sum(_length(points[k], points[k + 1]) for k in range(len(points) - 1))
+
+
 def along(points, fraction):
     """The point at this fraction of the length of a polyline of (x, z) points."""
     lengths = [_length(points[k], points[k + 1]) for k in range(len(points) - 1)]

@@ -1,6 +1,6 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import FILL, GET_IN_OUT_KEYS, box, button, call, hud_slot, model, place, stick, ui, v
+from content.kit import FILL, GET_IN_OUT_KEYS, MESSAGE, OFFER_BUTTON, box, button, call, hud_slot, model, place, stick, ui, v
 from content.world import GROUND
 
 
@@ -70,6 +70,9 @@ def driving(handling, size, wheels):
             {"id": "seat", "name": "Seat", "position": v(place)})
 
 
+OWNERSHIP = {"Motorbike": 1, "Car1": 2, "Car2": 3}  # Save's flag ind1..ind3 that unlocks each for driving
+
+
 def vehicle_template(name, size):
     center = (0, size[1] / 2 - CALLED_RIDE_HEIGHT, 0)
     look, colour = VEHICLE_LOOKS[name]
@@ -77,6 +80,7 @@ def vehicle_template(name, size):
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
         body_box(size, CALLED_RIDE_HEIGHT), model(look, colour, size, center), controller,
+        {"class": "OwnedVehicle", "ind": OWNERSHIP[name]},
         {"class": "AiVehicle", "status": "empty_off"}, {"class": "ColCalculate", "spark": "template:City/Sparks"}],
         "children": [seat]}
 
@@ -144,10 +148,10 @@ def helicopter_hud():
                     button("Map", h("MapOpen") + [call("heliMap", "MapView", "show")], "Map", at=hud_slot(1, 0)),
                     stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
                 button("CloseMap", h("MapClose") + [call("heliMap", "MapView", "hide")], "Close the map",
-                       at=hud_slot(1, 1))]),
-            # shown at a station
-            dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1), keys=GET_IN_OUT_KEYS),
-                 active=False)]
+                       at=hud_slot(1, 1)),
+                # shown at a station, and with the rest of the flight controls only in flight
+                dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1),
+                            keys=GET_IN_OUT_KEYS), active=False)])]
 
 
 def purchase_points():
@@ -158,9 +162,19 @@ def purchase_points():
             box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}],
             "children": [{"id": f"{cls}Sound", "name": "Sound", "components": [
                 {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]}]})
-        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}", bid))
-    hud.append(ui("LowBalance", "lowBalance", text="Not enough money"))
+        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}",
+                          bid, at=OFFER_BUTTON))
+    hud.append(ui("LowBalance", "lowBalance", text="Not enough money", at=MESSAGE))
     return objs, hud
+
+
+def call_panel_animation():
+    """The call panel opens and closes on its triggers; its buttons show while it is open."""
+    return {"parameters": [{"name": "open", "type": "trigger"}, {"name": "close", "type": "trigger"}], "start": "Closed",
+            "states": [{"name": "Closed", "tag": "Closed", "length": 1, "loop": True},
+                       {"name": "Open", "tag": "Open", "length": 1, "loop": True, "behaviours": ["ChildrenShownInState"]}],
+            "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "open"}]},
+                            {"from": "Open", "to": "Closed", "conditions": [{"parameter": "close"}]}]}
 
 
 def vehicle_calls():
@@ -176,11 +190,12 @@ def vehicle_calls():
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
         {"class": "CallCarPanel"}]})
     c = lambda op: [call("caller", "mask", op)]
-    # a column beside the right edge's buttons, clear of the get-in buttons below
-    column = lambda k: place((1, 1), (1, 1), (-340, -132 - 40 * k), (-180, -98 - 40 * k))
+    # a column beside the right edge's buttons, clear of the get-in buttons below, shown while the panel's
+    # animator has it open
+    call_place = lambda k: place((1, 1), (1, 1), (-340, -132 - 40 * k), (-180, -98 - 40 * k))
     hud = [ui("CallPanel", at=FILL, comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
-              children=[button(op[4:], c(op), f"Call the {op[4:].lower()}", at=column(k)) for k, op in
-                        enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
-           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False),
-           ui("NoRoom", "noRoom", text="No room for it here")]
+              children=[dict(button(op[4:], c(op), f"Call the {op[4:].lower()}", at=call_place(k)), active=False)
+                        for k, op in enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
+           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False, at=MESSAGE),
+           ui("NoRoom", "noRoom", text="No room for it here", at=MESSAGE)]
     return objs, hud, button("CallButton", c("OpenClosePanel"), "Vehicles")

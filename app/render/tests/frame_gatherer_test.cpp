@@ -7,6 +7,9 @@
 #include "app/render/world_renderer.h"
 #include "engine/platform/screen.h"
 
+// Named, as the tests are built several files to a unit.
+namespace gatherer_test {
+
 using namespace engine;
 using quarnel::render::FrameGatherer;
 using quarnel::render::Frustum;
@@ -164,3 +167,5 @@ TEST(ShadowFit, CoversTheNearViewAndMovesInWholeTexels) {
     EXPECT_NEAR(shift, std::round(shift), 2e-2);
     EXPECT_GT(std::fabs(shift), 1);
 }
+
+}  // namespace gatherer_test

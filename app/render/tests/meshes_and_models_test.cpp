@@ -8,6 +8,9 @@
 #include "app/render/model_parts.h"
 #include "app/render/shape_meshes.h"
 
+// Named, as the tests are built several files to a unit.
+namespace models_test {
+
 using namespace quarnel::render;
 using engine::Vec3;
 
@@ -134,3 +137,5 @@ TEST(Models, JointsCarryTheirChildrenAndWheelsTurnAboutTheirAxles) {
     EXPECT_NEAR(after.z - axle.z, -(before.z - axle.z), 1e-3);
     EXPECT_NEAR(after.y - axle.y, -(before.y - axle.y), 1e-3);
 }
+
+}  // namespace models_test

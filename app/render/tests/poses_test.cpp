@@ -5,6 +5,9 @@
 
 #include "app/render/poses.h"
 
+// Named, as the tests are built several files to a unit.
+namespace poses_test {
+
 using namespace quarnel::render;
 using J = Joint;
 
@@ -83,3 +86,5 @@ TEST(HorsePose, LegsMoveInDiagonalPairsOnlyWhileItWalks) {
     EXPECT_EQ(trot[J::leg_front_left].x, trot[J::leg_back_right].x);
     EXPECT_EQ(trot[J::leg_front_left].x, -trot[J::leg_front_right].x);
 }
+
+}  // namespace poses_test

@@ -51,7 +51,8 @@ struct Mapped : ::testing::Test {
     InputMapper mapper{input};
     Mapped() { mapper.set_sizes({400, 300}, {800, 600}); }  // a display of two pixels a point
 
-    void frame(std::initializer_list<SDL_Event> events) {
+    void frame(std::initializer_list<SDL_Event> events) { frame(std::vector<SDL_Event>(events)); }
+    void frame(const std::vector<SDL_Event>& events) {
         for (const SDL_Event& e : events) mapper.handle(e);
         mapper.finish_frame();
         input.latch();
@@ -90,6 +91,14 @@ TEST_F(Mapped, WasdAndArrowsDriveTheMovementAxes) {
         EXPECT_EQ(input.axis("Horizontal"), s.horizontal) << s.key;
         EXPECT_EQ(input.axis("Vertical"), s.vertical) << s.key;
     }
+}
+
+TEST_F(Mapped, AScriptedPointerMovesFromWhereThePointerIsSoARightDragLooks) {
+    frame(mapper.pointer_events({100, 200}, std::nullopt));
+    frame(mapper.pointer_events({100, 200}, true, 1));
+    frame(mapper.pointer_events({130, 190}, std::nullopt));  // 15 points right, 5 down in the window
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 15 * InputMapper::mouse_axis_per_pixel);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -5 * InputMapper::mouse_axis_per_pixel);
 }
 
 TEST_F(Mapped, MouseLooksOnlyWhileTheRightButtonIsHeldAndForOneFrame) {

@@ -7,6 +7,7 @@ list(FILTER WINDOW_TEST_SOURCES EXCLUDE REGEX "_play_test\\.cpp$")
 add_executable(window_tests ${WINDOW_TEST_SOURCES})
 target_link_libraries(window_tests PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
 target_compile_definitions(window_tests PRIVATE QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data")
+quarnel_test_program(window_tests)
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
 
 # NAME_play_test.cpp plays `quarnel window` under Xvfb; its screenshots stay

@@ -27,9 +27,16 @@ namespace {
 
 constexpr int width = 640, height = 360;
 
+// Light blue: the water's blue is deeper, but where it mirrors the sky it is
+// sky-coloured too.
+bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
+bool ground_like(Rgb c) { return !sky_like(c); }
+bool water_like(Rgb c) { return c.b > c.g && c.b > c.r + 40; }
+
 struct View {
     const char* name;
     std::map<std::string, int> at_least;  // "facade", ..., or "models": drawn instances
+    bool (*below)(Rgb) = ground_like;     // what most of the lower middle shows
 };
 
 struct Play {
@@ -45,16 +52,17 @@ const Play plays[] = {
     {"ToHome", "frames 30\n" + shot, {{"home", {{"wood", 2}, {"models", 2}}}}},
     {"ToGym", "frames 30\n" + shot, {{"gym", {{"wood", 1}, {"metal", 2}, {"models", 3}}}}},
     {"City",
-     // the player faces south: along a sidewalk towards the park, over the square, over the lake, then
-     // bought and boarded at the heliport
+     // the player faces south on arriving: along a sidewalk towards the park, over the square, on the
+     // lake's east bank the view turned by the mouse 75 degrees to the right: across the water to the
+     // park's trees; then bought and boarded at the heliport
      "frames 20\nmove Player 549 20 515\nframes 40\n" + shot +
          "move Player 404 20 185\nframes 40\n" + shot +
-         "move Player 700 20 188\nframes 60\n" + shot +
+         "move Player 725 20 150\nframes 2\naxis \"Mouse X\" 25\nframes 1\naxis \"Mouse X\" 0\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
-         "move Player 583 20 280\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
+         "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
-      {"lake", {{"water", 1}, {"sidewalk", 2}, {"models", 1}}},
+      {"lake", {{"water", 1}, {"grass", 1}, {"models", 1}}, water_like},
       {"helicopter", {{"glass", 1}, {"models", 2}}}}},
 };
 
@@ -76,8 +84,6 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
     return out;
 }
 
-// Light blue: the water's blue is deeper.
-bool sky_like(Rgb c) { return c.b > 210 && c.b > c.r + 35; }
 
 }  // namespace
 
@@ -103,13 +109,14 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
             const Png picture(named);
             window_test::expect_whole_picture(picture, width, height);
             // Some row of the upper half is largely sky (around what stands
-            // against it, under a menu's header); the lower middle has none.
+            // against it, under a menu's header); the lower middle shows the
+            // ground (or the water).
             bool sky_above = false;
             for (float y = height - 1.0f; y >= height / 2.0f && !sky_above; --y)
                 sky_above = picture.count_in({width * 0.1f, y, width * 0.8f, 1}, sky_like) > width * 0.8f * 0.3f;
             EXPECT_TRUE(sky_above);
             const Rect lower{width * 0.25f, height * 0.05f, width * 0.5f, height * 0.2f};
-            EXPECT_LT(picture.count_in(lower, sky_like), static_cast<std::size_t>(lower.width * lower.height / 20))
+            EXPECT_GT(picture.count_in(lower, view.below), static_cast<std::size_t>(lower.width * lower.height * 0.9f))
                 << "no ground below";
             for (const auto& [what, least] : view.at_least) {
                 const auto found = drawn[v].find(what);

@@ -5,6 +5,7 @@
 #include "engine/packages/field_checks.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_events.h"
 
 namespace engine {
 
@@ -57,9 +58,16 @@ void OnScreenJoystick::read(const Input& input) {
         return release();
     }
     for (const Touch& t : input.touches())
-        if (t.phase == TouchPhase::began && in_area(t.position)) return take(t.finger, t.position);
-    if (input.touches().empty() && input.pointer_button_down(0) && in_area(input.pointer_position()))
+        if (t.phase == TouchPhase::began && free_area(t.position)) return take(t.finger, t.position);
+    if (input.touches().empty() && input.pointer_button_down(0) && free_area(input.pointer_position()))
         take(mouse_finger, input.pointer_position());
+}
+
+// Inside the area and on no UI element: a tap on a button is the button's.
+bool OnScreenJoystick::free_area(Vec2 p) const {
+    if (!in_area(p)) return false;
+    UiEvents* ui = world().find_service<UiEvents>();
+    return !ui || !ui->raycast(p);
 }
 
 bool OnScreenJoystick::in_area(Vec2 p) const {

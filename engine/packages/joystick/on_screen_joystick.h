@@ -2,7 +2,8 @@
 // two named axes of VirtualInput.
 //
 // A finger (or, with no finger down, the mouse's left button) that goes down
-// inside `area` takes the joystick until it lifts; the axes return to 0 then.
+// inside `area`, and not on a UI element, takes the joystick until it lifts;
+// the axes return to 0 then.
 //  - stick: the axes are the finger's offset from where it went down, divided
 //    by `range` pixels and kept within the unit circle (a thumb stick);
 //  - pad: the axes are the finger's movement this frame times `sensitivity`
@@ -57,6 +58,7 @@ private:
     static constexpr int mouse_finger = -1;
 
     bool in_area(Vec2 screen_point) const;
+    bool free_area(Vec2 screen_point) const;
     void take(int finger, Vec2 position);
     void follow(Vec2 position, Vec2 delta);
     void publish();

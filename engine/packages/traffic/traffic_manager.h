@@ -4,7 +4,9 @@
 // player's for every distance test of the traffic and of the game. The scene
 // may set it; while it is empty (or its object was destroyed) the manager
 // takes, every frame, the active object tagged `player_tag`, else named
-// `player_name`, so the reference stays on the player across respawns. A
+// `player_name`, so the reference stays on the player across respawns (a
+// search that found nothing is tried again only once the world has changed
+// what it could find: World::lookup_version). A
 // player seated in a vehicle is a child of it, so its position follows the
 // vehicle.
 //
@@ -50,6 +52,11 @@ public:
 
 private:
     void find_player();
+
+    // The last search that found nothing: what it looked for, and when.
+    bool missed_ = false;
+    std::uint64_t missed_at_ = 0;
+    std::string missed_tag_, missed_name_;
 };
 
 }  // namespace engine
