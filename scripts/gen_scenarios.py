@@ -81,8 +81,8 @@ def route(start, end, city=False):
             h = math.radians(heading)
             start = (start[0] + DOORSTEP * math.sin(h), start[1], start[2] + DOORSTEP * math.cos(h))
             points.append(start)
-    if start and city:
-        points += [(x, end[1], z) for x, z in streets.route(start, end)[1:-1]]
+    if start and city and not (in_lake(start) and in_lake(end)):
+        points += straightened(start, [(x, end[1], z) for x, z in streets.route(start, end)[1:-1]], end)
     elif start:
         for place, clearance in keep_clear():
             at_either_end = min(math.dist((p[0], p[2]), (place[0], place[2])) for p in (start, end)) <= clearance
@@ -92,6 +92,24 @@ def route(start, end, city=False):
         if math.dist(end, door) < 1:  # into a door from its front, where its spawn point is
             points.append(ahead(door, heading, DOORSTEP))
     return points + [end]
+
+
+def in_lake(p):
+    """Whether `p` is in the lake or at the top of its slipway, where walks and swims go straight."""
+    x, _, z = content.LAKE
+    half = content.LAKE_SIZE / 2
+    return abs(p[0] - x) <= half and z - half - content.RAMP_LENGTH - 2.5 <= p[2] <= z + half
+
+
+def straightened(start, points, end):
+    """`points` without those a walk from `start` to `end` passes anyway: on the line between their
+    neighbours, so that a straight walk is one walk-to."""
+    kept = []
+    for k, p in enumerate(points):
+        a, b = (kept[-1] if kept else start), (points[k + 1] if k + 1 < len(points) else end)
+        if not passes_near(p, a, b, 0.5):
+            kept.append(p)
+    return kept
 
 
 def ahead(p, heading, distance):
@@ -285,7 +303,7 @@ def segment():
     run_route(trip, n, 1).add(f"seconds {wait:g}")
     run_route(trip, n, 1, first=2).add("expect Progress Save ind_panel true", f"expect active CityHud/TimeBar{n}",
                                        "# the marker restarted the segment clock and the time bar on the way")
-    trip.add(f"expect {bar} normalized_time() 0.2233")
+    trip.add(f"expect {bar} normalized_time() 0.2217")
     claim(run_route(trip, n, 1, first=3), n)
     trip.write("mission_segment_timeout.script")
 
@@ -566,7 +584,7 @@ def vehicles():
     trip.press("CityHud/PlayPanels/GetInCar", 2).add(
         "expect active CityHud/PlayPanels/DrivingPanel", "expect inactive CityHud/PlayPanels/FootPanel",
         f"drive-to {xz(ride)}").press("CityHud/PlayPanels/DrivingPanel/GetOut", 2).add(
-        "expect inactive CityHud/PlayPanels/DrivingPanel", "expect active CityHud/PlayPanels/FootPanel").arrive(ride)
+        "expect inactive CityHud/PlayPanels/DrivingPanel", "expect active CityHud/PlayPanels/FootPanel").arrive(ride, True)
     trip.add("# the first car: no room beside the bike, then a spot further on")
     north_to(trip, open_ground)
     call(trip, "Moto", None).add("# brought back beside the player")
@@ -581,6 +599,9 @@ def vehicles():
     trip.add("# facing the danger zone there is no room for it").walk((dx - 1.5, dy, dz - 30)).walk((dx - 1.5, dy, dz - 12))
     call(trip, "Air", "NoRoom")
     trip.write("vehicles_buy_and_call.script")
+
+
+HELI_CRUISE = 70  # how high above the ground the helicopter crosses the city: over its tallest buildings
 
 
 def helicopter():
@@ -605,8 +626,9 @@ def helicopter():
     trip.press("CityHud/HeliControls/CloseMap").add("expect active CityHud/HeliControls/HeliPanel",
                                                     "expect Helicopter HelicopterController touch_control true",
                                                     "# up, over to the landing station and down into it")
-    trip.add(f"fly-to {hx:g} {hy + 15:g} {hz:g}", "expect inactive CityHud/HeliControls/StationGetOut",
-             f"fly-to {sx:g} {sy + 15:g} {sz:g}", f"fly-to {sx:g} {sy:g} {sz:g}", "frames 3",
+    up = HELI_CRUISE
+    trip.add(f"fly-to {hx:g} {hy + up:g} {hz:g}", "expect inactive CityHud/HeliControls/StationGetOut",
+             f"fly-to {sx:g} {sy + up:g} {sz:g}", f"fly-to {sx:g} {sy:g} {sz:g}", "frames 3",
              "expect active CityHud/HeliControls/StationGetOut")
     trip.press("CityHud/HeliControls/StationGetOut", 2).add(
         "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect active CityHud/PlayPanels/FootPanel",
@@ -658,11 +680,17 @@ class KeyWalk:
 
     def leg(self, p):
         at = self.trip.at
-        dx, dz = p[0] - at[0], p[2] - at[2]
-        length = math.hypot(dx, dz)
+        length = math.hypot(p[0] - at[0], p[2] - at[2])
         if length < 0.3:
             return
-        bearing = math.degrees(math.atan2(dx, dz))
+        self.face(p)
+        self.trip.add("key down w", f"seconds {length / WALKING_SPEED:.2f}", "key up w")
+        self.trip.at = p
+
+    def face(self, p):
+        """Turns the view towards `p`."""
+        at = self.trip.at
+        bearing = math.degrees(math.atan2(p[0] - at[0], p[2] - at[2]))
         turn = (bearing - self.yaw + 180) % 360 - 180
         pixels = round(turn / LOOK_DEGREES_PER_PIXEL)
         x0, y = WINDOW[0] // 2 - pixels // 2, WINDOW[1] // 2
@@ -671,8 +699,6 @@ class KeyWalk:
             self.trip.add(f"pointer move {x0} {y}", "frames 1", f"pointer down {x0} {y} right", "frames 1",
                           f"pointer move {x0 + pixels} {y}", "frames 1", f"pointer up {x0 + pixels} {y} right",
                           "seconds 1")
-        self.trip.add("key down w", f"seconds {length / WALKING_SPEED:.2f}", "key up w")
-        self.trip.at = p
 
 
 def window_city_play():
@@ -685,10 +711,14 @@ def window_city_play():
     to_home(trip)
     KeyWalk(trip, 0).to(into(content.FRONT_DOOR, 180), 1)
     trip.add("seconds 4", "expect log \"scene loaded: City\"", "frames 5").arrive(content.SPAWN["ToHome"], True)
-    shot("the city")
     walk = KeyWalk(trip, content.DOORS["ToHome"][1])
     _, vehicle, _, point, _ = purchase("Motorbike")
-    walk.to((point[0], point[1], point[2] - 10))
+    short_of_point = (point[0], point[1], point[2] - 10)
+    sidewalk, along = route(trip.at, short_of_point, True)[:2]
+    walk.to(sidewalk)
+    walk.face(along)
+    shot("the city, along the street")
+    walk.to(short_of_point)
     walk.to(point).press(f"CityHud/Buy{vehicle}", 2).add("expect Progress Save ind1 1")
     call(trip, "Moto", None)
     bike = called_place(point)
@@ -865,7 +895,7 @@ def motorbike_tour():
     buy(trip, purse, "Motorbike")
     bay = content.GROUND_VEHICLES[0][3]
     gate = content.PARKING_GATE
-    trip.add("# to the bike in its bay; E seats the player").walk((bay[0], bay[1], bay[2] + 2)).add(
+    trip.add("# to the bike in its bay, from the lot's south side; E seats the player").walk((bay[0], bay[1], bay[2] - 1.2)).add(
         "expect active CityHud/PlayPanels/GetInCar", "key press e", "frames 2", "expect Motorbike DrivableVehicle driven() true")
     trip.arrive(bay, True).add("# out by the gate").drive((gate[0] - 10, gate[1], gate[2])).drive((gate[0] + 4, gate[1], gate[2]))
     past_gym = (455.25, gate[1], 330)  # in the lane north on the street east of the gym

@@ -152,10 +152,11 @@ TEST(CityLayout, EveryPlaceAPlayerMustReachIsReachedOnFoot) {
                 ++checked;
                 EXPECT_TRUE(walkable.reached(p)) << o.path() << " (" << cls << ") at " << engine::to_string(p);
             }
-        // doors stand on their building's front; the player must get to them
+        // doors stand on their building's front, behind a solid face that stops the player a step
+        // short of the panel, inside the door's trigger
         if (has_class(o, "LoadScene")) {
             ++checked;
-            EXPECT_TRUE(walkable.near(p, 1)) << "door " << o.path() << " at " << engine::to_string(p);
+            EXPECT_TRUE(walkable.near(p, 1.5f)) << "door " << o.path() << " at " << engine::to_string(p);
         }
         // a gem turns up anywhere in its area
         for (const auto& b : o.components())

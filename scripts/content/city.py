@@ -28,11 +28,6 @@ def door(name, level, row):
                   f"Enter {level[2:].lower()}", at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
 
 
-DANGER = (500, GROUND, 100)  # where the wasted screen comes up
-
-
-
-
 GROUND_AREA = (0, 1000)  # the city's ground, from one corner to the other on x and z alike
 
 

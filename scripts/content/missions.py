@@ -73,7 +73,7 @@ def _places(n):
     return {"start": start, "route": path, "away": away, "reward": at(spots[-1]),
             "checkpoints": [at(d) for d in spots[:-1]],
             "headings": [streets.heading_along(path, d / length) for d in spots[:-1]],
-            "marker": at(CHECKPOINT_SPACING * 1.5)}
+            "marker": at(CHECKPOINT_SPACING * 1.5), "marker_heading": streets.heading_along(path, CHECKPOINT_SPACING * 1.5 / length)}
 
 
 # Each mission's start zone, the point a player leaves it for, its checkpoints (and the way each
@@ -137,8 +137,9 @@ def mission_objects(n, kind, money, gem, extra):
                 box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
-        objs.append({"name": f"SegmentMarker{n}", "position": v(places["marker"]), "components": [
-            box((5, 3, 5)), {"class": "Animsetbool" if n == 3 else "Animsetbool1", "mission": f"missionZone{n}",
+        objs.append({"name": f"SegmentMarker{n}", "position": v(places["marker"]),
+                     "rotation": [0, places["marker_heading"], 0], "components": [
+            box((5, 3, 1)), {"class": "Animsetbool" if n == 3 else "Animsetbool1", "mission": f"missionZone{n}",
                              "obj": f"bar{n}"}]})
     panels = [
         ui(f"InfoPanel{n}", ids["info"], active=False, at=BOTTOM_PANEL, comps=[{"class": "Image", "color": [0.1, 0.1, 0.15, 0.7]}], children=[

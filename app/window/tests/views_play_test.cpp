@@ -52,12 +52,11 @@ const Play plays[] = {
     {"ToHome", "frames 30\n" + shot, {{"home", {{"wood", 2}, {"models", 2}}}}},
     {"ToGym", "frames 30\n" + shot, {{"gym", {{"wood", 1}, {"metal", 2}, {"models", 3}}}}},
     {"City",
-     // the player faces south on arriving: along a sidewalk towards the park, over the square, on the
-     // lake's east bank the view turned by the mouse 75 degrees to the right: across the water to the
-     // park's trees; then bought and boarded at the heliport
-     "frames 20\nmove Player 549 20 515\nframes 40\n" + shot +
+     // the player faces south on arriving: along a sidewalk to the city's edge, over the square, swimming in
+     // the lake from its north bank, across the water; then bought and boarded at the heliport
+     "frames 20\nmove Player 549 20 140\nframes 40\n" + shot +
          "move Player 404 20 185\nframes 40\n" + shot +
-         "move Player 725 20 150\nframes 2\naxis \"Mouse X\" 25\nframes 1\naxis \"Mouse X\" 0\nframes 60\n" + shot +
+         "move Player 700 20 160\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
          "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
