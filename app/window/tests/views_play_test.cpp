@@ -54,7 +54,9 @@ const Play plays[] = {
     {"City",
      "frames 20\n" + shot +
          "move Player 300 20 245\nframes 40\n" + shot +
-         "move Player 700 20 140\nframes 60\n" + shot +
+         // dropped into the middle of the lake: the swimmer seen from over the water, which reaches
+         // farther than the view's lower middle whichever way the camera faces, to the banks
+         "move Player 700 20 150\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 600 20 290\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
          "move Player 600 20 300\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
