@@ -50,7 +50,7 @@ Rect clipped(Rect r, Rect to) {
 
 void fill_clipped(UiPainter& painter, Rect r, Rect to, Color colour) {
     const Rect c = clipped(r, to);
-    if (c.width > 0 && c.height > 0) painter.fill(c, colour);
+    if (c.width > 0 && c.height > 0) painter.panel(c, colour, 0);
 }
 
 void dot(UiPainter& painter, Vec2 at, float size, Rect to, Color colour) {
@@ -60,10 +60,10 @@ void dot(UiPainter& painter, Vec2 at, float size, Rect to, Color colour) {
 }  // namespace
 
 void paint_map(UiPainter& painter, MapView& map, Rect rect) {
-    painter.fill(rect, frame_colour);
+    painter.panel(rect, frame_colour, 4);
     const Rect inner{rect.x + border_pixels, rect.y + border_pixels, rect.width - 2 * border_pixels,
                      rect.height - 2 * border_pixels};
-    painter.fill(inner, background);
+    painter.panel(inner, background, 2);
     const Projection p(map.shown(), inner);
     for (const MapView::Area& a : map.ground()) {
         const Vec2 lo = p.at(a.min), hi = p.at(a.max);

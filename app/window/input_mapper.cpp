@@ -166,6 +166,26 @@ SDL_Event InputMapper::finger_event(Uint32 type, SDL_FingerID finger, Vec2 scree
     return e;
 }
 
+std::optional<Vec2> InputMapper::released_at(const SDL_Event& e) const {
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
+        return to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    if (e.type == SDL_FINGERUP) return Vec2{e.tfinger.x * drawable_size_.x, (1 - e.tfinger.y) * drawable_size_.y};
+    return std::nullopt;
+}
+
+bool InputMapper::pointer_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: return true;
+        default: return false;
+    }
+}
+
 Vec2 InputMapper::to_screen(float window_x, float window_y) const {
     const float sx = drawable_size_.x / window_size_.x;
     const float sy = drawable_size_.y / window_size_.y;

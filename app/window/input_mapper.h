@@ -57,6 +57,10 @@ public:
     // The event a touch screen sends for a finger at a screen point; `type`
     // is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
     SDL_Event finger_event(Uint32 type, SDL_FingerID finger, engine::Vec2 screen_point) const;
+    // Where a left click or a touch ends, in screen pixels; empty for any other event.
+    std::optional<engine::Vec2> released_at(const SDL_Event& event) const;
+    // Whether the event is the mouse's or a finger's (the ads on screen take those).
+    static bool pointer_event(const SDL_Event& event);
 
 private:
     void apply(const SDL_Event& event);

@@ -53,10 +53,11 @@ const Play plays[] = {
     {"ToGym", "frames 30\n" + shot, {{"gym", {{"wood", 1}, {"metal", 2}, {"models", 3}}}}},
     {"City",
      // the player faces south on arriving: along a sidewalk to the city's edge, over the square, swimming in
-     // the lake from its north bank, across the water; then bought and boarded at the heliport
+     // the middle of the lake, whose water fills the view's lower middle whichever way the camera faces; then
+     // bought and boarded at the heliport
      "frames 20\nmove Player 549 20 140\nframes 40\n" + shot +
          "move Player 404 20 185\nframes 40\n" + shot +
-         "move Player 700 20 160\nframes 60\n" + shot +
+         "move Player 700 20 150\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
          "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
@@ -84,7 +85,43 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
 }
 
 
+// The UI painter's lines, one a screenshot: "ui: 13 texts, 3 icons, 9
+// buttons; no faults", or the faults a player would see.
+std::vector<std::string> ui_lines(const std::string& transcript) {
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto at = line.find("] ui: "); at != std::string::npos) out.push_back(line.substr(at + 2));
+    return out;
+}
+
 }  // namespace
+
+// The menu, the city's HUD and its pause screen on a phone held sideways
+// (844 x 390), at 18:9, 4:3 and on desktops: no text over text, no button
+// without a label or icon, nothing off the screen or too long for its box.
+TEST(ViewsPlay, TheUiReadsAtEverySize) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const fs::path shots = std::string(WINDOW_SHOTS_DIR) + "-sizes";  // beside the named views, which clear theirs
+    fs::remove_all(shots);
+    const std::pair<const char*, std::string> plays[] = {
+        {"ToMenu", "frames 30\n" + shot},
+        {"City", "frames 20\n" + shot + "press CityHud/PlayPanels/PauseButton\nframes 3\n" + shot}};
+    const std::pair<int, int> sizes[] = {{844, 390}, {1440, 720}, {1024, 768}, {1280, 720}, {1920, 1080}};
+    for (const auto& [w, h] : sizes)
+        for (const auto& [scene, script] : plays) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(w) + " x " + std::to_string(h));
+            const fs::path folder = shots / (std::string(scene) + "-" + std::to_string(w) + "x" + std::to_string(h));
+            fs::create_directories(folder);
+            std::ofstream(folder / "ui.script") << script;
+            const std::string transcript = play_in_window(QUARNEL_CONTENT, scene, folder / "ui.script", folder, w, h, 0);
+            const auto lines = ui_lines(transcript);
+            std::size_t shots_taken = 0;
+            for (auto at = script.find(shot); at != std::string::npos; at = script.find(shot, at + 1)) ++shots_taken;
+            EXPECT_EQ(lines.size(), shots_taken) << transcript;
+            for (const std::string& line : lines) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
+        }
+}
 
 TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
@@ -99,6 +136,7 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
         const std::string transcript = play_in_window(QUARNEL_CONTENT, play.scene, folder / "views.script", folder, width, height, 0);
         const auto drawn = drawn_lines(transcript);
         ASSERT_EQ(drawn.size(), play.views.size()) << transcript;
+        for (const std::string& line : ui_lines(transcript)) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
         for (std::size_t v = 0; v < play.views.size(); ++v) {
             const View& view = play.views[v];
             SCOPED_TRACE(view.name);

@@ -40,10 +40,12 @@ DrivableVehicle* VehicleEntry::nearest_in_reach(const SceneObject& person) const
     DrivableVehicle* nearest = nullptr;
     float best = reach;
     Vec3 at = person.transform().position();
-    for (DrivableVehicle* vehicle : DrivableVehicle::all(world())) {
+    for (const auto& ref : DrivableVehicle::all(world())) {
+        DrivableVehicle* vehicle = ref.try_get();
+        if (!vehicle || vehicle->driven()) continue;
         // no vehicle reaches farther than this from its middle: the far ones are passed over cheaply
         if (distance(at, vehicle->transform().position()) > best + largest_half_length) continue;
-        if (float d = vehicle->distance_to(at); !vehicle->driven() && d <= best) {
+        if (float d = vehicle->distance_to(at); d <= best) {
             best = d;
             nearest = vehicle;
         }
