@@ -6,7 +6,7 @@
 #include "engine/core/scene_file.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/tests/temp_content.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 
@@ -35,8 +35,8 @@ constexpr const char* lamp_post = R"({ "generated": "by hand, for a test",
                 { "name": "Sign", "active": false } ] })";
 
 struct Town {
-    TempContent content;
-    World world{{content.root(), {}, 1}};
+    TempFolder content;
+    World world{{content.path(), {}, 1}};
 
     Town() {
         content.write("templates/Props/LampPost.json", lamp_post);
