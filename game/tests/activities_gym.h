@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "game/progress/save.h"
 #include "game/tests/progress_hud.h"
+#include "game/tests/walk_to.h"
 
 struct GymScene : ::testing::Test {
     static constexpr float frame = 0.02f;
@@ -35,10 +36,7 @@ struct GymScene : ::testing::Test {
     bool shown(const char* path) const { return object(path).active_in_hierarchy(); }
     void press(const char* path) const { object(path).get_component<engine::Button>()->press(); }
 
-    void walk_to(engine::Vec3 place) {
-        player.transform().set_position(place);
-        world.step(frame);
-    }
+    void walk_to(engine::Vec3 place) { ::walk_to(world, player, place, frame); }
     void run_seconds(float seconds) { world.run_frames(static_cast<int>(seconds / frame + 0.5f), frame); }
 
     engine::Animator& animator() const { return *player.get_component<engine::Animator>(); }

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/activities/weight_station.h"
 #include "game/tests/activities_gym.h"
+#include "game/tests/walk_to.h"
 
 using namespace engine;
 
@@ -51,8 +52,7 @@ TEST_F(Stations, TheStartControlReplacesTheJumpButtonWhileTheTargetStandsInTheVo
     for (const Station& s : {barbell, dumbbells, bench}) {
         SCOPED_TRACE(s.name);
         EXPECT_FALSE(shown(s.start_control));
-        stranger.transform().set_position(s.place);
-        world.step(frame);
+        ::walk_to(world, stranger, s.place, frame);
         EXPECT_FALSE(shown(s.start_control));
         EXPECT_TRUE(shown("Canvas/JumpButton"));
 

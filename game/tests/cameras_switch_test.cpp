@@ -5,6 +5,7 @@
 #include "game/cameras/change_camera.h"
 #include "game/cameras/watercam.h"
 #include "game/tests/cameras_fixture.h"
+#include "game/tests/walk_to.h"
 
 using namespace camera_test;
 using engine::Vec3;
@@ -72,8 +73,7 @@ TEST(Watercam, FollowsAcrossAtItsOwnHeight) {
     view.transform().set_position({0, 17.7f, 0});
     view.add_component<watercam>().trans = &swimmer;
     for (Vec3 place : {Vec3{3, 20, -4}, Vec3{-8, 2, 11}}) {
-        swimmer.transform().set_position(place);
-        world.step(camera_frame);
+        walk_to(world, swimmer, place, camera_frame);
         EXPECT_EQ(view.transform().position(), (Vec3{place.x, 17.7f, place.z}));
     }
 }

@@ -6,6 +6,7 @@
 #include "game/flow/wasted.h"
 #include "game/services/ad.h"
 #include "game/tests/flow_fixture.h"
+#include "game/tests/walk_to.h"
 
 // A street scene written as scene data, holding every flow and services
 // component, with the player walking through real trigger volumes.
@@ -19,10 +20,7 @@ struct StreetScene : ::testing::Test {
         open_scene(world, "Street");
         world.run_frames(5, test_frame);
     }
-    void walk_to(engine::Vec3 at) {
-        world.find("Player")->transform().set_position(at);
-        world.step(test_frame);
-    }
+    void walk_to(engine::Vec3 at) { ::walk_to(world, *world.find("Player"), at, test_frame); }
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/progress/point.h"
 #include "game/progress/save.h"
 #include "game/tests/error_free_scene.h"
+#include "game/tests/walk_to.h"
 
 using namespace engine;
 
@@ -39,10 +40,7 @@ struct RouteScene : ErrorFreeScene {
     CheckpointMission& mission(const char* zone) const { return *at(zone).get_component<CheckpointMission>(); }
     void press(const char* zone, const char* operation) { world.invoke(mission(zone), operation); }
     void walk_to(const char* path) { walk_to(at(path).transform().position()); }
-    void walk_to(Vec3 place) {
-        at("Player").transform().set_position(place);
-        world.step(checkpoint_frame);
-    }
+    void walk_to(Vec3 place) { ::walk_to(world, at("Player"), place, checkpoint_frame); }
     int counter() const { return at("Player").get_component<Point>()->point; }
     SceneObject* aimed_at() const { return at("Arrow").get_component<LookAtTargetController>()->Target.try_get(); }
     Vec3 arrow_heading() const { return at("Arrow").transform().forward(); }

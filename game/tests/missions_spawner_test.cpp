@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "game/missions/inter.h"
+#include "game/tests/walk_to.h"
 
 using namespace engine;
 
@@ -28,8 +29,7 @@ struct Spawner : ::testing::Test {
         stand_at(1000);
     }
     void stand_at(float metres_from_spot) {
-        player.transform().set_position(spot.transform().position() + Vec3{0, 0, metres_from_spot});
-        world.step(spawner_frame);
+        walk_to(world, player, spot.transform().position() + Vec3{0, 0, metres_from_spot}, spawner_frame);
     }
     std::size_t clones() const { return world.find_all_with_tag("Spawned").size() - 1; }
 };

@@ -12,6 +12,7 @@
 #include "game/progress/point.h"
 #include "game/progress/save.h"
 #include "game/tests/error_free_scene.h"
+#include "game/tests/walk_to.h"
 
 using namespace engine;
 
@@ -34,10 +35,7 @@ struct TimedScene : ErrorFreeScene {
     }
     bool shown(const char* path) const { return at(path).active_in_hierarchy(); }
     void run(int frames) { world.run_frames(frames, timed_frame); }
-    void walk_to(Vec3 place) {
-        at("Player").transform().set_position(place);
-        world.step(timed_frame);
-    }
+    void walk_to(Vec3 place) { ::walk_to(world, at("Player"), place, timed_frame); }
     int& counter() const { return at("Player").get_component<Point>()->point; }
     bool warning(const char* mission) const { return at(mission).get_component<AudioSource>()->enabled(); }
     // The route is switched off and the mission offered again.

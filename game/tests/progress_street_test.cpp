@@ -10,6 +10,7 @@
 #include "game/progress/point.h"
 #include "game/progress/save.h"
 #include "game/tests/progress_hud.h"
+#include "game/tests/walk_to.h"
 
 using namespace engine;
 
@@ -30,8 +31,7 @@ TEST(ProgressStreet, WalkingThroughPaysCountsAndShowsTheRewardPanel) {
     EXPECT_FLOAT_EQ(world.find("Marker")->transform().local_position().x, 198);  // all missions done
     bool panel_seen = false;
     for (float z = 0; z <= 20; z += 0.1f) {
-        player.transform().set_position({0, 0, z});
-        world.step(0.02f);
+        walk_to(world, player, {0, 0, z});
         panel_seen = panel_seen || panel.active_self();
     }
     EXPECT_TRUE(panel_seen);

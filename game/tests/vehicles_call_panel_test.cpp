@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/debug_lines.h"
 #include "game/tests/vehicles_fixture.h"
+#include "game/tests/walk_to.h"
 #include "game/vehicles/call_car_panel.h"
 #include "game/vehicles/destroy_object.h"
 #include "game/vehicles/mask.h"
@@ -119,8 +120,7 @@ TEST(Mask, ANearSlotsInstanceIsMovedAndAFarSlotGetsAFreshOne) {
             CallPanel s;
             s.save.*call.owned = 1;
             s.traffic.vehicle_count = 8;
-            s.player.transform().set_position({player_x, 0, 0});
-            s.frame();
+            walk_to(s.world, s.player, {player_x, 0, 0}, s.frame_seconds);
             DestroyObject& slot = s.slot_of(s.panel.*call.slot);
             const Ref<SceneObject> before = slot.ob;
             slot.ind = 1;  // tells the fresh clone apart

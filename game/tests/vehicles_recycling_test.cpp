@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/tests/vehicles_fixture.h"
+#include "game/tests/walk_to.h"
 #include "game/vehicles/destroy_object.h"
 #include "game/vehicles/destry2.h"
 
@@ -23,10 +24,7 @@ struct Slot : Street {
         return s;
     }
 
-    void player_at(float x) {
-        player.transform().set_position({x, 0, 0});
-        frame();
-    }
+    void player_at(float x) { walk_to(world, player, {x, 0, 0}, frame_seconds); }
 };
 
 }  // namespace

@@ -8,19 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/tests/log_problems.h"
 #include "game/tests/progress_hud.h"
+#include "game/tests/walk_to.h"
 #include "game/vehicles/destroy_object.h"
 #include "game/vehicles/heli.h"
 
 using namespace engine;
-
-namespace {
-
-void walk_to(World& world, SceneObject& player, Vec3 place) {
-    player.transform().set_position(place);
-    world.step(0.02f);
-}
-
-}  // namespace
 
 TEST(VehiclesStreet, BuyTheMotorbikeCallItAndVisitTheHelicopterLakeAndHorse) {
     World world{ProgressHud::config()};
