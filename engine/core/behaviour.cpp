@@ -37,6 +37,26 @@ void Behaviour::on_after_frame() { drop_pass(pass_after_frame); }
 void Behaviour::on_physics_step() { drop_pass(pass_physics); }
 void Behaviour::on_gui() { drop_pass(pass_gui); }
 
+std::uint64_t Behaviour::start_routine(Routine routine) { return world().waits().start_routine(*this, std::move(routine)); }
+
+void Behaviour::stop_routine(std::uint64_t id) { world().waits().stop_routine(id); }
+
+void Behaviour::stop_all_routines() {
+    if (object_) world().waits().stop_routines(*this);
+}
+
+void Behaviour::schedule(std::string_view operation, float seconds) { schedule_repeating(operation, seconds, 0); }
+
+void Behaviour::schedule_repeating(std::string_view operation, float seconds, float interval) {
+    world().waits().schedule(*this, operation, seconds, interval);
+}
+
+void Behaviour::cancel_scheduled(std::string_view operation) { world().waits().cancel_scheduled(*this, operation); }
+
+void Behaviour::cancel_all_scheduled() { world().waits().cancel_all_scheduled(*this); }
+
+bool Behaviour::is_scheduled(std::string_view operation) const { return world().waits().is_scheduled(*this, operation); }
+
 float Behaviour::frame_time() const { return world().time().frame_seconds(); }
 float Behaviour::game_time() const { return world().time().time(); }
 float Behaviour::unscaled_frame_time() const { return world().time().unscaled_frame_seconds(); }

@@ -20,27 +20,12 @@ World* g_current = nullptr;
 const char* const pass_names[pass_count] = {"on_frame", "on_after_frame", "on_physics_step", "on_gui"};
 }  // namespace
 
-// A routine waiting to resume, a scheduled call or a delayed destroy.
-struct World::Pending {
-    enum Kind { routine, scheduled, destroy } kind = routine;
-    Behaviour* owner = nullptr;  // null for destroy
-    std::uint64_t id = 0;
-    Routine::Handle handle;
-    std::string operation;
-    AnchorPtr target;  // destroy
-    double due = 0;
-    float interval = 0;  // repeating schedules
-    std::uint64_t not_before_frame = 0;
-    bool at_end_of_frame = false;
-    bool running = false;
-    bool dead = false;
-};
-
 World::World(WorldConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
       scenes_(std::make_unique<SceneManager>(*this)),
-      resources_(std::make_unique<Resources>(*this)) {
+      resources_(std::make_unique<Resources>(*this)),
+      waits_(std::make_unique<WaitQueue>(*this)) {
     g_current = this;
 }
 
@@ -48,9 +33,7 @@ World::~World() {
     // Scenes go first so that their components' hooks still find the services.
     scenes_.reset();
     resources_.reset();
-    for (auto& p : pending_)
-        if (p.handle) p.handle.destroy();
-    pending_.clear();
+    waits_.reset();
     graveyard_.clear();
     component_graveyard_.clear();
     services_.clear();
@@ -120,11 +103,11 @@ void World::step(float frame_seconds) {
     clock_.delta_ = clock_.frame_delta_;
     run_starts();                                                  // 4
     run_pass(pass_frame);
-    resume_due();                                                  // 5
+    waits_->resume_due();                                          // 5
     run_pass(pass_after_frame);                                    // 6
     run_pass(pass_gui);                                            // 7
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->after_gui();
-    resume_end_of_frame();
+    waits_->resume_end_of_frame();
     flush_destroyed();                                             // 8
 }
 
@@ -187,162 +170,6 @@ void World::run_starts() {
     start_queue_.clear();
 }
 
-// ---- routines and schedules ----
-
-std::uint64_t Behaviour::start_routine(Routine routine) {
-    World& w = world();
-    Routine::Handle h = routine.release();
-    if (!h) return 0;
-    World::Pending p;
-    p.owner = this;
-    p.id = w.next_routine_id_++;
-    p.handle = h;
-    w.pending_.push_back(std::move(p));
-    std::uint64_t id = w.pending_.back().id;
-    if (!object_->active_in_hierarchy()) {
-        // Like the platform it stands in for: a routine cannot start on an inactive object.
-        w.log().error("start_routine: '" + object_->path() + "' is inactive");
-        w.pending_.back().dead = true;
-        return 0;
-    }
-    w.resume_routine(w.pending_.size() - 1);
-    return id;
-}
-
-bool World::resume_routine(std::size_t index) {
-    pending_[index].running = true;
-    Routine::Handle h = pending_[index].handle;
-    h.resume();
-    Pending& p = pending_[index];  // the body may have added entries
-    p.running = false;
-    auto& promise = h.promise();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            report_error(p.owner, "routine", e);
-        }
-        promise.error = nullptr;
-        p.dead = true;
-    }
-    if (p.dead || h.done()) {
-        h.destroy();
-        p.handle = {};
-        p.dead = true;
-        return false;
-    }
-    p.at_end_of_frame = promise.wait == WaitKind::end_of_frame;
-    p.due = promise.wait == WaitKind::seconds ? clock_.time_ + promise.delay : -1.0;
-    p.not_before_frame = clock_.frame_ + 1;
-    if (p.at_end_of_frame) end_of_frame_.push_back(index);
-    return true;
-}
-
-void Behaviour::stop_routine(std::uint64_t id) {
-    World& w = world();
-    for (std::size_t i = 0; i < w.pending_.size(); ++i) {
-        auto& p = w.pending_[i];
-        if (p.kind != World::Pending::routine || p.id != id || p.dead) continue;
-        p.dead = true;
-        if (!p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
-    }
-}
-
-void Behaviour::stop_all_routines() {
-    if (!object_) return;
-    for (auto& p : world().pending_) {
-        if (p.kind != World::Pending::routine || p.owner != this || p.dead) continue;
-        p.dead = true;
-        if (!p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
-    }
-}
-
-void Behaviour::schedule(std::string_view operation, float seconds) { schedule_repeating(operation, seconds, 0); }
-
-void Behaviour::schedule_repeating(std::string_view operation, float seconds, float interval) {
-    World& w = world();
-    World::Pending p;
-    p.kind = World::Pending::scheduled;
-    p.owner = this;
-    p.operation = std::string(operation);
-    p.due = w.time().time_exact() + seconds;
-    p.interval = interval;
-    p.not_before_frame = w.time().frame() + 1;
-    w.pending_.push_back(std::move(p));
-}
-
-void Behaviour::cancel_scheduled(std::string_view operation) {
-    for (auto& p : world().pending_)
-        if (p.kind == World::Pending::scheduled && p.owner == this && p.operation == operation) p.dead = true;
-}
-
-void Behaviour::cancel_all_scheduled() {
-    for (auto& p : world().pending_)
-        if (p.kind == World::Pending::scheduled && p.owner == this) p.dead = true;
-}
-
-bool Behaviour::is_scheduled(std::string_view operation) const {
-    for (const auto& p : world().pending_)
-        if (p.kind == World::Pending::scheduled && p.owner == this && !p.dead && p.operation == operation)
-            return true;
-    return false;
-}
-
-void World::resume_due() {
-    const std::size_t n = pending_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Pending& p = pending_[i];
-        if (p.dead || p.at_end_of_frame || p.running || clock_.frame_ < p.not_before_frame) continue;
-        // The clock sums float frame steps (0.02f is a hair under 0.02), so a
-        // wait due now can sit a few parts in 1e8 ahead of it; without the slack
-        // every wait ended a frame late and repeating waits drifted.
-        if (p.due > clock_.time_ + 1e-7 * std::max(1.0, p.due)) continue;
-        switch (p.kind) {
-            case Pending::routine: resume_routine(i); break;
-            case Pending::scheduled: {
-                Behaviour* owner = p.owner;
-                std::string op = p.operation;
-                if (p.interval > 0) {
-                    p.due += p.interval;
-                    p.not_before_frame = clock_.frame_ + 1;
-                } else {
-                    p.dead = true;
-                }
-                invoke(*owner, op);
-                break;
-            }
-            case Pending::destroy:
-                p.dead = true;
-                if (p.target && p.target->object) destroy(*p.target->object);
-                else if (p.target && p.target->component) destroy(*p.target->component);
-                break;
-        }
-    }
-    std::erase_if(pending_, [](const Pending& p) { return p.dead && !p.running; });
-    end_of_frame_.clear();
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        if (pending_[i].at_end_of_frame) end_of_frame_.push_back(i);
-}
-
-void World::resume_end_of_frame() {
-    auto due = std::move(end_of_frame_);
-    end_of_frame_.clear();
-    for (std::size_t i : due) {
-        if (i >= pending_.size() || pending_[i].dead || !pending_[i].at_end_of_frame) continue;
-        pending_[i].at_end_of_frame = false;
-        resume_routine(i);
-    }
-}
-
-void World::forget_waits(Behaviour& b) {
-    // Only marks: a pass over the waits may be running, and erases them itself.
-    for (auto& p : pending_) {
-        if (p.owner != &b || p.dead) continue;
-        p.dead = true;
-        if (p.kind == Pending::routine && !p.running && p.handle) { p.handle.destroy(); p.handle = {}; }
-    }
-}
-
 // ---- operations ----
 
 namespace {
@@ -379,17 +206,19 @@ void World::report_error(Behaviour* b, const char* hook, const std::exception& e
         log_.error(std::string(e.what()) + " (" + where + ")");
 }
 
-void World::send_trigger(SceneObject& receiver, Collider& other, int phase) {
+void World::send_trigger(SceneObject& receiver, Collider& other, TriggerPhase phase) {
     static const char* const names[] = {"on_trigger_enter", "on_trigger_stay", "on_trigger_exit"};
     if (receiver.unloading_) return;
     auto& list = receiver.components_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i].get();
         if (!b->live_) continue;
-        guarded(*b, names[phase], [&] {
-            if (phase == 0) b->on_trigger_enter(other);
-            else if (phase == 1) b->on_trigger_stay(other);
-            else b->on_trigger_exit(other);
+        guarded(*b, names[static_cast<int>(phase)], [&] {
+            switch (phase) {
+                case TriggerPhase::enter: b->on_trigger_enter(other); break;
+                case TriggerPhase::stay: b->on_trigger_stay(other); break;
+                case TriggerPhase::exit: b->on_trigger_exit(other); break;
+            }
         });
     }
 }
@@ -558,24 +387,15 @@ SceneObject& World::clone(const SceneObject& original, Vec3 position, Quat rotat
     return out;
 }
 
-void World::destroy_later(const AnchorPtr& target, float delay_seconds) {
-    Pending p;
-    p.kind = Pending::destroy;
-    p.target = target;
-    p.due = clock_.time_ + delay_seconds;
-    p.not_before_frame = clock_.frame_ + 1;
-    pending_.push_back(std::move(p));
-}
-
 void World::destroy(SceneObject& object, float delay_seconds) {
     if (object.destroyed_) return;
-    if (delay_seconds > 0) return destroy_later(object.anchor(), delay_seconds);
+    if (delay_seconds > 0) return waits_->destroy_later(object.anchor(), delay_seconds);
     destroy_queue_.push_back(object.anchor());
 }
 
 void World::destroy(Behaviour& component, float delay_seconds) {
     if (component.destroyed_) return;
-    if (delay_seconds > 0) return destroy_later(component.anchor(), delay_seconds);
+    if (delay_seconds > 0) return waits_->destroy_later(component.anchor(), delay_seconds);
     destroy_queue_.push_back(component.anchor());
 }
 
@@ -583,7 +403,7 @@ void World::teardown(Behaviour& b) {
     if (b.destroyed_) return;
     structure_changed(*b.object_);
     if (b.live_) make_dormant(b);
-    forget_waits(b);
+    waits_->forget(b);
     b.destroyed_ = true;
     if (b.woken_) guarded(b, "on_destroy", [&] { b.on_destroy(); });
     b.anchor_->component = nullptr;

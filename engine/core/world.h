@@ -30,6 +30,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/wait_queue.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ public:
     virtual void after_gui() {}
 };
 
+enum class TriggerPhase : std::uint8_t { enter, stay, exit };
+
 class World {
 public:
     explicit World(WorldConfig config = {});
@@ -86,6 +89,8 @@ public:
     // The application data folder, created on first use unless read-only.
     const std::filesystem::path& data_dir();
     bool data_read_only() const { return config_.read_only; }
+    // The routines, scheduled calls and delayed destroys (Behaviour's calls reach it).
+    WaitQueue& waits() { return *waits_; }
 
     template <class S>
     S& service();
@@ -127,7 +132,7 @@ public:
     void report_error(Behaviour* b, const char* hook, const std::exception& e);
 
     // Physics delivers its events through these.
-    void send_trigger(SceneObject& receiver, Collider& other, int phase);  // 0 enter, 1 stay, 2 exit
+    void send_trigger(SceneObject& receiver, Collider& other, TriggerPhase phase);
     void send_collision(SceneObject& receiver, const Collision& collision);
 
     // Changes whenever any object is reparented, and whenever, within the
@@ -162,14 +167,9 @@ private:
     friend class Scene;
     friend class Transform;
 
-    struct Pending;
-
     void run_pass(HookPass pass);
     void run_starts();
-    void resume_due();
-    void resume_end_of_frame();
     void flush_destroyed();
-    bool resume_routine(std::size_t index);
 
     void activate_tree(SceneObject& object);
     void deactivate_tree(SceneObject& object);
@@ -180,8 +180,6 @@ private:
     void teardown(SceneObject& object);
     void teardown(Behaviour& b);
     void detach_destroyed(std::span<SceneObject* const> torn_down);
-    void destroy_later(const AnchorPtr& target, float delay_seconds);
-    void forget_waits(Behaviour& b);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
     void note_moved(SceneObject& object);
     void structure_changed(const SceneObject& object);
@@ -200,9 +198,7 @@ private:
     std::vector<Behaviour*> passes_[pass_count];
     bool pass_dirty_[pass_count] = {};
     std::vector<Behaviour*> start_queue_;
-    std::vector<Pending> pending_;
-    std::vector<std::size_t> end_of_frame_;
-    std::uint64_t next_routine_id_ = 1;
+    std::unique_ptr<WaitQueue> waits_;
     std::vector<AnchorPtr> destroy_queue_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Behaviour>> component_graveyard_;

@@ -214,8 +214,8 @@ void Physics::remove(Collider& collider) {
 
 // Inactive objects hear nothing; a disabled collider's object still does.
 void Physics::send_exit(const TouchingPair& p) {
-    if (p.lo->object().active_in_hierarchy()) world_.send_trigger(p.lo->object(), *p.hi, 2);
-    if (p.hi_told && p.hi->object().active_in_hierarchy()) world_.send_trigger(p.hi->object(), *p.lo, 2);
+    if (p.lo->object().active_in_hierarchy()) world_.send_trigger(p.lo->object(), *p.hi, TriggerPhase::exit);
+    if (p.hi_told && p.hi->object().active_in_hierarchy()) world_.send_trigger(p.hi->object(), *p.lo, TriggerPhase::exit);
 }
 
 void Physics::body_changed(Rigidbody& body) {
@@ -401,10 +401,10 @@ void Physics::report(const std::vector<FoundPair>& found) {
     for (const FoundPair& p : found) {
         if (p.kind != PairKind::trigger) continue;
         if (!p.stands()) continue;
-        int phase = 1;
+        TriggerPhase phase = TriggerPhase::stay;
         if (!still_touching(p)) {
             s.count_pair(s.touching[p.key] = TouchingPair::of(PairKind::trigger, p.lo, p.hi, false), +1);
-            phase = 0;
+            phase = TriggerPhase::enter;
         }
         world_.send_trigger(p.lo->object(), *p.hi, phase);
         auto it = s.touching.find(p.key);

@@ -99,8 +99,8 @@ TEST(AnimatorON, TheAnimationStandsStillUntilAnythingEntersThenPlaysOn) {
     EXPECT_FALSE(anim.enabled());
     EXPECT_EQ(anim.current_state().normalized_time, 0);
 
-    world.send_trigger(door, touch, 0);
-    world.send_trigger(door, touch, 2);
+    world.send_trigger(door, touch, TriggerPhase::enter);
+    world.send_trigger(door, touch, TriggerPhase::exit);
     world.run_frames(10, props_frame);
     EXPECT_TRUE(anim.enabled());
     EXPECT_NEAR(anim.current_state().normalized_time, 0.2f, 1e-4f);

@@ -43,7 +43,7 @@ struct Door : ::testing::Test {
 }  // namespace
 
 TEST_F(Door, OnlyThePlayerOpensIt) {
-    world.send_trigger(door_object, stranger, enter);
+    world.send_trigger(door_object, stranger, engine::TriggerPhase::enter);
     run_seconds(world, 1.5f);
     EXPECT_FALSE(effect.active_self());
     EXPECT_EQ(scene(), "Street");
@@ -51,7 +51,7 @@ TEST_F(Door, OnlyThePlayerOpensIt) {
 }
 
 TEST_F(Door, PlayerEntryPlaysTheEffectAndLoadsTheLevelAfterAnInterstitial) {
-    world.send_trigger(door_object, player_collider, enter);
+    world.send_trigger(door_object, player_collider, engine::TriggerPhase::enter);
     EXPECT_TRUE(effect.active_self());
     run_seconds(world, 0.68f);
     EXPECT_EQ(scene(), "Street");
@@ -63,9 +63,9 @@ TEST_F(Door, PlayerEntryPlaysTheEffectAndLoadsTheLevelAfterAnInterstitial) {
 
 TEST_F(Door, EachEntryWithinTheDelaySchedulesItsOwnLoad) {
     door->level = "Nowhere";  // no scene switch cancels the second load
-    world.send_trigger(door_object, player_collider, enter);
+    world.send_trigger(door_object, player_collider, engine::TriggerPhase::enter);
     run_seconds(world, 0.3f);
-    world.send_trigger(door_object, player_collider, enter);
+    world.send_trigger(door_object, player_collider, engine::TriggerPhase::enter);
     run_seconds(world, 1.0f);
     EXPECT_EQ(world.log().count("no scene named 'Nowhere'"), 2u);
     EXPECT_EQ(ad_requests(), 2u);
@@ -73,7 +73,7 @@ TEST_F(Door, EachEntryWithinTheDelaySchedulesItsOwnLoad) {
 }
 
 TEST_F(Door, StoppedClockHoldsTheLoad) {
-    world.send_trigger(door_object, player_collider, enter);
+    world.send_trigger(door_object, player_collider, engine::TriggerPhase::enter);
     world.time().set_time_scale(0);
     run_seconds(world, 3.0f);
     EXPECT_EQ(scene(), "Street");
@@ -89,7 +89,7 @@ TEST_F(Door, CityDoorAlwaysGoesToTheCity) {
     engine::SceneObject& gate = world.create_object("CityGate");
     auto& city_door = static_cast<LoadScene&>(gate.add_component(city->instantiate()));
     use(city_door, nullptr);
-    world.send_trigger(gate, player_collider, enter);
+    world.send_trigger(gate, player_collider, engine::TriggerPhase::enter);
     run_seconds(world, 0.8f);
     EXPECT_EQ(scene(), "ToCity");
 }

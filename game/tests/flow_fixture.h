@@ -14,9 +14,6 @@
 
 inline constexpr float test_frame = 0.02f;
 
-// The phases of World::send_trigger.
-inline constexpr int enter = 0, leave = 2;
-
 inline engine::WorldConfig test_content() {
     engine::WorldConfig config;
     config.content_dir = std::filesystem::path(QUARNEL_TEST_DATA) / "flow";

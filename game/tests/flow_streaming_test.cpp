@@ -61,33 +61,33 @@ struct StreamingZone : ::testing::Test {
 }  // namespace
 
 TEST_F(StreamingZone, TwoEntrantsLoadOnceAndTheFirstToLeaveDropsTheScene) {
-    world.send_trigger(zone, probe, enter);
+    world.send_trigger(zone, probe, engine::TriggerPhase::enter);
     frames(1);
-    world.send_trigger(zone, car, enter);
+    world.send_trigger(zone, car, engine::TriggerPhase::enter);
     frames(5);
     EXPECT_TRUE(chunk_loaded());
     EXPECT_EQ(loads(), 1u);
     EXPECT_NE(world.find("ChunkRoot"), nullptr);
 
-    world.send_trigger(zone, probe, leave);
+    world.send_trigger(zone, probe, engine::TriggerPhase::exit);
     frames(3);
     EXPECT_FALSE(chunk_loaded());
 
-    world.send_trigger(zone, car, leave);  // nothing left to drop
+    world.send_trigger(zone, car, engine::TriggerPhase::exit);  // nothing left to drop
     frames(3);
     EXPECT_FALSE(chunk_loaded());
     EXPECT_EQ(errors(), 0u);
 
-    world.send_trigger(zone, probe, enter);  // idle again: a new entry streams it back in
+    world.send_trigger(zone, probe, engine::TriggerPhase::enter);  // idle again: a new entry streams it back in
     frames(5);
     EXPECT_TRUE(chunk_loaded());
     EXPECT_EQ(loads(), 2u);
 }
 
 TEST_F(StreamingZone, LeavingDuringTheLoadDropsTheSceneOnceItArrives) {
-    world.send_trigger(zone, probe, enter);
+    world.send_trigger(zone, probe, engine::TriggerPhase::enter);
     frames(1);
-    world.send_trigger(zone, probe, leave);
+    world.send_trigger(zone, probe, engine::TriggerPhase::exit);
     frames(8);
     EXPECT_EQ(loads(), 1u);
     EXPECT_FALSE(chunk_loaded());
@@ -96,8 +96,8 @@ TEST_F(StreamingZone, LeavingDuringTheLoadDropsTheSceneOnceItArrives) {
 
 TEST_F(StreamingZone, MissingSceneIsReportedOnceAndLeavesTheZoneUsable) {
     streaming.OpenScene = "Nowhere";
-    world.send_trigger(zone, probe, enter);
-    world.send_trigger(zone, probe, leave);
+    world.send_trigger(zone, probe, engine::TriggerPhase::enter);
+    world.send_trigger(zone, probe, engine::TriggerPhase::exit);
     frames(10);
     EXPECT_EQ(errors(), 1u);
     EXPECT_TRUE(world.log().contains("no scene named 'Nowhere'"));

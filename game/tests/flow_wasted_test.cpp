@@ -55,7 +55,7 @@ TEST_F(DangerZone, StartsHidden) {
 }
 
 TEST_F(DangerZone, PlayerStayingOverTwelveSecondsLosesOnce) {
-    world.send_trigger(zone, player_collider, enter);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::enter);
     EXPECT_TRUE(world.log().contains("Mta"));
     EXPECT_EQ(wasted.bul, 1);
     EXPECT_TRUE(slider.active_self());
@@ -78,35 +78,35 @@ TEST_F(DangerZone, PlayerStayingOverTwelveSecondsLosesOnce) {
 }
 
 TEST_F(DangerZone, LeavingResetsTheCount) {
-    world.send_trigger(zone, player_collider, enter);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::enter);
     frames(595);  // 11.9 s
-    world.send_trigger(zone, player_collider, leave);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::exit);
     EXPECT_TRUE(world.log().contains("Hela"));
     EXPECT_FALSE(slider.active_self());
     frames(1);
     EXPECT_EQ(wasted.time, 0);
 
-    world.send_trigger(zone, player_collider, enter);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::enter);
     frames(590);
     EXPECT_FALSE(lost());
     EXPECT_NEAR(wasted.time, 11.8f, 1e-3);
 }
 
 TEST_F(DangerZone, OthersThanThePlayerChangeNothing) {
-    world.send_trigger(zone, stranger_collider, enter);
+    world.send_trigger(zone, stranger_collider, engine::TriggerPhase::enter);
     EXPECT_EQ(wasted.bul, 0);
     EXPECT_FALSE(slider.active_self());
     frames(700);
     EXPECT_FALSE(lost());
 
-    world.send_trigger(zone, player_collider, enter);
-    world.send_trigger(zone, stranger_collider, leave);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::enter);
+    world.send_trigger(zone, stranger_collider, engine::TriggerPhase::exit);
     EXPECT_EQ(wasted.bul, 1);
     EXPECT_FALSE(world.log().contains("Hela"));
 }
 
 TEST_F(DangerZone, PausedClockHoldsTheCount) {
-    world.send_trigger(zone, player_collider, enter);
+    world.send_trigger(zone, player_collider, engine::TriggerPhase::enter);
     frames(100);
     const float held = wasted.time;
     world.time().set_time_scale(0);

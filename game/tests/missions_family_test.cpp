@@ -155,7 +155,7 @@ TEST(MissionFamily, SegmentMarkersRestartOnlyTheirOwnMission) {
         auto& collider = player.add_component<BoxCollider>();
 
         one.world.log().clear();
-        one.world.send_trigger(marker_object, collider, 0);
+        one.world.send_trigger(marker_object, collider, TriggerPhase::enter);
         EXPECT_EQ(segments.i, c.restarts ? 0.0f : 5.0f);
         EXPECT_EQ(one.world.log().contains("MissingReference"), !c.restarts);
     }

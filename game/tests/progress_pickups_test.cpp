@@ -22,7 +22,7 @@ namespace {
 // A pickup or zone and what can touch it. Physics reports touches through
 // World::send_trigger, so the tests send them the same way.
 struct Pickups : ::testing::Test {
-    enum Phase { enter, stay, exit };
+    using enum TriggerPhase;
     World world{ProgressHud::config()};
     ProgressHud hud{world};
     Save& save = hud.make_save();
@@ -43,7 +43,7 @@ struct Pickups : ::testing::Test {
         return o.add_component<T>();
     }
 
-    void touch(Behaviour& b, Collider& by, Phase phase) { world.send_trigger(b.object(), by, phase); }
+    void touch(Behaviour& b, Collider& by, TriggerPhase phase) { world.send_trigger(b.object(), by, phase); }
     void frame() { world.step(0.02f); }
 };
 

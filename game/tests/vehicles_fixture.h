@@ -38,8 +38,10 @@ struct Street {
         return o.add_component<engine::BoxCollider>();
     }
 
-    enum Phase { enter, stay, exit };
-    void touch(engine::Behaviour& b, engine::Collider& by, Phase phase) { world.send_trigger(b.object(), by, phase); }
+    using enum engine::TriggerPhase;
+    void touch(engine::Behaviour& b, engine::Collider& by, engine::TriggerPhase phase) {
+        world.send_trigger(b.object(), by, phase);
+    }
 
     void frame() { world.step(frame_seconds); }
     void run_seconds(float seconds) { world.run_frames(static_cast<int>(seconds / frame_seconds + 0.5f), frame_seconds); }
