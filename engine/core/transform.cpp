@@ -37,24 +37,24 @@ void Transform::set_rotation(Quat q) {
 
 void Transform::listen_to_moves(bool listen) {
     move_listeners_ += listen ? 1 : -1;
-    World& world = owner_.world();
-    if (listen && move_listeners_ == 1 && moved_epoch_ == world.move_epoch_) world.note_moved(owner_);
+    MoveLog& moves = owner_.world().moves();
+    if (listen && move_listeners_ == 1 && moved_epoch_ == moves.epoch()) moves.note(owner_.anchor());
 }
 
 void Transform::touched() {
-    World& world = owner_.world();
-    if (moved_epoch_ != world.move_epoch_ || !pose_stale_) mark_moved(world, world.move_epoch_);
+    MoveLog& moves = owner_.world().moves();
+    if (moved_epoch_ != moves.epoch() || !pose_stale_) mark_moved(moves, moves.epoch());
 }
 
-void Transform::mark_moved(World& world, std::uint64_t epoch) {
+void Transform::mark_moved(MoveLog& moves, std::uint64_t epoch) {
     if (moved_epoch_ != epoch) {
         moved_epoch_ = epoch;
-        if (move_listeners_ > 0) world.note_moved(owner_);
+        if (move_listeners_ > 0) moves.note(owner_.anchor());
     }
     pose_stale_ = true;
     for (const auto& child : owner_.children()) {
         Transform& t = child->transform();
-        if (t.moved_epoch_ != epoch || !t.pose_stale_) t.mark_moved(world, epoch);
+        if (t.moved_epoch_ != epoch || !t.pose_stale_) t.mark_moved(moves, epoch);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SceneObject;
-class World;
+class MoveLog;
 
 enum class Space { self, world };
 
@@ -88,7 +88,7 @@ private:
     // descendants are all marked, and a stale one's all stale, so the walk
     // stops where both hold.
     void touched();
-    void mark_moved(World& world, std::uint64_t epoch);
+    void mark_moved(MoveLog& moves, std::uint64_t epoch);
 
     SceneObject& owner_;
     Vec3 local_position_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/class_registry.h"
@@ -320,73 +319,6 @@ SceneObject& World::create_object(std::string name, Scene* scene) {
     return scene->adopt(std::make_unique<SceneObject>(*this, std::move(name)));
 }
 
-namespace {
-class TreeCloneMap : public CloneMap {
-public:
-    SceneObject* object(SceneObject* original) const override {
-        auto it = objects.find(original);
-        return it == objects.end() ? original : it->second;
-    }
-    Behaviour* component(Behaviour* original) const override {
-        auto it = components.find(original);
-        return it == components.end() ? original : it->second;
-    }
-    std::unordered_map<SceneObject*, SceneObject*> objects;
-    std::unordered_map<Behaviour*, Behaviour*> components;
-    std::vector<std::pair<const Behaviour*, Behaviour*>> pairs;
-};
-
-std::unique_ptr<SceneObject> copy_tree(World& world, const SceneObject& src, TreeCloneMap& map) {
-    auto dst = std::make_unique<SceneObject>(world, src.name());
-    dst->set_tag(src.tag());
-    dst->set_layer(src.layer());
-    if (!src.active_self()) dst->set_active(false);
-    dst->transform().set_local_position(src.transform().local_position());
-    dst->transform().set_local_rotation(src.transform().local_rotation());
-    dst->transform().set_local_scale(src.transform().local_scale());
-    map.objects[const_cast<SceneObject*>(&src)] = dst.get();
-    for (const auto& c : src.components()) {
-        if (c->destroyed()) continue;
-        const ClassInfo* info = c->class_info();
-        if (!info) {
-            world.log().warning("clone: an unregistered component on '" + src.path() + "' is not copied");
-            continue;
-        }
-        auto copy = info->instantiate();
-        copy->set_enabled(c->enabled());
-        map.components[c.get()] = copy.get();
-        map.pairs.emplace_back(c.get(), copy.get());
-        dst->add_component(std::move(copy));
-    }
-    for (const auto& child : src.children()) {
-        if (!child->destroyed()) dst->adopt_child(copy_tree(world, *child, map));
-    }
-    return dst;
-}
-}  // namespace
-
-SceneObject& World::clone(const SceneObject& original, SceneObject* parent) {
-    return clone(original, original.transform().position(), original.transform().rotation(), parent);
-}
-
-SceneObject& World::clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
-    TreeCloneMap map;
-    auto copy = copy_tree(*this, original, map);
-    for (auto& [src, dst] : map.pairs)
-        for (const auto& f : src->class_info()->fields) f.copy(*dst, *src, map);
-    // Placed before it wakes, so its hooks see it where it belongs.
-    bool active = copy->active_self_;
-    copy->active_self_ = false;
-    Scene* scene = parent ? parent->scene() : scenes_->active_scene();
-    if (!scene) scene = &scenes_->create_scene("Untitled");
-    SceneObject& out = scene->adopt(std::move(copy));
-    if (parent) out.set_parent(parent, false);
-    out.transform().set_position(position);
-    out.transform().set_rotation(rotation);
-    out.set_active(active);
-    return out;
-}
-
 void World::destroy(SceneObject& object, float delay_seconds) {
     if (object.destroyed_) return;
     if (delay_seconds > 0) return waits_->destroy_later(object.anchor(), delay_seconds);
@@ -496,86 +428,6 @@ void World::structure_changed(const SceneObject& object) {
             ++structure_version_;
             return;
         }
-}
-
-void World::note_moved(SceneObject& object) {
-    if (track_moves_) moved_.push_back(object.anchor());
-}
-
-void World::take_moved_objects(std::vector<AnchorPtr>& into) {
-    track_moves_ = true;
-    ++move_epoch_;
-    into.clear();
-    into.swap(moved_);
-}
-
-// ---- lookups ----
-
-std::vector<Scene*> World::loaded_scenes() const { return scenes_->loaded(); }
-
-static SceneObject* find_in(const SceneObject& o, std::string_view name, bool active_only) {
-    if (active_only && !o.active_in_hierarchy()) return nullptr;
-    if (o.name() == name) return const_cast<SceneObject*>(&o);
-    for (const auto& c : o.children())
-        if (!c->destroyed())
-            if (SceneObject* f = find_in(*c, name, active_only)) return f;
-    return nullptr;
-}
-
-SceneObject* World::find(std::string_view name_or_path) const {
-    if (name_or_path.find('/') != std::string_view::npos) {
-        SceneObject* o = find_path(name_or_path);
-        return o && o->active_in_hierarchy() ? o : nullptr;
-    }
-    for (Scene* s : loaded_scenes())
-        for (SceneObject* r : scene_roots(*s))
-            if (SceneObject* f = find_in(*r, name_or_path, true)) return f;
-    return nullptr;
-}
-
-SceneObject* World::find_path(std::string_view path) const {
-    std::vector<Scene*> scenes = loaded_scenes();
-    if (auto colon = path.find(':'); colon != std::string_view::npos) {
-        // Over every loaded scene, the one of kept objects included.
-        std::string_view scene_name = path.substr(0, colon);
-        std::erase_if(scenes, [&](Scene* s) { return s->name() != scene_name; });
-        path = path.substr(colon + 1);
-    }
-    std::size_t slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (Scene* s : scenes)
-        for (SceneObject* r : scene_roots(*s))
-            if (r->name() == head) {
-                if (rest.empty()) return r;
-                if (SceneObject* f = r->find_child(rest)) return f;
-            }
-    return nullptr;
-}
-
-static void collect_tagged(const SceneObject& o, std::string_view tag, std::vector<SceneObject*>& out,
-                           bool first_only) {
-    if (!o.active_in_hierarchy() || (first_only && !out.empty())) return;
-    if (o.tag() == tag) out.push_back(const_cast<SceneObject*>(&o));
-    for (const auto& c : o.children())
-        if (!c->destroyed()) collect_tagged(*c, tag, out, first_only);
-}
-
-SceneObject* World::find_with_tag(std::string_view tag) const {
-    std::vector<SceneObject*> out;
-    for (Scene* s : loaded_scenes())
-        for (SceneObject* r : scene_roots(*s)) {
-            collect_tagged(*r, tag, out, true);
-            if (!out.empty()) return out.front();
-        }
-    return nullptr;
-}
-
-std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
-    std::vector<SceneObject*> out;
-    for (Scene* s : loaded_scenes())
-        for (SceneObject* r : scene_roots(*s)) collect_tagged(*r, tag, out, false);
-    return out;
 }
 
 }  // namespace engine

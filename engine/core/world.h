@@ -28,6 +28,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/move_log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/wait_queue.h"
@@ -158,14 +159,14 @@ public:
     // tracking. Caches of world poses (the colliders of physics) refresh
     // from it. `into` is emptied first; the two lists trade their storage,
     // so that taking allocates nothing once both have grown.
-    void take_moved_objects(std::vector<AnchorPtr>& into);
+    void take_moved_objects(std::vector<AnchorPtr>& into) { moves_.take(into); }
+    MoveLog& moves() { return moves_; }
 
 private:
     friend class Behaviour;
     friend class SceneObject;
     friend class SceneManager;
     friend class Scene;
-    friend class Transform;
 
     void run_pass(HookPass pass);
     void run_starts();
@@ -181,7 +182,6 @@ private:
     void teardown(Behaviour& b);
     void detach_destroyed(std::span<SceneObject* const> torn_down);
     void attach_component(SceneObject& object, std::unique_ptr<Behaviour> component);
-    void note_moved(SceneObject& object);
     void structure_changed(const SceneObject& object);
 
     WorldConfig config_;
@@ -203,9 +203,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Behaviour>> component_graveyard_;
     double physics_accumulator_ = 0;
-    std::vector<AnchorPtr> moved_;
-    bool track_moves_ = false;
-    std::uint64_t move_epoch_ = 1;  // a new one unmarks every object at once
+    MoveLog moves_;
     std::uint64_t structure_version_ = 0;
     std::uint64_t lookup_version_ = 0;
     bool owns_data_dir_ = false;
