@@ -3,7 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "game/cameras/change_camera.h"
-#include "game/cameras/watercam.h"
+#include "game/cameras/flat_follow_camera.h"
 #include "game/tests/cameras_fixture.h"
 #include "game/tests/walk_to.h"
 
@@ -71,7 +71,7 @@ TEST(Watercam, FollowsAcrossAtItsOwnHeight) {
     engine::SceneObject& swimmer = world.create_object("Swimmer");
     engine::SceneObject& view = world.create_object("WaterView");
     view.transform().set_position({0, 17.7f, 0});
-    view.add_component<watercam>().trans = &swimmer;
+    view.add_component<FlatFollowCamera>().trans = &swimmer;
     for (Vec3 place : {Vec3{3, 20, -4}, Vec3{-8, 2, 11}}) {
         walk_to(world, swimmer, place, camera_frame);
         EXPECT_EQ(view.transform().position(), (Vec3{place.x, 17.7f, place.z}));

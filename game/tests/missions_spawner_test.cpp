@@ -3,7 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/packages/traffic/traffic_manager.h"
-#include "game/missions/inter.h"
+#include "game/missions/one_shot_spawner.h"
 #include "game/tests/walk_to.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ struct Spawner : ::testing::Test {
     SceneObject& player = world.create_object("Walker");
     SceneObject& crate = world.create_object("Crate");
     SceneObject& spot = world.create_object("SpawnPoint");
-    inter& spawner = world.create_object("Spawner").add_component<inter>();
+    OneShotSpawner& spawner = world.create_object("Spawner").add_component<OneShotSpawner>();
 
     void SetUp() override {
         world.create_object("Traffic").add_component<TrafficManager>().player = player;

@@ -8,10 +8,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/progress/audio_on.h"
-#include "game/progress/gempos.h"
-#include "game/progress/money.h"
-#include "game/progress/money_gem_plus.h"
+#include "game/progress/gem_bonus.h"
+#include "game/progress/money_pickup.h"
 #include "game/progress/point.h"
+#include "game/progress/random_gem_pickup.h"
 #include "game/progress/save.h"
 #include "game/tests/progress_hud.h"
 
@@ -48,7 +48,7 @@ struct Pickups : ::testing::Test {
 };
 
 TEST_F(Pickups, MoneyPaysOncePerEntryRisesWhileTouchedAndGoesAfterATenth) {
-    money& pickup = this->pickup<money>({0, 1, 0});
+    MoneyPickup& pickup = this->pickup<MoneyPickup>({0, 1, 0});
     Ref<SceneObject> object = pickup.object();
     touch(pickup, player, enter);
     EXPECT_EQ(save.money, 1000);
@@ -66,7 +66,7 @@ TEST_F(Pickups, MoneyCollectedThroughPhysicsRisesAboutOnePointThree) {
     // A tall player, so the pickup stays touched while it rises.
     player.size = {1, 10, 1};
     player.object().add_component<Rigidbody>().is_kinematic = true;
-    money& pickup = this->pickup<money>();
+    MoneyPickup& pickup = this->pickup<MoneyPickup>();
     const Ref<SceneObject> object = pickup.object();
     float height = 0;  // the last one seen; its last physics step's rise is not
     for (int frame = 0; frame < 20 && object; ++frame) {
@@ -79,7 +79,7 @@ TEST_F(Pickups, MoneyCollectedThroughPhysicsRisesAboutOnePointThree) {
 }
 
 TEST_F(Pickups, MoneyPaysAgainForASecondEntryBeforeItGoes) {
-    money& pickup = this->pickup<money>();
+    MoneyPickup& pickup = this->pickup<MoneyPickup>();
     touch(pickup, player, enter);
     touch(pickup, player, exit);
     touch(pickup, player, enter);
@@ -87,7 +87,7 @@ TEST_F(Pickups, MoneyPaysAgainForASecondEntryBeforeItGoes) {
 }
 
 TEST_F(Pickups, MoneyRisesOnTheGameClock) {
-    money& pickup = this->pickup<money>();
+    MoneyPickup& pickup = this->pickup<MoneyPickup>();
     world.time().set_time_scale(0.5f);
     frame();
     touch(pickup, player, stay);
@@ -95,8 +95,8 @@ TEST_F(Pickups, MoneyRisesOnTheGameClock) {
 }
 
 TEST_F(Pickups, OnlyThePlayerCollects) {
-    money& cash = pickup<money>();
-    Gempos& gem = pickup<Gempos>();
+    MoneyPickup& cash = pickup<MoneyPickup>();
+    RandomGemPickup& gem = pickup<RandomGemPickup>();
     frame();
     for (Behaviour* b : {static_cast<Behaviour*>(&cash), static_cast<Behaviour*>(&gem)}) {
         touch(*b, stranger, enter);
@@ -114,8 +114,8 @@ TEST_F(Pickups, WithoutSaveThePickupStillRisesAndGoes) {
     world.destroy(save.object());
     frame();
     world.log().clear();
-    money& cash = pickup<money>();
-    Gempos& gem = pickup<Gempos>();
+    MoneyPickup& cash = pickup<MoneyPickup>();
+    RandomGemPickup& gem = pickup<RandomGemPickup>();
     const Ref<SceneObject> cash_object = cash.object(), gem_object = gem.object();
     touch(cash, player, enter);
     touch(cash, player, stay);
@@ -128,10 +128,10 @@ TEST_F(Pickups, WithoutSaveThePickupStillRisesAndGoes) {
 }
 
 TEST_F(Pickups, GemPlacesItselfInItsRectangleAtItsSceneHeight) {
-    Gempos& fixed = pickup<Gempos>({0, 7, 0});
+    RandomGemPickup& fixed = pickup<RandomGemPickup>({0, 7, 0});
     fixed.x1 = fixed.x2 = 12.5f;
     fixed.z1 = fixed.z2 = -3;
-    Gempos& spread = pickup<Gempos>({0, 2, 0});
+    RandomGemPickup& spread = pickup<RandomGemPickup>({0, 2, 0});
     spread.x1 = 10, spread.x2 = 20, spread.z1 = -5, spread.z2 = 5;
     frame();
     EXPECT_EQ(fixed.transform().position(), (Vec3{12.5f, 7, -3}));
@@ -144,7 +144,7 @@ TEST_F(Pickups, GemPlacesItselfInItsRectangleAtItsSceneHeight) {
 }
 
 TEST_F(Pickups, GemAndBonusAddOneGemEach) {
-    Gempos& gem = pickup<Gempos>();
+    RandomGemPickup& gem = pickup<RandomGemPickup>();
     const Ref<SceneObject> object = gem.object();
     frame();
     touch(gem, player, enter);
@@ -152,7 +152,7 @@ TEST_F(Pickups, GemAndBonusAddOneGemEach) {
     frame();
     EXPECT_FALSE(object);
 
-    world.create_object("Bonus").add_component<Money_gem_plus>().Plus_gem();
+    world.create_object("Bonus").add_component<GemBonus>().Plus_gem();
     EXPECT_EQ(save.gem, 2);
     EXPECT_EQ(hud.reward_sound().play_count(), 2);
     EXPECT_TRUE(ProgressHud::played(hud.gem_text));
@@ -163,15 +163,15 @@ TEST_F(Pickups, GemAndBonusAddOneGemEach) {
 TEST_F(Pickups, PaymentsNearTheLimitStopAtTheLargestBalance) {
     constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
     save.money = largest - 10;
-    touch(pickup<money>(), player, enter);
+    touch(pickup<MoneyPickup>(), player, enter);
     EXPECT_EQ(save.money, largest);
-    touch(pickup<money>(), player, enter);
+    touch(pickup<MoneyPickup>(), player, enter);
     EXPECT_EQ(save.money, largest);
 
     save.gem = largest;
-    touch(pickup<Gempos>(), player, enter);
+    touch(pickup<RandomGemPickup>(), player, enter);
     EXPECT_EQ(save.gem, largest);
-    world.create_object("Bonus").add_component<Money_gem_plus>().Plus_gem();
+    world.create_object("Bonus").add_component<GemBonus>().Plus_gem();
     EXPECT_EQ(save.gem, largest);
 }
 

@@ -9,7 +9,7 @@
 #include "game/tests/walk_to.h"
 #include "game/vehicles/call_car_panel.h"
 #include "game/vehicles/destroy_object.h"
-#include "game/vehicles/mask.h"
+#include "game/vehicles/vehicle_call_panel.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ struct CallPanel : Street {
     SceneObject& no_room = object("NoRoom");
     SceneObject& template_car = object("CarTemplate", {0, 0, -300});
     SceneObject& heli = object("Heli", {40, 0, 40});
-    mask& panel = holder.add_component<mask>();
+    VehicleCallPanel& panel = holder.add_component<VehicleCallPanel>();
 
     static constexpr float r = 0.70710678f;
     const Vec3 ground_place{3 * r, 1, -1 - 3 * r};
@@ -69,13 +69,13 @@ struct CallPanel : Street {
 struct GroundCall {
     const char* operation;
     std::int32_t Save::*owned;
-    Ref<SceneObject> mask::*slot;
+    Ref<SceneObject> VehicleCallPanel::*slot;
 };
 
 const GroundCall ground_calls[] = {
-    {"CallMoto", &Save::ind1, &mask::moto},
-    {"CallCar1", &Save::ind2, &mask::car1},
-    {"CallCar2", &Save::ind3, &mask::car2},
+    {"CallMoto", &Save::ind1, &VehicleCallPanel::moto},
+    {"CallCar1", &Save::ind2, &VehicleCallPanel::car1},
+    {"CallCar2", &Save::ind3, &VehicleCallPanel::car2},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/tests/vehicles_fixture.h"
 #include "game/tests/walk_to.h"
 #include "game/vehicles/destroy_object.h"
-#include "game/vehicles/destry2.h"
+#include "game/vehicles/out_of_sight_recycling_slot.h"
 
 using namespace engine;
 
@@ -122,16 +122,16 @@ TEST(DestroyObject, WithoutAPlayerReferenceOnlyTheMarkerFollows) {
 
 namespace {
 
-// A Destry2 slot at the origin whose template stands 10 units ahead; the
+// An out-of-sight slot (Destry2) at the origin whose template stands 10 units ahead; the
 // slot's body is watched by a camera that can look away.
 struct OutOfSight : Street {
     SceneObject& lamp = object("LampTemplate", {0, 0, 10});
     SceneObject& eye = object("Eye", {0, 1, -20});
     Camera& camera = eye.add_component<Camera>();
-    Destry2& slot = make_slot();
+    OutOfSightRecyclingSlot& slot = make_slot();
 
-    Destry2& make_slot() {
-        Destry2& s = object("Slot").add_component<Destry2>();
+    OutOfSightRecyclingSlot& make_slot() {
+        OutOfSightRecyclingSlot& s = object("Slot").add_component<OutOfSightRecyclingSlot>();
         s.myRoot = lamp;
         s.myBody = lamp.add_component<Renderer>();
         return s;
@@ -147,7 +147,7 @@ struct OutOfSight : Street {
 
 }  // namespace
 
-TEST(Destry2, RemovesAndBringsBackOnlyWhileUnseen) {
+TEST(OutOfSightRecyclingSlot, RemovesAndBringsBackOnlyWhileUnseen) {
     OutOfSight s;
     s.lamp.transform().set_euler_angles({0, 30, 0});
     s.frame();

@@ -1,15 +1,15 @@
-#include "game/vehicles/destry2.h"
+#include "game/vehicles/out_of_sight_recycling_slot.h"
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "engine/render/renderer.h"
 
-void Destry2::on_start() {
+void OutOfSightRecyclingSlot::on_start() {
     ob = world().clone(*myRoot, transform().position(), engine::Quat::identity());
 }
 
-void Destry2::on_frame() {
+void OutOfSightRecyclingSlot::on_frame() {
     const engine::TrafficManager& traffic = *engine::TrafficManager::instance;
     if (!traffic.player) return;
     const engine::Vec3 player = traffic.player_position();
@@ -23,8 +23,8 @@ void Destry2::on_frame() {
     }
 }
 
-static const engine::Registration<Destry2> registration("Destry2", [](auto& c) {
-    c.field("myRoot", &Destry2::myRoot);
-    c.field("myBody", &Destry2::myBody);
-    c.field("ind", &Destry2::ind);
+static const engine::Registration<OutOfSightRecyclingSlot> registration("Destry2", [](auto& c) {
+    c.field("myRoot", &OutOfSightRecyclingSlot::myRoot);
+    c.field("myBody", &OutOfSightRecyclingSlot::myBody);
+    c.field("ind", &OutOfSightRecyclingSlot::ind);
 });

@@ -1,11 +1,11 @@
-// A one-shot spawner: the first time the player comes within 20 units of the
-// spawn point `qd` while armed (`aa`), it clones `myRoot` there. It never fires
-// again in its life.
+// A one-shot spawner (scene data: inter): the first time the player comes
+// within 20 units of the spawn point `qd` while armed (`aa`), it clones
+// `myRoot` there. It never fires again in its life.
 #pragma once
 
 #include "engine/core/behaviour.h"
 
-class inter : public engine::Behaviour {
+class OneShotSpawner : public engine::Behaviour {
 public:
     static constexpr float trigger_distance = 20.0f;
 

@@ -1,8 +1,8 @@
-// Destry2: a recycling slot for things that should vanish and come back only
-// while out of sight. Its instance is removed while myRoot is farther than
-// 30 units from the player and cloned back at myRoot once the slot is nearer,
-// both only while myBody is seen by no camera. The traffic counts are left
-// alone.
+// A recycling slot (scene data: Destry2) for things that should vanish and
+// come back only while out of sight. Its instance is removed while myRoot is
+// farther than 30 units from the player and cloned back at myRoot once the
+// slot is nearer, both only while myBody is seen by no camera. The traffic
+// counts are left alone.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -12,7 +12,7 @@ namespace engine {
 class Renderer;
 }
 
-class Destry2 : public engine::Behaviour {
+class OutOfSightRecyclingSlot : public engine::Behaviour {
 private:
     float clearDistance = 30;
 

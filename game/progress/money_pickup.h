@@ -1,5 +1,5 @@
-// money: a money pickup on a trigger volume. The player collects it by
-// touching it; it rises while touched and is gone a moment later.
+// A money pickup (scene data: money) on a trigger volume. The player collects
+// it by touching it; it rises while touched and is gone a moment later.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -9,7 +9,7 @@ namespace engine {
 class Text;
 }
 
-class money : public engine::Behaviour {
+class MoneyPickup : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Text;  // unused; kept for the scene data
 

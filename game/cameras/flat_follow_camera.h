@@ -3,8 +3,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
-// Follows `trans` across the ground while keeping its own height.
-class watercam : public engine::Behaviour {
+// The water view (scene data: watercam): follows `trans` across the ground
+// while keeping its own height.
+class FlatFollowCamera : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> trans;
 

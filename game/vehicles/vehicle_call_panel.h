@@ -1,8 +1,8 @@
-// mask: the vehicle call panel. Its call operations bring an owned vehicle
-// beside obj when short probe rays find the place free; an unowned vehicle
-// or a blocked place shows a notice for a second instead. The panel itself
-// slides in and out through call_panel and closes by itself 5 seconds after
-// it opened.
+// The vehicle call panel (scene data: mask). Its call operations bring an
+// owned vehicle beside obj when short probe rays find the place free; an
+// unowned vehicle or a blocked place shows a notice for a second instead. The
+// panel itself slides in and out through call_panel and closes by itself 5
+// seconds after it opened.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace engine {
 class Animator;
 }
 
-class mask : public engine::Behaviour {
+class VehicleCallPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> moto;  // recycling slots (DestroyObject) of the ground vehicles
     engine::Ref<engine::SceneObject> car1;

@@ -1,10 +1,10 @@
-#include "game/missions/inter.h"
+#include "game/missions/one_shot_spawner.h"
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/traffic/traffic_manager.h"
 
-void inter::on_frame() {
+void OneShotSpawner::on_frame() {
     engine::SceneObject* player = engine::TrafficManager::instance->player.try_get();
     if (!player || !aa) return;
     const engine::Vec3 spawn_point = qd->transform().position();
@@ -15,9 +15,9 @@ void inter::on_frame() {
     bb = false;
 }
 
-static const engine::Registration<inter> registration("inter", [](auto& c) {
-    c.field("myRoot", &inter::myRoot);
-    c.field("aa", &inter::aa);
-    c.field("bb", &inter::bb);
-    c.field("qd", &inter::qd);
+static const engine::Registration<OneShotSpawner> registration("inter", [](auto& c) {
+    c.field("myRoot", &OneShotSpawner::myRoot);
+    c.field("aa", &OneShotSpawner::aa);
+    c.field("bb", &OneShotSpawner::bb);
+    c.field("qd", &OneShotSpawner::qd);
 });

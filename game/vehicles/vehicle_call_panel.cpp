@@ -1,29 +1,29 @@
-#include "game/vehicles/mask.h"
+#include "game/vehicles/vehicle_call_panel.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug_lines.h"
 #include "game/progress/save.h"
-#include "engine/core/required.h"
 #include "game/vehicles/destroy_object.h"
 
 using engine::Quat;
 using engine::Vec3;
 
-struct mask::GroundVehicle {
+struct VehicleCallPanel::GroundVehicle {
     std::int32_t Save::*owned;
-    engine::Ref<engine::SceneObject> mask::*slot;
+    engine::Ref<engine::SceneObject> VehicleCallPanel::*slot;
     const char* slot_label;  // names a slot without a DestroyObject
 };
 
 namespace {
 
-constexpr mask::GroundVehicle motorbike{&Save::ind1, &mask::moto, "moto's DestroyObject"};
-constexpr mask::GroundVehicle first_car{&Save::ind2, &mask::car1, "car1's DestroyObject"};
-constexpr mask::GroundVehicle second_car{&Save::ind3, &mask::car2, "car2's DestroyObject"};
+constexpr VehicleCallPanel::GroundVehicle motorbike{&Save::ind1, &VehicleCallPanel::moto, "moto's DestroyObject"};
+constexpr VehicleCallPanel::GroundVehicle first_car{&Save::ind2, &VehicleCallPanel::car1, "car1's DestroyObject"};
+constexpr VehicleCallPanel::GroundVehicle second_car{&Save::ind3, &VehicleCallPanel::car2, "car2's DestroyObject"};
 
 constexpr Vec3 U = Vec3::up();
 // A slot this near the player still holds a live instance to move; a farther
@@ -46,14 +46,14 @@ Axes axes_of(const engine::SceneObject& obj, const engine::Transform& self) {
 }
 
 // Front right of obj, half a unit up.
-mask::Probe ground_probe(const Axes& a) { return {{a.P + U / 2, (a.Fo + a.Ro).normalized()}, 9}; }
+VehicleCallPanel::Probe ground_probe(const Axes& a) { return {{a.P + U / 2, (a.Fo + a.Ro).normalized()}, 9}; }
 
 // The helicopter needs room for its rotor: a long ray ahead, then one to the front left.
 Vec3 air_probe_a_direction(const Axes& a) { return 3 * a.Ro + 13 * a.Fo; }
-mask::Probe air_probe_a(const Axes& a) {
+VehicleCallPanel::Probe air_probe_a(const Axes& a) {
     return {{a.P + U - 3 * a.Rs - 2 * a.Fs, air_probe_a_direction(a).normalized()}, 13};
 }
-mask::Probe air_probe_b(const Axes& a) { return {{a.P + U, ((a.Fo - a.Ro) + a.Fo).normalized()}, 8}; }
+VehicleCallPanel::Probe air_probe_b(const Axes& a) { return {{a.P + U, ((a.Fo - a.Ro) + a.Fo).normalized()}, 8}; }
 
 void place(engine::SceneObject& vehicle, Vec3 position, Quat rotation) {
     vehicle.transform().set_position(position);
@@ -62,11 +62,11 @@ void place(engine::SceneObject& vehicle, Vec3 position, Quat rotation) {
 
 }  // namespace
 
-void mask::CallMoto() { call_ground_vehicle(motorbike); }
-void mask::CallCar1() { call_ground_vehicle(first_car); }
-void mask::CallCar2() { call_ground_vehicle(second_car); }
+void VehicleCallPanel::CallMoto() { call_ground_vehicle(motorbike); }
+void VehicleCallPanel::CallCar1() { call_ground_vehicle(first_car); }
+void VehicleCallPanel::CallCar2() { call_ground_vehicle(second_car); }
 
-void mask::call_ground_vehicle(const GroundVehicle& vehicle) {
+void VehicleCallPanel::call_ground_vehicle(const GroundVehicle& vehicle) {
     const Axes a = axes_of(*obj, transform());
     const Probe probe = ground_probe(a);
     if (refused((*Save::save).*vehicle.owned, {&probe, 1})) return;
@@ -82,7 +82,7 @@ void mask::call_ground_vehicle(const GroundVehicle& vehicle) {
     --traffic.vehicle_count;
 }
 
-void mask::CallAir() {
+void VehicleCallPanel::CallAir() {
     const Axes a = axes_of(*obj, transform());
     const Probe probes[] = {air_probe_a(a), air_probe_b(a)};
     if (refused(Save::save->ind4, probes)) return;
@@ -91,7 +91,7 @@ void mask::CallAir() {
 
 // Shows the notice that stops a call: unowned, else the first probe that
 // hits something. Later probes are cast only while the earlier ones are clear.
-bool mask::refused(std::int32_t owned, std::span<const Probe> probes) {
+bool VehicleCallPanel::refused(std::int32_t owned, std::span<const Probe> probes) {
     if (owned != 1) {
         show(buy);
         return true;
@@ -106,19 +106,19 @@ bool mask::refused(std::int32_t owned, std::span<const Probe> probes) {
     return false;
 }
 
-void mask::show(const engine::Ref<engine::SceneObject>& notice) {
+void VehicleCallPanel::show(const engine::Ref<engine::SceneObject>& notice) {
     notice->set_active(true);
     start_routine(fun());
 }
 
 // Each call hides both notices a second after its own start.
-engine::Routine mask::fun() {
+engine::Routine VehicleCallPanel::fun() {
     co_await engine::wait_seconds(notice_seconds);
     panel->set_active(false);
     buy->set_active(false);
 }
 
-void mask::OpenClosePanel() {
+void VehicleCallPanel::OpenClosePanel() {
     if (!ind) {
         call_panel->set_trigger("open");
         ind = true;
@@ -130,9 +130,9 @@ void mask::OpenClosePanel() {
     }
 }
 
-void mask::on_start() { panel->set_active(false); }
+void VehicleCallPanel::on_start() { panel->set_active(false); }
 
-void mask::on_frame() {
+void VehicleCallPanel::on_frame() {
     const Axes a = axes_of(*obj, transform());
     auto& lines = world().service<engine::DebugLines>();
     auto draw = [&](const Probe& probe) {
@@ -143,19 +143,19 @@ void mask::on_frame() {
     draw(air_probe_b(a));
 }
 
-static const engine::Registration<mask> registration("mask", [](auto& c) {
-    c.field("moto", &mask::moto);
-    c.field("car1", &mask::car1);
-    c.field("car2", &mask::car2);
-    c.field("Air", &mask::Air);
-    c.field("obj", &mask::obj);
-    c.field("buy", &mask::buy);
-    c.field("panel", &mask::panel);
-    c.field("call_panel", &mask::call_panel);
-    c.field("ind", &mask::ind);
-    c.op("CallMoto", &mask::CallMoto);
-    c.op("CallCar1", &mask::CallCar1);
-    c.op("CallCar2", &mask::CallCar2);
-    c.op("CallAir", &mask::CallAir);
-    c.op("OpenClosePanel", &mask::OpenClosePanel);
+static const engine::Registration<VehicleCallPanel> registration("mask", [](auto& c) {
+    c.field("moto", &VehicleCallPanel::moto);
+    c.field("car1", &VehicleCallPanel::car1);
+    c.field("car2", &VehicleCallPanel::car2);
+    c.field("Air", &VehicleCallPanel::Air);
+    c.field("obj", &VehicleCallPanel::obj);
+    c.field("buy", &VehicleCallPanel::buy);
+    c.field("panel", &VehicleCallPanel::panel);
+    c.field("call_panel", &VehicleCallPanel::call_panel);
+    c.field("ind", &VehicleCallPanel::ind);
+    c.op("CallMoto", &VehicleCallPanel::CallMoto);
+    c.op("CallCar1", &VehicleCallPanel::CallCar1);
+    c.op("CallCar2", &VehicleCallPanel::CallCar2);
+    c.op("CallAir", &VehicleCallPanel::CallAir);
+    c.op("OpenClosePanel", &VehicleCallPanel::OpenClosePanel);
 });

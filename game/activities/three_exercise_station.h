@@ -1,6 +1,6 @@
-// The three-exercise station. Each exercise has its own start button on the
-// `start_buttons` panel and frames the player at its own camera height;
-// stopping puts the camera back at the walking height.
+// The three-exercise station (scene data: fit3). Each exercise has its own
+// start button on the `start_buttons` panel and frames the player at its own
+// camera height; stopping puts the camera back at the walking height.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -10,7 +10,7 @@ namespace engine {
 class FollowCamera;
 }
 
-class fit3 : public GymStation {
+class ThreeExerciseStation : public GymStation {
 public:
     engine::Ref<engine::FollowCamera> main_camera;  // only the height of its target offset is touched
     engine::Ref<engine::SceneObject> start_buttons;
