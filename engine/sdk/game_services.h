@@ -5,7 +5,7 @@
 // (services_record.h). Completion callbacks arrive at the start of the next
 // frame (sdk_dispatcher.h).
 //
-//   GameServices& services = GameServices::instance(world());
+//   GameServices& services = world().service<GameServices>();
 //   services.activate();
 //   services.authenticate(*this, [this](bool ok) { ... });
 //   services.report_progress(*this, id, 100.0, [this, id](bool ok) { ... });
@@ -31,7 +31,6 @@ class GameServices : public Service {
 public:
     using Done = std::function<void(bool success)>;
 
-    static GameServices& instance(World& world) { return world.service<GameServices>(); }
 
     // Reads the record from the data folder; a damaged file is logged and kept
     // aside, and the record starts empty. With a read-only data folder nothing

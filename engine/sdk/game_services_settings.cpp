@@ -10,7 +10,7 @@ void GameServicesSettings::set_sign_in(bool succeeds) {
     apply();
 }
 
-void GameServicesSettings::apply() { GameServices::instance(world()).set_sign_in_succeeds(sign_in_succeeds); }
+void GameServicesSettings::apply() { world().service<GameServices>().set_sign_in_succeeds(sign_in_succeeds); }
 
 static const Registration<GameServicesSettings> registration("GameServicesSettings", [](auto& c) {
     c.field("sign_in_succeeds", &GameServicesSettings::sign_in_succeeds);

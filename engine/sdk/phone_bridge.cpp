@@ -84,7 +84,7 @@ PhoneValue PhoneObject::call(std::string_view method, std::vector<PhoneValue> ar
                               value_list(arguments));
         return {};
     }
-    return m->call(PhoneBridge::instance(*world_), *this, arguments);
+    return m->call(world_->service<PhoneBridge>(), *this, arguments);
 }
 
 // ---- classes ----
@@ -104,7 +104,7 @@ PhoneValue PhoneClass::get_static(std::string_view field) const {
         log_error(&world_, name_ + " has no static '" + std::string(field) + "'");
         return {};
     }
-    return s->get(PhoneBridge::instance(world_));
+    return s->get(world_.service<PhoneBridge>());
 }
 
 // ---- the bridge ----

@@ -102,7 +102,6 @@ struct StartedIntent {
 
 class PhoneBridge : public Service {
 public:
-    static PhoneBridge& instance(World& world) { return world.service<PhoneBridge>(); }
     explicit PhoneBridge(World& world) : world_(world) {}
     World& world() const { return world_; }
 

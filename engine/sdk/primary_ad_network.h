@@ -43,7 +43,6 @@ struct PrimaryAd : std::enable_shared_from_this<PrimaryAd> {
 
 class PrimaryAdNetwork : public Service {
 public:
-    static PrimaryAdNetwork& instance(World& world) { return world.service<PrimaryAdNetwork>(); }
     explicit PrimaryAdNetwork(World& world);
 
     std::shared_ptr<PrimaryAd> create(PrimaryAdKind kind, std::string unit);

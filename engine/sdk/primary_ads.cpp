@@ -19,13 +19,13 @@ const char* ad_position_name(AdPosition position) {
 }
 
 void initialize_primary_ads(Behaviour& receiver, std::function<void()> on_complete) {
-    PrimaryAdNetwork::instance(receiver.world()).initialize(receiver, std::move(on_complete));
+    receiver.world().service<PrimaryAdNetwork>().initialize(receiver, std::move(on_complete));
 }
 
 // ---- interstitial ----
 
 Interstitial::Interstitial(World& world, std::string ad_unit_id)
-    : ad_(PrimaryAdNetwork::instance(world).create(PrimaryAdKind::interstitial, std::move(ad_unit_id))) {}
+    : ad_(world.service<PrimaryAdNetwork>().create(PrimaryAdKind::interstitial, std::move(ad_unit_id))) {}
 
 PrimaryAd& Interstitial::ad() const {
     if (!ad_) throw MissingReference("primary-network interstitial");
@@ -44,7 +44,7 @@ SdkEvent<>& Interstitial::closed() { return ad().closed; }
 
 // ---- reward video ----
 
-RewardVideo& RewardVideo::instance(World& world) { return PrimaryAdNetwork::instance(world).reward_video(); }
+RewardVideo& reward_video(World& world) { return world.service<PrimaryAdNetwork>().reward_video(); }
 
 void RewardVideo::load(const AdRequest&, const std::string& ad_unit_id) {
     if (ad_->state != PrimaryAd::State::loading && ad_->state != PrimaryAd::State::loaded &&
@@ -64,7 +64,7 @@ SdkEvent<>& RewardVideo::closed() { return ad_->closed; }
 // ---- banner ----
 
 Banner::Banner(World& world, std::string ad_unit_id, AdSize size, AdPosition position)
-    : ad_(PrimaryAdNetwork::instance(world).create(PrimaryAdKind::banner, std::move(ad_unit_id))) {
+    : ad_(world.service<PrimaryAdNetwork>().create(PrimaryAdKind::banner, std::move(ad_unit_id))) {
     ad_->size = size;
     ad_->position = position;
 }

@@ -71,8 +71,6 @@ private:
 // The network's single reward-video service.
 class RewardVideo {
 public:
-    static RewardVideo& instance(World& world);
-
     void load(const AdRequest& request, const std::string& ad_unit_id);
     bool is_loaded() const;
     // Nothing loaded: a log line and nothing else.
@@ -91,6 +89,9 @@ private:
 
     std::shared_ptr<PrimaryAd> ad_;
 };
+
+// The network's one reward video, which every caller shares.
+RewardVideo& reward_video(World& world);
 
 // A banner appears once it has loaded, unless hidden.
 class Banner {

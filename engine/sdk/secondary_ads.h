@@ -2,7 +2,7 @@
 // A simulation (see ad_simulation.h); listener calls arrive at the start of
 // the next frame (sdk_dispatcher.h).
 //
-//   SecondaryAds& ads = SecondaryAds::instance(world());
+//   SecondaryAds& ads = world().service<SecondaryAds>();
 //   ads.add_listener(*this);            // in on_wake; remove in on_destroy
 //   ads.initialize(gameID, testMode);
 //   ... if (ads.is_ready("rewardedVideo")) ads.show("rewardedVideo");
@@ -40,8 +40,6 @@ public:
 
 class SecondaryAds : public Service {
 public:
-    static SecondaryAds& instance(World& world) { return world.service<SecondaryAds>(); }
-
     explicit SecondaryAds(World& world);
 
     void initialize(const std::string& game_id, bool test_mode);

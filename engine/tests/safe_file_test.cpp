@@ -84,7 +84,7 @@ TEST(SafeFile, ADataFileSwappedForAFifoIsReportedAndLeftAlone) {
         world.settings().set_int("money", 5);
         world.settings().flush();
         world.settings().wait_for_writes();
-        GameServices::instance(world);
+        world.service<GameServices>();
         for (const char* name : {settings_file_name, "game_services.json"}) {
             const std::string file = (data.path() / name).string();
             EXPECT_TRUE(world.log().contains("cannot read " + file + ": a FIFO, not a regular file")) << name;

@@ -37,18 +37,18 @@ struct ShowsWhenLoaded : AdClient {
     std::size_t seen_before_show = 0, seen_after_show = 0;
     bool shown = false;
     void on_start() override {
-        RewardVideo& video = RewardVideo::instance(world());
+        RewardVideo& video = reward_video(world());
         listen_to(video);
         // As a game does: ask for the next video, falling back on the other
         // network, which this reaches for the first time while the services run.
         video.closed().add(*this, [this, &video] {
             video.load(AdRequest{}, "R");
-            if (!SecondaryAds::instance(world()).is_ready()) note("no fallback");
+            if (!world().service<SecondaryAds>().is_ready()) note("no fallback");
         });
         video.load(AdRequest{}, "R");
     }
     void on_frame() override {
-        RewardVideo& video = RewardVideo::instance(world());
+        RewardVideo& video = reward_video(world());
         if (shown || !video.is_loaded()) return;
         shown = true;
         seen_before_show = seen->size();
@@ -77,9 +77,9 @@ TEST(SdkAds, EventsArriveInTheFrameAfterInOrderNeverInsideTheCall) {
     // Loaded at the end of frame 2, shown in frame 3, ended at the end of frame 4.
     EXPECT_EQ(seen, (std::vector<std::string>{"3 loaded", "4 opened", "5 rewarded", "5 closed", "5 no fallback"}));
     EXPECT_TRUE(world.log().contains("ads: reward video shown (unit R): watched, reward granted"));
-    EXPECT_FALSE(RewardVideo::instance(world).is_loaded());
+    EXPECT_FALSE(reward_video(world).is_loaded());
     world.run_frames(2, 0.02f);
-    EXPECT_TRUE(RewardVideo::instance(world).is_loaded());
+    EXPECT_TRUE(reward_video(world).is_loaded());
 }
 
 TEST(SdkAds, WhatTheViewerDoesDecidesRewardAndResult) {
@@ -102,8 +102,8 @@ TEST(SdkAds, WhatTheViewerDoesDecidesRewardAndResult) {
         World world;
         configure_ads(world, AdNetwork::both, config(c.viewer));
         auto& client = world.create_object("Client").add_component<AdClient>(&seen);
-        RewardVideo& video = RewardVideo::instance(world);
-        SecondaryAds& secondary = SecondaryAds::instance(world);
+        RewardVideo& video = reward_video(world);
+        SecondaryAds& secondary = world.service<SecondaryAds>();
         secondary.add_listener(client);
         secondary.initialize("1234", true);
         video.load(AdRequest{}, "R");
@@ -147,8 +147,8 @@ TEST(SdkAds, WithAPlayerAtTheScreenTheAdStaysUntilTheyEndItAndTheirChoiceDecides
         configure_ads(world, AdNetwork::both, config(AdViewer::watches));
         set_player_at_screen(world, true);
         auto& client = world.create_object("Client").add_component<AdClient>(&seen);
-        RewardVideo& video = RewardVideo::instance(world);
-        SecondaryAds& secondary = SecondaryAds::instance(world);
+        RewardVideo& video = reward_video(world);
+        SecondaryAds& secondary = world.service<SecondaryAds>();
         secondary.add_listener(client);
         secondary.initialize("1234", true);
         video.load(AdRequest{}, "R");
@@ -199,14 +199,14 @@ TEST(SdkAds, NoFillLeavesNothingToShowUntilTheSettingsChange) {
     client.interstitial.failed_to_load().add(client, [&](std::string why) { client.note("failed " + why); });
     client.interstitial.opened().add(client, [&] { client.note("opened"); });
     client.interstitial.load(AdRequest{});
-    SecondaryAds::instance(world).add_listener(client);
-    SecondaryAds::instance(world).initialize("1234", false);
+    world.service<SecondaryAds>().add_listener(client);
+    world.service<SecondaryAds>().initialize("1234", false);
     world.run_frames(4, 0.02f);
 
     EXPECT_FALSE(client.interstitial.is_loaded());
-    EXPECT_FALSE(SecondaryAds::instance(world).is_ready());
+    EXPECT_FALSE(world.service<SecondaryAds>().is_ready());
     client.interstitial.show();
-    SecondaryAds::instance(world).show("rewardedVideo");
+    world.service<SecondaryAds>().show("rewardedVideo");
     world.run_frames(3, 0.02f);
     EXPECT_EQ(seen, (std::vector<std::string>{"3 failed no fill", "3 error no fill for placement 'video'",
                                               "3 error no fill for placement 'rewardedVideo'"}));
@@ -219,7 +219,7 @@ TEST(SdkAds, NoFillLeavesNothingToShowUntilTheSettingsChange) {
     seen.clear();
     world.run_frames(3, 0.02f);
     EXPECT_EQ(seen, (std::vector<std::string>{"10 ready video", "10 ready rewardedVideo"}));
-    EXPECT_TRUE(SecondaryAds::instance(world).is_ready("rewardedVideo"));
+    EXPECT_TRUE(world.service<SecondaryAds>().is_ready("rewardedVideo"));
     EXPECT_FALSE(client.interstitial.is_loaded());  // the primary network waits for a new request
 }
 
@@ -241,7 +241,7 @@ TEST(SdkAds, NamedAndDefaultPlacementsReloadAfterAShow) {
     std::vector<std::string> seen;
     World world;
     auto& client = world.create_object("Client").add_component<AdClient>(&seen);
-    SecondaryAds& ads = SecondaryAds::instance(world);
+    SecondaryAds& ads = world.service<SecondaryAds>();
     ads.add_listener(client);
     ads.show();
     EXPECT_TRUE(world.log().contains("ads: secondary placement 'video' show ignored: the network is not initialised"));
@@ -267,7 +267,7 @@ TEST(SdkAds, DestroyedReceiversGetNothing) {
     auto& object = world.create_object("Client");
     auto& client = object.add_component<AdClient>(&seen);
     auto& survivor = world.create_object("Survivor").add_component<AdClient>(&seen);
-    SecondaryAds& ads = SecondaryAds::instance(world);
+    SecondaryAds& ads = world.service<SecondaryAds>();
     ads.add_listener(client);
     ads.add_listener(survivor);
     ads.initialize("1234", true);

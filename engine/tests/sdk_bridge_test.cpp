@@ -16,7 +16,7 @@ TEST(SdkBridge, AShareIntentIsStartedThroughTheHostActivity) {
     PhoneObject activity = PhoneClass(world, host_player_class).get_static("currentActivity").object();
     activity.call("startActivity", {intent});
 
-    const auto& started = PhoneBridge::instance(world).started_intents();
+    const auto& started = world.service<PhoneBridge>().started_intents();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].action, "android.intent.action.SEND");
     EXPECT_EQ(started[0].type, "text/plain");
@@ -67,6 +67,6 @@ TEST(SdkBridge, UnknownNamesAndBadCallsLogAndGiveNull) {
         EXPECT_TRUE(result.is_null());
         EXPECT_TRUE(world.log().contains(c.logged));
         EXPECT_EQ(world.log().lines().size(), c.lines);
-        EXPECT_TRUE(PhoneBridge::instance(world).started_intents().empty());
+        EXPECT_TRUE(world.service<PhoneBridge>().started_intents().empty());
     }
 }

@@ -44,7 +44,7 @@ TEST(SdkSceneData, StandInsAreConfiguredFromASceneFile) {
         EXPECT_EQ(primary.viewer, AdViewer::closes_early);
         EXPECT_EQ(primary.load_frames, 3);
         EXPECT_TRUE(ad_config(world, AdNetwork::secondary).fill);
-        EXPECT_FALSE(GameServices::instance(world).sign_in_succeeds());
+        EXPECT_FALSE(world.service<GameServices>().sign_in_succeeds());
         auto* clock = world.find("Clock")->get_component<DigitalClockDisplay>();
         EXPECT_EQ(clock->hours->digits + ":" + clock->minutes->digits + ":" + clock->seconds->digits, "00:01:00");
         for (const char* name : {"AdNetworkSettings", "GameServicesSettings", "DigitalClockDisplay",

@@ -21,15 +21,15 @@ struct Player : Behaviour {
         answers.push_back(std::to_string(world().time().frame()) + " " + what + (ok ? " ok" : " failed"));
     }
     void on_start() override {
-        GameServices& services = GameServices::instance(world());
+        GameServices& services = world().service<GameServices>();
         services.activate();
         services.authenticate(*this, [this](bool ok) { note("sign-in", ok); });
     }
     void unlock(const std::string& id, double progress) {
-        GameServices::instance(world()).report_progress(*this, id, progress, [this, id](bool ok) { note(id, ok); });
+        world().service<GameServices>().report_progress(*this, id, progress, [this, id](bool ok) { note(id, ok); });
     }
     void post(std::int64_t score) {
-        GameServices::instance(world()).report_score(*this, score, "top", [this](bool ok) { note("score", ok); });
+        world().service<GameServices>().report_score(*this, score, "top", [this](bool ok) { note("score", ok); });
     }
 };
 
@@ -56,11 +56,11 @@ TEST_F(SdkServices, WhatThePlatformWasToldSurvivesARestart) {
         world.step(0.02f);
         EXPECT_EQ(player.answers, (std::vector<std::string>{"2 sign-in ok", "3 first ok", "3 second ok",
                                                             "3 second ok", "3 score ok", "3 score ok"}));
-        GameServices::instance(world).show_leaderboard_ui();
+        world.service<GameServices>().show_leaderboard_ui();
         EXPECT_TRUE(world.log().contains("services: leaderboard screen shown: top best 120 (latest -5)"));
     }
     World restarted(config());
-    const ServicesRecord& record = GameServices::instance(restarted).record();
+    const ServicesRecord& record = restarted.service<GameServices>().record();
     ASSERT_EQ(record.achievements.size(), 2u);
     EXPECT_TRUE(record.achievements.at("first").unlocked);
     EXPECT_FALSE(record.achievements.at("second").unlocked);
@@ -87,7 +87,7 @@ TEST_F(SdkServices, AFailedSignInRefusesReportsAndKeepsNothing) {
     EXPECT_EQ(player.answers, (std::vector<std::string>{"2 sign-in failed", "3 first failed", "3 score failed"}));
     EXPECT_TRUE(world.log().contains("services: sign-in of the local player failed"));
     EXPECT_TRUE(world.log().contains("services: score for leaderboard 'top' refused: no player signed in"));
-    EXPECT_TRUE(GameServices::instance(world).record().leaderboards.empty());
+    EXPECT_TRUE(world.service<GameServices>().record().leaderboards.empty());
     EXPECT_FALSE(fs::exists(services_record_file(dir)));
     EXPECT_EQ(format_services_record({}), "Achievements: none\nLeaderboards: none\n");
 }
@@ -114,7 +114,7 @@ TEST_F(SdkServices, ADamagedFileIsKeptAsideAndTheRecordStartsAfresh) {
             auto& player = world.create_object("Player").add_component<Player>();
             world.run_frames(2, 0.02f);
             EXPECT_TRUE(world.log().contains("services: " + file.string() + ": "));
-            EXPECT_TRUE(GameServices::instance(world).record().achievements.empty());
+            EXPECT_TRUE(world.service<GameServices>().record().achievements.empty());
             player.post(7);
             world.step(0.02f);
         }

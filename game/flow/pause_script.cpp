@@ -54,8 +54,8 @@ void PauseScript::leave_for(const char* scene) {
 void PauseScript::Menu() { leave_for(scene_names::menu); }
 void PauseScript::NewGame() { leave_for(scene_names::home); }
 
-void PauseScript::Show_leaderboard() { engine::GameServices::instance(world()).show_leaderboard_ui(); }
-void PauseScript::Show_achievements() { engine::GameServices::instance(world()).show_achievements_ui(); }
+void PauseScript::Show_leaderboard() { world().service<engine::GameServices>().show_leaderboard_ui(); }
+void PauseScript::Show_achievements() { world().service<engine::GameServices>().show_achievements_ui(); }
 
 static const engine::Registration<PauseScript> registration("PauseScript", [](auto& c) {
     c.field("Main_panel1", &PauseScript::Main_panel1);

@@ -8,7 +8,7 @@
 #include "game/flow/aspect_ratio.h"
 #include "game/progress/save.h"
 
-engine::SecondaryAds& Ad::secondary() const { return engine::SecondaryAds::instance(world()); }
+engine::SecondaryAds& Ad::secondary() const { return world().service<engine::SecondaryAds>(); }
 
 void Ad::on_wake() {
     if (!ad) {
@@ -17,7 +17,7 @@ void Ad::on_wake() {
     } else if (ad.try_get() != this) {
         world().destroy(object());
     }
-    rewardBasedVideo = &engine::RewardVideo::instance(world());
+    rewardBasedVideo = &engine::reward_video(world());
     secondary().add_listener(*this);
 }
 

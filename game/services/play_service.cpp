@@ -8,7 +8,7 @@
 #include "engine/sdk/game_services.h"
 #include "game/progress/save.h"
 
-static engine::GameServices& services(engine::World& world) { return engine::GameServices::instance(world); }
+static engine::GameServices& services(engine::World& world) { return world.service<engine::GameServices>(); }
 
 void PlayService::on_start() {
     inst = this;

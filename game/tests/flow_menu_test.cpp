@@ -33,7 +33,7 @@ struct MainMenu : ::testing::Test {
 
     engine::Application& app() { return world.service<engine::Application>(); }
     const std::vector<engine::StartedIntent>& shared() {
-        return engine::PhoneBridge::instance(world).started_intents();
+        return world.service<engine::PhoneBridge>().started_intents();
     }
 };
 

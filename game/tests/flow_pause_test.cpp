@@ -93,7 +93,7 @@ TEST_F(PauseScreen, PausingPostsTheGemCount) {
     PlayService& play = world.create_object("Services").add_component<PlayService>();
     play.leaderboard_top_players = "top";
     world.run_frames(3, test_frame);
-    const auto& boards = engine::GameServices::instance(world).record().leaderboards;
+    const auto& boards = world.service<engine::GameServices>().record().leaderboards;
     ASSERT_EQ(boards.count("top"), 1u);
     EXPECT_EQ(boards.at("top").posts, 1);  // at sign-in
 

@@ -124,8 +124,8 @@ TEST_F(Ads, SeveralRewardVideosInARowPayOnceEach) {
         frames(6);
         EXPECT_EQ(save.money, i * reward) << "video " << i;
     }
-    EXPECT_EQ(engine::RewardVideo::instance(world).rewarded().size(), 1u);
-    EXPECT_EQ(engine::RewardVideo::instance(world).closed().size(), 1u);
+    EXPECT_EQ(engine::reward_video(world).rewarded().size(), 1u);
+    EXPECT_EQ(engine::reward_video(world).closed().size(), 1u);
 
     viewer(AdNetwork::primary, AdViewer::closes_early);  // an earlier grant does not carry over
     ad.AdReward();
@@ -195,7 +195,7 @@ TEST_F(Ads, SecondAdRemovesItsOwnObjectAndTheFirstStaysInCharge) {
     frames(3);
     EXPECT_EQ(world.find("AdsCopy"), nullptr);
     EXPECT_EQ(logged("ads: secondary network already initialised"), 0u);
-    EXPECT_EQ(engine::SecondaryAds::instance(world).listener_count(), 1u);
+    EXPECT_EQ(world.service<engine::SecondaryAds>().listener_count(), 1u);
 
     world.scenes().load("Next");  // the first survives a scene load
     frames(2);

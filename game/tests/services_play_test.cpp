@@ -20,7 +20,7 @@ struct Services {
         save.set_enabled(false);
         save.mission_int = missions;
         save.gem = gems;
-        engine::GameServices::instance(world).set_sign_in_succeeds(sign_in_succeeds);
+        world.service<engine::GameServices>().set_sign_in_succeeds(sign_in_succeeds);
         play = &world.create_object("Services").add_component<PlayService>();
         play->achievement_1 = "ach1";
         play->achievement_2 = "ach2";
@@ -31,7 +31,7 @@ struct Services {
         world.run_frames(4, test_frame);
     }
 
-    const engine::ServicesRecord& record() { return engine::GameServices::instance(world).record(); }
+    const engine::ServicesRecord& record() { return world.service<engine::GameServices>().record(); }
     std::set<std::string> unlocked() {
         std::set<std::string> out;
         for (const auto& [id, a] : record().achievements)
@@ -91,7 +91,7 @@ TEST(PlayService, ReportsNeedAPublishedSave) {
     world.create_object("Services").add_component<PlayService>().leaderboard_top_players = "top";
     world.run_frames(4, test_frame);
     EXPECT_TRUE(world.log().contains("Success"));
-    EXPECT_TRUE(engine::GameServices::instance(world).record().leaderboards.empty());
+    EXPECT_TRUE(world.service<engine::GameServices>().record().leaderboards.empty());
     EXPECT_EQ(error_lines(world.log()), 0u);
 }
 
