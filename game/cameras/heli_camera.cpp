@@ -1,6 +1,7 @@
 #include "game/cameras/heli_camera.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
 
@@ -43,9 +44,9 @@ void HeliCamera::follow() {
 // The view takes only the controller's heading, so the helicopter's tilt never
 // rolls or tips the picture.
 void HeliCamera::view() {
-    engine::Ref<engine::HelicopterController> controller{"HeliCamera.ourDrone's flight controller"};
-    controller = ourDrone->get_component<engine::HelicopterController>();
-    engine::Quat heading = engine::Quat::euler(view_pitch, controller->current_yaw, 0);
+    const auto& controller =
+        engine::required_component<engine::HelicopterController>(*ourDrone, "HeliCamera.ourDrone's flight controller");
+    engine::Quat heading = engine::Quat::euler(view_pitch, controller.current_yaw, 0);
     if (!freeMouseMovement) {
         transform().set_rotation(heading);
         return;

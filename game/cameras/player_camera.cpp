@@ -1,6 +1,7 @@
 #include "game/cameras/player_camera.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/packages/vehicles/game_control_manager.h"
@@ -43,13 +44,12 @@ void PlayerCamera1::restore_stored_place() {
 
 void PlayerCamera1::on_after_frame() {
     if (!target) return;
-    engine::Ref<engine::Rigidbody> body{"PlayerCamera1.target's rigid body"};
-    body = target->get_component<engine::Rigidbody>();
     take_input();
     y = ClampAngle(y, yMinLimit, yMaxLimit);
     float resting = engine::clamp(y / degrees_per_unit_closer, -100, 0) + cameraDistance;
     distance = engine::smooth_damp(distance, resting, distanceVelocity, distance_smooth_time, frame_time());
-    smooth_view(body->velocity.length());
+    smooth_view(
+        engine::required_component<engine::Rigidbody>(*target, "PlayerCamera1.target's rigid body").velocity.length());
     place_behind_pivot();
 }
 

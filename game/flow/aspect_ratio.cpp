@@ -1,6 +1,7 @@
 #include "game/flow/aspect_ratio.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -14,9 +15,7 @@ void Aspect_ratio::on_wake() {
 }
 
 void Aspect_ratio::On_panel() {
-    engine::Ref<engine::Camera> camera{"main camera"};
-    camera = engine::Camera::main(world());
-    const double aspect = camera->aspect();
+    const double aspect = engine::required(engine::Camera::main(world()), "main camera").aspect();
     if (aspect >= 2.0) {
         log().info("18:9");
         panel_18_9->set_active(true);

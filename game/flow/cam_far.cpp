@@ -1,6 +1,7 @@
 #include "game/flow/cam_far.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 
@@ -12,9 +13,7 @@ int CamFar::far_for(int memory_mb) const {
 }
 
 void CamFar::on_wake() {
-    engine::Ref<engine::Camera> camera{"CamFar's camera"};
-    camera = get_component<engine::Camera>();
-    camera->far_clip = static_cast<float>(far_for(world().service<engine::Device>().memory_mb()));
+    engine::required_component<engine::Camera>(object(), "CamFar's camera").far_clip = static_cast<float>(far_for(world().service<engine::Device>().memory_mb()));
 }
 
 static const engine::Registration<CamFar> registration("CamFar", [](auto& c) {

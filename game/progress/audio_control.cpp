@@ -1,6 +1,7 @@
 #include "game/progress/audio_control.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 
 namespace {
@@ -16,9 +17,8 @@ void AudioControl::Start_mission() {
 }
 
 void AudioControl::End_mission() {
-    engine::Ref<engine::FollowCamera> follow{"AudioControl.Main_camera follow camera"};
-    follow = Main_camera->get_component<engine::FollowCamera>();
-    const bool on_foot = follow->enabled();
+    const bool on_foot =
+        engine::required_component<engine::FollowCamera>(*Main_camera, "AudioControl.Main_camera follow camera").enabled();
     Audio_player->set_active(on_foot);
     Audio_vehicle->set_active(!on_foot);
     Audio_mission->set_active(false);

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -47,9 +48,7 @@ void fire_play(const engine::Ref<engine::Text>& counter, const char* label) {
 }
 
 void play_reward_sound(const engine::SceneObject& holder) {
-    engine::Ref<engine::AudioSource> sound{"Save reward sound (audio source)"};
-    sound = holder.get_component<engine::AudioSource>();
-    sound->play();
+    engine::required_component<engine::AudioSource>(holder, "Save reward sound (audio source)").play();
 }
 
 void write(engine::SettingsStore& store, const Save& save, std::span<const StoredInt> values) {

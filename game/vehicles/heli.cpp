@@ -19,9 +19,7 @@ constexpr float flown_mass = 10;
 }  // namespace
 
 engine::SceneObject& Heli::machine() const {
-    engine::Ref<engine::SceneObject> root{"Heli's parent (the helicopter)"};
-    root = object().parent();
-    return *root;
+    return engine::required(object().parent(), "Heli's parent (the helicopter)");
 }
 
 engine::HelicopterController& Heli::flight() const {

@@ -10,9 +10,8 @@ constexpr float rest_ease_per_second = 5;
 
 // Halfway between the hand bone and its first child: the middle of the palm.
 engine::Vec3 palm_of(const engine::SceneObject& hand) {
-    engine::Ref<engine::SceneObject> finger{"the first child of the rider's hand bone"};
-    finger = hand.child(0);
-    return engine::lerp(hand.transform().position(), finger->transform().position(), 0.5f);
+    const engine::SceneObject& finger = engine::required(hand.child(0), "the first child of the rider's hand bone");
+    return engine::lerp(hand.transform().position(), finger.transform().position(), 0.5f);
 }
 }  // namespace
 
