@@ -32,9 +32,21 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
 
 WindowLoop::~WindowLoop() { screen_.set_capture_source({}); }
 
-void WindowLoop::frame() { run(pacer_.begin_frame(), pacer_.step_seconds()); }
+void WindowLoop::frame() {
+    run(pacer_.begin_frame(), pacer_.step_seconds());
+    pacer_.end_frame();
+}
 
-void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), seconds); }
+void WindowLoop::scripted_frame(double seconds) {
+    if (!real_time_scripts_) return run(1, seconds);
+    run(pacer_.begin_frame(1), seconds);
+    pacer_.end_frame();
+}
+
+void WindowLoop::pace_scripts(bool real_time) {
+    real_time_scripts_ = real_time;
+    window_.set_vsync(real_time);
+}
 
 void WindowLoop::run(int steps, double seconds) {
     if (loaded_) take_events();
@@ -57,7 +69,6 @@ void WindowLoop::run(int steps, double seconds) {
     play_sound(seconds * steps);
     draw();
     window_.swap();
-    pacer_.end_frame();
     if (const auto* application = world_.find_service<engine::Application>())
         closed_ = closed_ || application->quit_requested();
 }

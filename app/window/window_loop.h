@@ -32,8 +32,13 @@ public:
 
     // A frame of real time: the steps that fell due.
     void frame();
-    // A frame of exactly one step of `seconds`, as a script counts frames.
+    // A frame of exactly one step of `seconds`, as a script counts frames:
+    // drawn and shown, but not held to real time, so a script's seconds are
+    // game time and a test of a minute's play takes what drawing it takes.
     void scripted_frame(double seconds);
+    // Whether scripted frames keep real time, as a player's do, to be
+    // watched (and wait for the display's refresh), or run as fast as they draw.
+    void pace_scripts(bool real_time);
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
     InputMapper& input() { return input_; }
@@ -68,6 +73,7 @@ private:
     bool mouse_captured_ = false;
     bool closed_ = false;
     bool loaded_ = false;  // the first frame has run
+    bool real_time_scripts_ = true;
     InputRecorder* recorder_ = nullptr;
 };
 
