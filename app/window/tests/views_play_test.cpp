@@ -1,9 +1,9 @@
 // The views a player meets most, in the real window: the menu, the home, the
 // gym, and in the city the street, a zebra crossing, the square, the lake and
-// the helicopter's view. Each screenshot must show a picture (not one flat colour) with the
-// sky above and the ground below, and the renderer's own line on what it drew
-// (logged beside each screenshot) must name what the view is about: the
-// buildings, the water, the players' figure, the floor.
+// the helicopter's view. Each screenshot must show a picture (not one flat
+// colour) with the sky above and the ground below, and the renderer's own line
+// on what it drew (logged beside each screenshot) must name what the view is
+// about: the buildings, the water, the players' figure, the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
