@@ -14,6 +14,9 @@
 //  8. objects asked to be destroyed are destroyed.
 // Components that have not started also start before the physics steps, so
 // no trigger reaches a component before its on_start.
+//
+// The waits of step 5 are a WaitQueue (wait_queue.h); lookups and cloning
+// live in world_lookup.cpp and world_clone.cpp.
 #pragma once
 
 #include <cstdint>
