@@ -85,6 +85,12 @@ void BM_DrawCityFrame(benchmark::State& state) {
     City city;
     quarnel::render::FrameTarget target;
     quarnel::render::WorldRenderer renderer;
+    // The driver builds its shader variants at a program's first draws.
+    for (int warm_up = 0; warm_up < 5; ++warm_up) {
+        target.bind(width, height);
+        renderer.draw(city.world, width, height);
+        glFinish();
+    }
     const double cpu_before = process_cpu_seconds();
     for (auto _ : state) {
         target.bind(width, height);

@@ -54,7 +54,7 @@ private:
     std::array<std::unique_ptr<GlProgram>, material_count> surfaces_;
     GlProgram depth_, sky_;
     GLuint mesh_buffer_ = 0, index_buffer_ = 0, instance_buffer_ = 0, surface_array_ = 0, sky_array_ = 0;
-    GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0;
+    GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0, noise_texture_ = 0;
     std::array<MeshRange, all_meshes.size()> meshes_;
     ShadowSettings shadow_settings_;
     FrameGatherer gatherer_;
