@@ -156,9 +156,20 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &mesh_buffer_);
 }
 
+void WorldRenderer::set_render_scale(float scale) { render_scale_ = std::clamp(scale, lowest_render_scale, 1.0f); }
+
 void WorldRenderer::draw(const engine::World& world, int width, int height) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto target = static_cast<GLuint>(bound);
+    if (render_scale_ >= 1) return draw_view(world, target, width, height);
+    const auto scaled = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * render_scale_))); };
+    scaled_view_.bind(scaled(width), scaled(height));
+    draw_view(world, scaled_view_.framebuffer(), scaled(width), scaled(height));
+    scaled_view_.copy_to(target, width, height);
+}
+
+void WorldRenderer::draw_view(const engine::World& world, GLuint target, int width, int height) {
     const engine::Camera* camera = engine::Camera::main(world);
     if (!camera) {
         glViewport(0, 0, width, height);
@@ -186,7 +197,7 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     // through it rather than its inner walls.
     glEnable(GL_CULL_FACE);
     draw_shadow_map(shadow);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw_surfaces(*camera, view_projection, shadow, fog_end);

@@ -108,6 +108,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     }
     WindowLoop loop(world, *window, run.frame_seconds, o.script.empty() || o.player_ads);
     if (recorder) loop.record_to(*recorder);
+    loop.set_render_scale(o.render_scale);
     out << "window " << run.scene << ", " << world.service<engine::Screen>().width() << " x "
         << world.service<engine::Screen>().height() << '\n';
     world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
@@ -147,6 +148,10 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "record the session as an input-only script that `quarnel play --script` replays");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_option("--render-scale", options->render_scale,
+                    "the share of the window's width and height the 3D view is drawn at, stretched to fill it; the UI stays sharp")
+        ->capture_default_str()
+        ->check(CLI::Range(render::WorldRenderer::lowest_render_scale, 1.0f));
     sub->add_flag("--player-ads", options->player_ads,
                   "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
     sub->add_flag("--read-only", options->read_only,

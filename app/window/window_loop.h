@@ -42,6 +42,7 @@ public:
     void handle(const SDL_Event& event);
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
+    void set_render_scale(float scale) { world_renderer_.set_render_scale(scale); }
 
 private:
     void run(int steps, double seconds);
