@@ -194,6 +194,12 @@ float hash(vec2 p) {
 }
 float noise(vec2 p) { return texture(noise_map, p * (1.0 / 64.0)).r; }
 float band(float x, float from, float to) { return step(from, x) * step(x, to); }
+// How much of the pixel lies in [from, to]: a band thinner than a pixel fades
+// rather than breaking up between pixels, as a far or a smaller picture's would.
+float pixel_band(float x, float from, float to) {
+    float pixel = max(fwidth(x), 1e-4);
+    return clamp(min(x - from, to - x) / pixel + 0.5, 0.0, min((to - from) / pixel, 1.0));
+}
 
 // The map's edge texels stay clear, so a point outside the map reads them and
 // is lit; beyond its far side the depth is clamped to it, and lit unless a
@@ -220,8 +226,9 @@ void main() {
     vec3 asphalt = base * (0.85 + 0.3 * noise(road * 1.7));
     // Zebra crossings at both ends of a long stretch; lines along the rest.
     float zone = (band(along, 1.0, 4.0) + band(along, length - 4.0, length - 1.0)) * step(12.0, length);
-    float centre = band(abs(across - width * 0.5), 0.0, 0.08) * step(fract(along / 6.0), 0.55) * (1.0 - zone);
-    float edge = (band(across, 0.3, 0.45) + band(across, width - 0.45, width - 0.3)) * (1.0 - zone);
+    float centre = pixel_band(across, width * 0.5 - 0.08, width * 0.5 + 0.08) * step(fract(along / 6.0), 0.55) *
+                   (1.0 - zone);
+    float edge = (pixel_band(across, 0.3, 0.45) + pixel_band(across, width - 0.45, width - 0.3)) * (1.0 - zone);
     float crossing = zone * step(fract(across), 0.5) * band(across, 0.5, width - 0.5);
     vec3 line = mix(vec3(0.93), vec3(0.95, 0.8, 0.2), centre);
     base = mix(asphalt, line, clamp(centre + edge + crossing, 0.0, 1.0));
