@@ -20,11 +20,13 @@ const char* const surface_common = R"(
 #define GLASS 7
 #define METAL 8
 #define WOOD 9
+#define CROSSING 10
 // Unpatterned materials take their whole colour from the vertices.
 #define UNPATTERNED (MATERIAL == PLAIN || MATERIAL == GLASS || MATERIAL == METAL)
 // The ground's planes reach far past the fog, so their fog cannot be spread
 // from their corners.
-#define FOG_PER_PIXEL (MATERIAL == ROAD || MATERIAL == SIDEWALK || MATERIAL == GRASS || MATERIAL == WATER)
+#define FOG_PER_PIXEL (MATERIAL == ROAD || MATERIAL == SIDEWALK || MATERIAL == GRASS || MATERIAL == WATER || \
+                       MATERIAL == CROSSING)
 )";
 
 // Instances carry their placement in attributes 2 to 5 and their colour in 6.
@@ -66,6 +68,9 @@ out vec2 face;         // metres across and up a side, or in x and z on a top; a
 flat out vec3 tint;
 #elif MATERIAL == GRASS || MATERIAL == WATER
 out vec2 ground;       // world x and z
+flat out vec3 tint;
+#elif MATERIAL == CROSSING
+out float across;      // metres across the road, which the stripes follow
 flat out vec3 tint;
 #endif
 #if MATERIAL == WATER
@@ -132,6 +137,8 @@ void main() {
     face = uv;
 #elif MATERIAL == GRASS || MATERIAL == WATER
     ground = world.xz;
+#elif MATERIAL == CROSSING
+    across = scale.z >= scale.x ? uv.y : uv.x;
 #endif
 #if MATERIAL == WATER
     to_eye = eye;
@@ -169,6 +176,9 @@ in vec2 face;
 flat in vec3 tint;
 #elif MATERIAL == GRASS || MATERIAL == WATER
 in vec2 ground;
+flat in vec3 tint;
+#elif MATERIAL == CROSSING
+in float across;
 flat in vec3 tint;
 #endif
 #if MATERIAL == WATER
@@ -249,6 +259,10 @@ void main() {
     float board = floor(p.y / 0.22);
     float gap = 1.0 - band(fract(p.y / 0.22), 0.04, 1.0);
     base *= 0.86 + 0.14 * hash(vec2(board, floor(p.x / 2.4 + fract(board * 0.618)))) - 0.3 * gap;
+#elif MATERIAL == CROSSING
+    // Zebra stripes along the traffic, side by side across the road, which
+    // shows between them.
+    if (fract(across / 1.2) > 0.5) discard;
 #endif
 #if MATERIAL == WATER
     // Two swells and a drifting ripple tilt the surface, which is lit here.
