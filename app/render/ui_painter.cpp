@@ -5,12 +5,13 @@
 
 #include "app/render/bitmap_font.h"
 #include "app/render/mat4.h"
+#include "app/render/shader_source.h"
 
 namespace quarnel::render {
 
 namespace {
 
-const char* const vertex_shader = R"(#version 330 core
+const char* const vertex_shader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
@@ -24,7 +25,7 @@ void main() {
 }
 )";
 
-const char* const fragment_shader = R"(#version 330 core
+const char* const fragment_shader = R"(
 in vec2 uv;
 in vec4 colour;
 uniform sampler2D atlas;
@@ -65,7 +66,7 @@ engine::Vec2 cell_corner(int cell) {
 
 }  // namespace
 
-UiPainter::UiPainter() : program_(vertex_shader, fragment_shader) {
+UiPainter::UiPainter() : program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
     const std::vector<std::uint8_t> pixels = atlas_pixels();
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);

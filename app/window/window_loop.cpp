@@ -1,5 +1,6 @@
 #include "app/window/window_loop.h"
 
+#include "app/window/sdl_input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/ui_events.h"
 
@@ -61,7 +62,7 @@ void WindowLoop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closed_ = true;
-        input_.handle(event);
+        if (const auto mapped = to_input_event(event)) input_.handle(*mapped);
     }
 }
 

@@ -7,10 +7,10 @@
 // the window's events wait in its queue for the second.
 #pragma once
 
+#include "app/frontend/input_mapper.h"
 #include "app/input_recorder.h"
-#include "app/window/frame_pacer.h"
+#include "app/frontend/frame_pacer.h"
 #include "app/render/frame_target.h"
-#include "app/window/input_mapper.h"
 #include "app/window/sdl_window.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
@@ -32,7 +32,7 @@ public:
     void scripted_frame(double seconds);
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
-    InputMapper& input() { return input_; }
+    frontend::InputMapper& input() { return input_; }
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
@@ -47,11 +47,11 @@ private:
     engine::World& world_;
     SdlWindow& window_;
     engine::Screen& screen_;
-    InputMapper input_;
+    frontend::InputMapper input_;
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
-    FramePacer pacer_;
+    frontend::FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;
     bool mouse_captured_ = false;
