@@ -1,8 +1,8 @@
 # The browser build, configured by scripts/web through emcmake: the engine,
 # game, app, renderer and UI painter of the desktop build with the platform
-# layer of app/web in place of the window, linked into quarnel.js and
-# quarnel.wasm, with the content and fonts packed into quarnel.data and the
-# page written as index.html.
+# layer of app/web in place of the window, linked into index.js and
+# index.wasm, with the content and fonts packed into index.data, and the page
+# index.html.
 
 # Debian's header-only libraries, reached through a folder holding only them:
 # all of /usr/include would bring the desktop's system headers into a build
@@ -36,15 +36,17 @@ quarnel_precompile_headers(quarnel_web_layers)
 quarnel_sources(WEB_SOURCES app/web)
 add_executable(quarnel_web ${WEB_SOURCES})
 target_link_libraries(quarnel_web PRIVATE quarnel_web_layers)
-set_target_properties(quarnel_web PROPERTIES OUTPUT_NAME index SUFFIX .html)
+set_target_properties(quarnel_web PROPERTIES OUTPUT_NAME index SUFFIX .js)
+# The page is written here rather than by emscripten, whose minifying of it
+# fails with Debian's htmlmin.
+configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-set(WEB_PAGE ${CMAKE_SOURCE_DIR}/app/web/shell.html ${CMAKE_SOURCE_DIR}/app/web/pre.js)
-set_property(TARGET quarnel_web PROPERTY LINK_DEPENDS ${WEB_PAGE} ${WEB_CONTENT})
+set_property(TARGET quarnel_web PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js ${WEB_CONTENT})
 target_link_options(quarnel_web PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -lidbfs.js
-  --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html
+  -sEXPORTED_RUNTIME_METHODS=ccall
   --pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js
   --preload-file ${CMAKE_SOURCE_DIR}/content@/content)

@@ -13,6 +13,7 @@
 #include "app/input_recorder.h"
 #include "app/play_command.h"
 #include "app/session.h"
+#include "app/web/page_queries.h"
 #include "app/web/web_loop.h"
 #include "app/web/web_page.h"
 #include "app/web/webgl_context.h"
@@ -61,6 +62,7 @@ public:
         world_.service<engine::Application>().set_link_opener(open_link);
         engine::PhoneBridge::instance(world_).set_activity_starter(share);
         loop_.record_to(recorder_);
+        answer_queries_on(world_);
         world_.scenes().load(run_.scene);
         emscripten_set_click_callback(recording_button, this, true, [](int, const EmscriptenMouseEvent*, void* game) {
             static_cast<WebGame*>(game)->download_recording();
