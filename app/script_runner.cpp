@@ -11,6 +11,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/error.h"
+#include "engine/core/math.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
@@ -259,11 +260,8 @@ struct ScriptRunner::Step {
         const engine::Transform& t = object(e.path).transform();
         const engine::Vec3 at = e.rotation ? t.euler_angles() : t.position();
         const float tolerance = e.rotation ? 1e-2f : 1e-3f;
-        // Angles compare around the circle, so 359.999 is 0.
-        auto off = [&](float a, float b) {
-            float d = std::abs(a - b);
-            return e.rotation ? std::min(d, std::abs(360 - std::fmod(d, 360.0f))) : d;
-        };
+        // Angles compare around the circle, so 359.999 is 0 and -0.1 is 359.9.
+        auto off = [&](float a, float b) { return e.rotation ? std::abs(engine::delta_angle(a, b)) : std::abs(a - b); };
         if (off(at.x, e.position.x) <= tolerance && off(at.y, e.position.y) <= tolerance &&
             off(at.z, e.position.z) <= tolerance)
             return;

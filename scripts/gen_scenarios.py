@@ -422,7 +422,10 @@ def riding():
     trip.add("expect inactive HorseHud/MountButton", "expect active HorseHud/JumpButton").walk((hx, hy, hz - 1.5))
     trip.add("expect active HorseHud/MountButton").press("HorseHud/MountButton").add(
         "expect Horse HorseController ridden() true", at("Horse/Saddle/Player", seat),
-        "expect active HorseHud/HorsePanel", "expect inactive HorseHud/JumpButton", "expect Horse Animator state() \"Stand\"",
+        "expect active HorseHud/HorsePanel", "expect inactive HorseHud/JumpButton",
+        "# the mouse turns the riding view: it looked along +z as the ride began, 150 x 0.02 = 3 degrees a unit",
+        "expect Controls GameControlManager control_mode 1", "axis \"Mouse X\" 5", "frames 1", "axis \"Mouse X\" 0",
+        "expect \"Main Camera\" PlayerCamera1 x 15", "expect Horse Animator state() \"Stand\"",
         "# its idle cycle runs from when the stables loaded", "seconds 1.2", "expect Horse Animator state() \"Shake\"",
         "# between the rider's hand and its palm",
         at("Horse/StrideHandleL", grip), "# a second of riding at full speed", "axis Vertical 1", "seconds 1",
@@ -565,7 +568,9 @@ def helicopter():
         "expect inactive Helicopter/Seat/Player", "expect Helicopter/Seat/Player Rigidbody is_kinematic true",
         "expect Helicopter/Cabin Heli bul true", "expect active CityHud/HeliControls", "expect inactive CityHud/GetInHeli",
         "expect inactive CityHud/PlayPanels/FootPanel", "expect Helicopter Rigidbody mass 10",
-        "expect active Helicopter/AboardMarker", "# the map takes the touch controls away while it is open")
+        "expect active Helicopter/AboardMarker",
+        "# the view is the helicopter camera's: 14 degrees down along the heading, the orbit view nowhere near",
+        "expect rotation \"Main Camera\" 14 0 0", "# the map takes the touch controls away while it is open")
     trip.press("CityHud/HeliControls/HeliPanel/Map").add("expect inactive CityHud/HeliControls/HeliPanel",
                                                          "expect Helicopter HelicopterController touch_control false")
     trip.press("CityHud/HeliControls/CloseMap").add("expect active CityHud/HeliControls/HeliPanel",

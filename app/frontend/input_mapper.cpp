@@ -113,6 +113,19 @@ InputEvent InputMapper::finger_event(FingerAction action, std::int64_t finger, V
     return FingerEvent{action, finger, {screen_point.x / drawable_size_.x, 1 - screen_point.y / drawable_size_.y}};
 }
 
+std::optional<Vec2> InputMapper::released_at(const InputEvent& event) const {
+    if (const auto* e = std::get_if<MouseButtonEvent>(&event); e && e->button == MouseButton::left && !e->down)
+        return to_screen(e->at);
+    if (const auto* e = std::get_if<FingerEvent>(&event); e && e->action == FingerAction::up)
+        return Vec2{e->at.x * drawable_size_.x, (1 - e->at.y) * drawable_size_.y};
+    return std::nullopt;
+}
+
+bool InputMapper::pointer_event(const InputEvent& event) {
+    return std::holds_alternative<MouseButtonEvent>(event) || std::holds_alternative<MouseMotionEvent>(event) ||
+           std::holds_alternative<WheelEvent>(event) || std::holds_alternative<FingerEvent>(event);
+}
+
 Vec2 InputMapper::to_screen(Vec2 window_point) const {
     const float sx = drawable_size_.x / window_size_.x;
     const float sy = drawable_size_.y / window_size_.y;

@@ -54,6 +54,10 @@ public:
     std::vector<InputEvent> pointer_events(engine::Vec2 screen_point, std::optional<bool> down, int button = 0) const;
     // The event a touch screen sends for a finger at a screen point.
     InputEvent finger_event(FingerAction action, std::int64_t finger, engine::Vec2 screen_point) const;
+    // Where a left click or a touch ends, in screen pixels; empty for any other event.
+    std::optional<engine::Vec2> released_at(const InputEvent& event) const;
+    // Whether the event is the mouse's or a finger's (the ads on screen take those).
+    static bool pointer_event(const InputEvent& event);
 
 private:
     void apply(const InputEvent& event);

@@ -1,9 +1,9 @@
 #include "app/render/ui_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
 
-#include "app/render/bitmap_font.h"
 #include "app/render/mat4.h"
 #include "app/render/shader_source.h"
 
@@ -15,65 +15,53 @@ const char* const vertex_shader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
+layout(location = 3) in vec2 local_point;
+layout(location = 4) in vec3 shape_size;
 uniform mat4 projection;
 out vec2 uv;
 out vec4 colour;
+out vec2 local;
+out vec3 shape;
 void main() {
     uv = texel;
     colour = tint;
+    local = local_point;
+    shape = shape_size;
     gl_Position = projection * vec4(position, 0.0, 1.0);
 }
 )";
 
+// A glyph takes its coverage from the atlas; a shape is a rounded box whose
+// edge is smoothed over one pixel by its signed distance.
 const char* const fragment_shader = R"(
 in vec2 uv;
 in vec4 colour;
+in vec2 local;
+in vec3 shape;
 uniform sampler2D atlas;
 out vec4 fragment;
 void main() {
-    fragment = vec4(colour.rgb, colour.a * texture(atlas, uv).r);
+    float coverage;
+    if (shape.z < 0.0) {
+        coverage = texture(atlas, uv).r;
+    } else {
+        vec2 q = abs(local) - shape.xy + shape.z;
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - shape.z;
+        coverage = clamp(0.5 - distance, 0.0, 1.0);
+    }
+    fragment = vec4(colour.rgb, colour.a * coverage);
 }
 )";
 
-// The atlas holds the glyphs from ' ' to '~', 16 cells a row, then the box
-// that stands for any other character, then one solid cell that filled
-// rectangles sample.
-constexpr int atlas_columns = 16;
-constexpr int atlas_rows = 7;
-constexpr int atlas_width = atlas_columns * cell_width;
-constexpr int atlas_height = atlas_rows * cell_height;
-constexpr int unknown_cell = 95;  // the font's glyph for '\x7f', its unknown box
-constexpr int solid_cell = 96;
-
-std::vector<std::uint8_t> atlas_pixels() {
-    std::vector<std::uint8_t> pixels(atlas_width * atlas_height);
-    for (int cell = 0; cell <= solid_cell; ++cell)
-        for (int y = 0; y < cell_height; ++y)
-            for (int x = 0; x < cell_width; ++x) {
-                const bool set = cell == solid_cell || glyph_pixel(static_cast<char>(' ' + cell), x, y);
-                const int px = cell % atlas_columns * cell_width + x;
-                const int py = cell / atlas_columns * cell_height + y;
-                pixels[py * atlas_width + px] = set ? 255 : 0;
-            }
-    return pixels;
-}
-
-// The texture corner of a cell, rows counted from the top of the atlas.
-engine::Vec2 cell_corner(int cell) {
-    return {static_cast<float>(cell % atlas_columns * cell_width) / atlas_width,
-            static_cast<float>(cell / atlas_columns * cell_height) / atlas_height};
-}
+constexpr float glyph_shape = -1;
 
 }  // namespace
 
-UiPainter::UiPainter() : program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
-    const std::vector<std::uint8_t> pixels = atlas_pixels();
-    glGenTextures(1, &atlas_);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_width, atlas_height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+UiPainter::UiPainter(GlyphAtlas atlas) : atlas_(std::move(atlas)), program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
@@ -81,50 +69,78 @@ UiPainter::UiPainter() : program_(shader_source(vertex_shader).c_str(), shader_s
     glGenBuffers(1, &buffer_);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
-    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+    const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glEnableVertexAttribArray(index);
+    };
+    attribute(0, 2, offsetof(Vertex, x));
+    attribute(1, 2, offsetof(Vertex, u));
+    attribute(2, 4, offsetof(Vertex, colour));
+    attribute(3, 2, offsetof(Vertex, local_x));
+    attribute(4, 3, offsetof(Vertex, half_width));
     glBindVertexArray(0);
 }
 
 UiPainter::~UiPainter() {
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &array_);
-    glDeleteTextures(1, &atlas_);
+    glDeleteTextures(1, &texture_);
 }
 
 void UiPainter::begin(int width, int height) {
     width_ = width;
     height_ = height;
     batch_.clear();
+    atlas_.start_frame();
 }
 
-void UiPainter::fill(engine::Rect rect, engine::Color colour) {
-    // The middle of the solid cell, away from its edges.
-    engine::Vec2 c = cell_corner(solid_cell);
-    const float u = c.x + 0.5f * cell_width / atlas_width;
-    const float v = c.y + 0.5f * cell_height / atlas_height;
-    quad(rect, u, v, u, v, colour);
+void UiPainter::panel(engine::Rect rect, engine::Color colour, float radius) {
+    if (rect.width <= 0 || rect.height <= 0 || colour.a <= 0) return;
+    const engine::Vec2 solid = atlas_.solid_texel();
+    quad(rect, solid.x, solid.y, solid.x, solid.y, colour, std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
 }
 
-void UiPainter::text(std::string_view line, engine::Vec2 top_left, float pixel, engine::Color colour) {
-    const float w = cell_width * pixel;
-    const float h = cell_height * pixel;
+void UiPainter::text(const TextBlock& block, engine::Color colour) {
+    for (const PlacedLine& line : block.lines)
+        glyphs(Face::text, line.text, {line.left, line.baseline}, block.pixel_size, colour);
+}
+
+engine::Rect UiPainter::icon(char32_t code, engine::Rect box, engine::Color colour) {
+    const Font& icons = atlas_.font(Face::icons);
+    // An icon's glyph spans ascent to descent at most: as tall as the box,
+    // narrowed to its width.
+    const float unit = icons.ascent(1) + icons.descent(1);
+    const float wide = icons.advance(code, 1) / unit;
+    const int size = static_cast<int>(std::floor(std::min(box.height, box.width / std::max(wide, 0.01f)) * 0.8f / unit));
+    if (size < 4) return {};
+    const AtlasGlyph& g = atlas_.glyph(Face::icons, code, size);
+    // Centred on what it covers, not on its advance.
+    const engine::Vec2 pen{std::round(box.center().x - g.box.x - g.box.width / 2),
+                           std::round(box.center().y - g.box.y - g.box.height / 2)};
+    glyphs(Face::icons, std::u32string(1, code), pen, size, colour);
+    return {pen.x + g.box.x, pen.y + g.box.y, g.box.width, g.box.height};
+}
+
+void UiPainter::glyphs(Face face, std::u32string_view line, engine::Vec2 pen, int pixel_size, engine::Color colour) {
+    const Font& font = atlas_.font(face);
+    const float size = static_cast<float>(pixel_size);
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == ' ') continue;
-        const int index = static_cast<unsigned char>(line[i]) - ' ';
-        const int cell = index >= 0 && index < unknown_cell ? index : unknown_cell;
-        const engine::Rect box{top_left.x + w * static_cast<float>(i), top_left.y - h, w, h};
-        engine::Vec2 c = cell_corner(cell);
-        // The texture's rows run down from the top, the screen's up.
-        quad(box, c.x, c.y + static_cast<float>(cell_height) / atlas_height, c.x + static_cast<float>(cell_width) / atlas_width,
-             c.y, colour);
+        const AtlasGlyph& g = atlas_.glyph(face, line[i], pixel_size);
+        if (g.box.width > 0)
+            quad({std::round(pen.x) + g.box.x, pen.y + g.box.y, g.box.width, g.box.height}, g.u0, g.v1, g.u1, g.v0,
+                 colour, glyph_shape);
+        pen.x += font.advance(line[i], size);
+        if (i + 1 < line.size()) pen.x += font.kerning(line[i], line[i + 1], size);
     }
 }
 
 void UiPainter::end() {
+    if (atlas_.take_changed()) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::side, GlyphAtlas::side, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas_.pixels().data());
+    }
     if (batch_.empty()) return;
     glViewport(0, 0, width_, height_);
     glEnable(GL_BLEND);
@@ -134,7 +150,7 @@ void UiPainter::end() {
     glUniformMatrix4fv(program_.uniform("projection"), 1, GL_FALSE, projection.m.data());
     glUniform1i(program_.uniform("atlas"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
@@ -143,9 +159,14 @@ void UiPainter::end() {
     glDisable(GL_BLEND);
 }
 
-void UiPainter::quad(engine::Rect r, float u0, float v0, float u1, float v1, engine::Color colour) {
-    const Vertex a{r.x, r.y, u0, v0, colour}, b{r.x + r.width, r.y, u1, v0, colour},
-        c{r.x + r.width, r.y + r.height, u1, v1, colour}, d{r.x, r.y + r.height, u0, v1, colour};
+void UiPainter::quad(engine::Rect r, float u0, float v0, float u1, float v1, engine::Color colour, float radius) {
+    const float hw = r.width / 2, hh = r.height / 2;
+    const auto corner = [&](float x, float y, float u, float v, float lx, float ly) {
+        return Vertex{x, y, u, v, colour, lx, ly, hw, hh, radius};
+    };
+    const Vertex a = corner(r.x, r.y, u0, v0, -hw, -hh), b = corner(r.x + r.width, r.y, u1, v0, hw, -hh),
+                 c = corner(r.x + r.width, r.y + r.height, u1, v1, hw, hh),
+                 d = corner(r.x, r.y + r.height, u0, v1, -hw, hh);
     batch_.insert(batch_.end(), {a, b, c, a, c, d});
 }
 

@@ -1,6 +1,8 @@
 // `quarnel play` end to end, through the built program and the bundled content.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/base64.h"
 #include "app/content_identity.h"
 #include "app/tests/app_fixtures.h"
@@ -104,6 +106,31 @@ TEST_F(PlayTest, EveryScenarioGivesTheSameTranscriptTwice) {
         EXPECT_TRUE(holds(transcripts[0], "world hash ")) << transcripts[0];
     }
     EXPECT_GT(scenarios, 0);
+}
+
+// A few scenarios are pinned to the world hash they end on, so that a change
+// meant to keep the game as it was (a refactoring of the engine) shows when it
+// did not.
+TEST_F(PlayTest, PinnedScenariosEndOnTheirWorldHash) {
+    std::ifstream list(std::filesystem::path(QUARNEL_TEST_SCENARIOS) / "world_hashes.txt");
+    int pinned = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        ++pinned;
+        const std::size_t space = line.find(' ');
+        ASSERT_NE(space, std::string::npos) << "a line of world_hashes.txt without its hash: " << line;
+        const std::string name = line.substr(0, space), hash = line.substr(space + 1);
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(data_dir);
+        ProgramRun run = play_scenario(std::filesystem::path(QUARNEL_TEST_SCENARIOS) / name);
+        EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+        EXPECT_TRUE(holds(run.out, "\nworld hash " + hash + "\n"))
+            << name << " no longer ends on world hash " << hash << " but on "
+            << run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1)
+            << "If the content or the game changed on purpose, run scripts/pin_world_hashes and commit "
+               "app/tests/scenarios/world_hashes.txt.";
+    }
+    EXPECT_GT(pinned, 0);
 }
 
 TEST_F(PlayTest, ScriptErrorsStopTheRunBeforeItStarts) {

@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "app/tests/app_fixtures.h"
 #include "app/world_state.h"
 #include "engine/core/scene_manager.h"
 #include "engine/packages/vehicles/drivable_vehicle.h"
@@ -20,11 +21,9 @@ using engine::Vec2;
 
 namespace {
 
-const std::filesystem::path recorded_content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
-
 // A front end's session: input fed between steps, each step recorded.
 struct RecordedSession {
-    engine::World world{{recorded_content, {}, 7}};
+    engine::World world{{steering_content, {}, 7}};
     std::ostringstream recording;
     InputRecorder recorder;
 
@@ -49,7 +48,7 @@ struct RecordedSession {
 // frame, the commands.
 std::uint64_t replayed_hash(const script::Script& script) {
     const RunSettings run = run_settings({}, {}, {}, script.header);
-    engine::World world({recorded_content, {}, run.seed});
+    engine::World world({steering_content, {}, run.seed});
     apply_screen(world, script.header);
     world.scenes().load(run.scene);
     std::ostringstream transcript;

@@ -211,7 +211,7 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
 
     ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(std::get<RunFrames>(script.commands[0].action).seconds, 0.05);
-    EXPECT_EQ(std::get<Screen>(script.commands[1].action).width, 800) << "past the header, a resize";
+    EXPECT_EQ(std::get<quarnel::script::Screen>(script.commands[1].action).width, 800) << "past the header, a resize";
     EXPECT_EQ(std::get<Pointer>(script.commands[2].action).button, 2);
 
     const Expected expected[] = {

@@ -84,6 +84,28 @@ TEST_F(ScriptRunnerTest, CommandsReachObjectsByPathAndReferencesByPath) {
     EXPECT_FLOAT_EQ(light.transform().position().y, 2.0f);
 }
 
+// Angles compare around the circle, whichever way round they are written.
+TEST_F(ScriptRunnerTest, ExpectedRotationsCompareAroundTheCircle) {
+    light.transform().set_local_euler_angles({359.9f, 359.9f, 0.05f});
+    struct Case {
+        const char* line;
+        bool holds;
+    } cases[] = {
+        {"expect rotation Porch/Light 359.9 359.9 0.05", true},
+        {"expect rotation Porch/Light -0.1 -0.1 0.05", true},
+        {"expect rotation Porch/Light -360.1 719.9 360.05", true},
+        {"expect rotation Porch/Light 0.1 -0.1 0.05", false},    // 0.2 apart
+        {"expect rotation Porch/Light -0.1 -0.1 -0.05", false},  // 0.1 apart
+        {"expect rotation Porch/Light 179.9 359.9 0.05", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const int failures = runner.failures();
+        run(c.line);
+        EXPECT_EQ(runner.failures() == failures, c.holds) << transcript.str();
+    }
+}
+
 TEST_F(ScriptRunnerTest, AGuardedCommandRunsOnlyWhenItsObjectIsAsSaid) {
     run("if active Porch call Porch LampSwitch toggle\n"
         "if active Shed call Porch LampSwitch toggle\n"

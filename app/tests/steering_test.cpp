@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/steering.h"
+#include "app/tests/app_fixtures.h"
 #include "app/tests/run_quarnel.h"
 #include "engine/core/scene_manager.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
@@ -18,8 +19,6 @@ using namespace quarnel;
 using engine::Vec3;
 
 namespace {
-
-const std::filesystem::path steering_content = std::filesystem::path(QUARNEL_TEST_DATA) / "steering";
 
 // Takes its object away once it has walked past z, as a door into another
 // scene does.
@@ -142,8 +141,7 @@ TEST(SteeringPlay, TheSameScriptGivesTheSameTranscriptTwice) {
     std::string transcripts[2];
     for (std::string& transcript : transcripts) {
         const ProgramRun run = run_quarnel({"play", "--content", steering_content.string(), "--scene", "Steering",
-                                            "--data-dir", (folder.path() / "data").string(), "--script",
-                                            script.string()});
+                                            "--data-dir", (folder.path() / "data").string(), "--script", script.string()});
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         transcript = run.out;
     }

@@ -38,13 +38,13 @@ ScriptHost window_host(WindowLoop& loop) {
             [&loop](const script::Pointer& p) {
                 std::optional<bool> down;
                 if (p.action != script::PointerAction::move) down = p.action == script::PointerAction::down;
-                for (const frontend::InputEvent& e : loop.input().pointer_events(p.position, down, p.button)) loop.input().handle(e);
+                for (const frontend::InputEvent& e : loop.input().pointer_events(p.position, down, p.button)) loop.handle(e);
             },
             [&loop](const script::Touch& t) {
                 const frontend::FingerAction action = t.action == script::TouchAction::down ? frontend::FingerAction::down
                                                    : t.action == script::TouchAction::up ? frontend::FingerAction::up
                                                                                          : frontend::FingerAction::move;
-                loop.input().handle(loop.input().finger_event(action, t.finger, t.position));
+                loop.handle(loop.input().finger_event(action, t.finger, t.position));
             }};
 }
 
@@ -86,7 +86,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     } catch (const std::runtime_error& e) {
         throw WindowUnavailable(e.what());
     }
-    WindowLoop loop(world, *window, run.frame_seconds);
+    WindowLoop loop(world, *window, run.frame_seconds, o.script.empty() || o.player_ads);
     if (recorder) loop.record_to(*recorder);
     out << "window " << run.scene << ", " << world.service<engine::Screen>().width() << " x "
         << world.service<engine::Screen>().height() << '\n';
@@ -127,6 +127,8 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "record the session as an input-only script that `quarnel play --script` replays");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_flag("--player-ads", options->player_ads,
+                  "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
     sub->add_flag("--read-only", options->read_only,
                   "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag] {

@@ -25,6 +25,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool read_only = false;  // beside a game that holds the data folder, writing nothing
+    // With a script, full-screen ads end as the scene's ad settings say, as
+    // headless; this makes them wait for the script's clicks, as for a player's.
+    bool player_ads = false;
 };
 
 // There is no display, or SDL could not open a window or its OpenGL context on it.

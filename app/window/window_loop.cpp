@@ -12,19 +12,22 @@ engine::Resolution whole(engine::Vec2 size) { return {static_cast<int>(size.x), 
 
 }  // namespace
 
-WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds)
+WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seconds, bool player_at_screen)
     : world_(world),
       window_(window),
       screen_(world.service<engine::Screen>()),
       input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
+      ads_(world, player_at_screen),
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
     screen_.set_capture_source([this] {
         world_.log().info(render::describe(world_renderer_.last_frame()));
+        world_.log().info(render::describe(ui_renderer_.drawn(), shown_size_.width, shown_size_.height));
         return target_.read();
     });
     // A player is at the window: links the game opens go to the desktop's opener.
     world_.service<engine::Application>().set_launch_links(true);
+    mixer_ = sound::SoundMixer::open_speakers(no_sound_reason_);
     follow_window();
 }
 
@@ -36,6 +39,7 @@ void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), sec
 
 void WindowLoop::run(int steps, double seconds) {
     if (loaded_) take_events();
+    if (!loaded_ && !mixer_) world_.log().warning("sound: " + no_sound_reason_ + "; the game plays silent");
     loaded_ = true;
     follow_window();
     for (int i = 0; i < steps; ++i) {
@@ -44,8 +48,14 @@ void WindowLoop::run(int steps, double seconds) {
         if (recorder_) recorder_->before_step(world_);
         world_.step(static_cast<float>(seconds));
         if (recorder_) recorder_->after_step(world_, seconds);
+        if (mixer_ && world_.input().key_down("m")) {
+            mixer_->set_muted(!mixer_->muted());
+            world_.log().info(mixer_->muted() ? "sound: muted (M unmutes)" : "sound: on");
+        }
     }
     follow_game();
+    ads_.update(world_, static_cast<float>(seconds * steps));
+    play_sound(seconds * steps);
     draw();
     window_.swap();
     pacer_.end_frame();
@@ -62,8 +72,16 @@ void WindowLoop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closed_ = true;
-        if (const auto mapped = to_input_event(event)) input_.handle(*mapped);
+        if (const auto mapped = to_input_event(event)) handle(*mapped);
     }
+}
+
+void WindowLoop::handle(const frontend::InputEvent& event) {
+    if (!ads_.covers_screen(world_) || !frontend::InputMapper::pointer_event(event)) {
+        input_.handle(event);
+        return;
+    }
+    if (const auto point = input_.released_at(event)) ads_.click(world_, *point, shown_size_.width, shown_size_.height);
 }
 
 void WindowLoop::follow_window() {
@@ -89,11 +107,18 @@ void WindowLoop::follow_game() {
     shown_full_screen_ = screen_.full_screen();
 }
 
+void WindowLoop::play_sound(double seconds) {
+    if (!mixer_) return;
+    mixer_->update(world_, static_cast<float>(seconds));
+}
+
 void WindowLoop::draw() {
     const engine::Resolution size = whole(window_.drawable_size());
     target_.bind(size.width, size.height);
     world_renderer_.draw(world_, size.width, size.height);
     ui_renderer_.draw(world_, size.width, size.height);
+    ads_.draw(world_, ui_renderer_, size.width, size.height);
+    ui_renderer_.finish();
     target_.show();
 }
 

@@ -4,16 +4,19 @@
 // engine's screen both ways, the world and the UI drawn, shown and paced.
 //
 // The first frame loads the scene with no input, as a headless play's does;
-// the window's events wait in its queue for the second.
+// the window's events wait in its queue for the second. Sound plays where an
+// output device opens; M mutes and unmutes it.
 #pragma once
 
 #include "app/frontend/input_mapper.h"
 #include "app/input_recorder.h"
 #include "app/frontend/frame_pacer.h"
+#include "app/render/ad_overlay.h"
 #include "app/render/frame_target.h"
 #include "app/window/sdl_window.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
+#include "app/sound/sound_mixer.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 
@@ -21,7 +24,8 @@ namespace quarnel::window {
 
 class WindowLoop {
 public:
-    WindowLoop(engine::World& world, SdlWindow& window, double step_seconds);
+    // With `player_at_screen`, full-screen ads wait for the player (ad_overlay.h).
+    WindowLoop(engine::World& world, SdlWindow& window, double step_seconds, bool player_at_screen);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -33,6 +37,9 @@ public:
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
     frontend::InputMapper& input() { return input_; }
+    // An event of the window's, or a script's pointer or finger: a full-screen
+    // ad takes pointers and fingers, the input mapper everything else.
+    void handle(const frontend::InputEvent& event);
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
@@ -43,6 +50,7 @@ private:
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
     void draw();
+    void play_sound(double seconds);
 
     engine::World& world_;
     SdlWindow& window_;
@@ -51,6 +59,9 @@ private:
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
+    render::AdOverlay ads_;
+    std::unique_ptr<sound::SoundMixer> mixer_;
+    std::string no_sound_reason_;
     frontend::FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;

@@ -35,6 +35,12 @@ void Transform::set_rotation(Quat q) {
     assign(local_rotation_, (par ? par->rotation().inverse() * q : q).normalized());
 }
 
+void Transform::listen_to_moves(bool listen) {
+    move_listeners_ += listen ? 1 : -1;
+    World& world = owner_.world();
+    if (listen && move_listeners_ == 1 && moved_epoch_ == world.move_epoch_) world.note_moved(owner_);
+}
+
 void Transform::touched() {
     World& world = owner_.world();
     if (moved_epoch_ != world.move_epoch_ || !pose_stale_) mark_moved(world, world.move_epoch_);

@@ -58,8 +58,9 @@ public:
 
     // While someone listens (the physics service, for an object whose
     // colliders take part), a move of this object or of an ancestor hands it
-    // to World::take_moved_objects.
-    void listen_to_moves(bool listen) { move_listeners_ += listen ? 1 : -1; }
+    // to World::take_moved_objects; so does a move since the last take that
+    // came before the first listener.
+    void listen_to_moves(bool listen);
 
 private:
     friend class World;

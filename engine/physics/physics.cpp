@@ -102,6 +102,7 @@ struct Physics::State {
     // The movers by the low x of their bounds (sweep and prune), and the widest
     // of them along x: a ray tests only the movers whose x span it crosses.
     std::vector<std::uint32_t> sorted_movers;
+    std::vector<Bounds> sorted_bounds;  // theirs, in the same order, read one after another
     float widest_mover = 0;
     bool movers_sorted = false;
     std::vector<Push> pushes;
@@ -472,7 +473,11 @@ void Physics::sort_movers() {
         return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
     });
     s.widest_mover = 0;
-    for (std::uint32_t m : movers) s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+    s.sorted_bounds.clear();
+    for (std::uint32_t m : movers) {
+        s.widest_mover = std::max(s.widest_mover, s.entries[m].bounds.size().x);
+        s.sorted_bounds.push_back(s.entries[m].bounds);
+    }
     s.movers_sorted = true;
 }
 
@@ -530,10 +535,11 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
     const float reach = all || hits.empty() ? max_distance : hits.front().distance;
     const float end_x = ray.direction.x == 0 ? ray.origin.x : ray.origin.x + ray.direction.x * reach;
     const float lo_x = std::min(ray.origin.x, end_x), hi_x = std::max(ray.origin.x, end_x);
-    const std::vector<std::uint32_t>& movers = s.sorted_movers;
-    auto first = std::lower_bound(movers.begin(), movers.end(), lo_x - s.widest_mover,
-                                  [&](std::uint32_t m, float x) { return s.entries[m].bounds.min.x < x; });
-    for (auto it = first; it != movers.end() && s.entries[*it].bounds.min.x <= hi_x; ++it) test(*it);
+    const std::vector<Bounds>& bounds = s.sorted_bounds;
+    auto first = std::lower_bound(bounds.begin(), bounds.end(), lo_x - s.widest_mover,
+                                  [](const Bounds& b, float x) { return b.min.x < x; });
+    for (auto it = first; it != bounds.end() && it->min.x <= hi_x; ++it)
+        if (ray_enters_bounds(ray, *it, reach) >= 0) test(s.sorted_movers[static_cast<std::size_t>(it - bounds.begin())]);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
 }
 

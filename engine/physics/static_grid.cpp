@@ -95,6 +95,7 @@ void StaticGrid::insert(std::uint32_t index, const Bounds& bounds) {
     Slot& s = slot(index);
     if (s.present) erase(index);
     s.present = true;
+    s.bounds = bounds;
     ++count_;
     s.oversize = !range_of(bounds, s.range);
     if (s.oversize) {
@@ -141,6 +142,7 @@ void StaticGrid::update(std::uint32_t index, const Bounds& bounds) {
     if (index < slots_.size() && slots_[index].present && !slots_[index].oversize) {
         CellRange r;
         if (range_of(bounds, r) && r == slots_[index].range) {
+            slots_[index].bounds = bounds;
             extent_.add(bounds);
             return;
         }

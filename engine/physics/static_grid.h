@@ -31,9 +31,10 @@ public:
     // Every slot whose cells touch `bounds`, each once; visit(slot).
     template <class Visit>
     void query(const Bounds& bounds, Visit&& visit);
-    // The slots of the cells along the ray, near to far, each once:
-    // visit(slot); `more(distance)` is asked before each cell with the
-    // distance where the ray enters it, and ends the walk on false.
+    // The slots of the cells along the ray whose bounds it enters within
+    // max_distance, near to far, each once: visit(slot); `more(distance)` is
+    // asked before each cell with the distance where the ray enters it, and
+    // ends the walk on false.
     template <class Visit, class More>
     void walk_ray(const Ray& ray, float max_distance, Visit&& visit, More&& more);
 
@@ -44,6 +45,7 @@ private:
         friend bool operator==(const CellRange&, const CellRange&) = default;
     };
     struct Slot {
+        Bounds bounds;  // beside the visit mark, so a ray passes a slot reading one record
         CellRange range;
         bool present = false;
         bool oversize = false;
@@ -70,6 +72,7 @@ private:
     Slot& slot(std::uint32_t index);
     bool first_visit(std::uint32_t index);
     void visit_cell(int x, int y, int z, auto& visit);
+    void visit_cell_along(int x, int y, int z, const Ray& ray, float max_distance, auto& visit);
     // The slots of a cell, or null for an empty one.
     const std::vector<std::uint32_t>* cell(int x, int y, int z) const;
     std::vector<std::uint32_t>& cell_to_fill(int x, int y, int z);
@@ -129,6 +132,13 @@ void StaticGrid::visit_cell(int x, int y, int z, auto& visit) {
         if (first_visit(index)) visit(index);
 }
 
+void StaticGrid::visit_cell_along(int x, int y, int z, const Ray& ray, float max_distance, auto& visit) {
+    const std::vector<std::uint32_t>* slots = cell(x, y, z);
+    if (!slots) return;
+    for (std::uint32_t index : *slots)
+        if (first_visit(index) && ray_enters_bounds(ray, slots_[index].bounds, max_distance) >= 0) visit(index);
+}
+
 template <class Visit>
 void StaticGrid::query(const Bounds& bounds, Visit&& visit) {
     ++stamp_;
@@ -150,7 +160,7 @@ template <class Visit, class More>
 void StaticGrid::walk_ray(const Ray& ray, float max_distance, Visit&& visit, More&& more) {
     ++stamp_;
     for (std::uint32_t index : oversize_)
-        if (first_visit(index)) visit(index);
+        if (first_visit(index) && ray_enters_bounds(ray, slots_[index].bounds, max_distance) >= 0) visit(index);
     float start = 0, end = 0;
     if (!ray_span(ray, extent_, max_distance, start, end)) return;
     Vec3 p = ray.at(start);
@@ -180,7 +190,7 @@ void StaticGrid::walk_ray(const Ray& ray, float max_distance, Visit&& visit, Mor
     const int limit = static_cast<int>(cells_along) * 3 + 6;
     for (int n = 0; n < limit && at <= end; ++n) {
         if (!more(at)) return;
-        visit_cell(cell[0], cell[1], cell[2], visit);
+        visit_cell_along(cell[0], cell[1], cell[2], ray, max_distance, visit);
         int axis = next[0] <= next[1] && next[0] <= next[2] ? 0 : (next[1] <= next[2] ? 1 : 2);
         at = next[axis];
         cell[axis] += step[axis];

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/field_codecs.h"
+#include "engine/sdk/primary_ads.h"
 
 namespace engine {
 
@@ -52,6 +55,30 @@ struct EnumNames<AdNetwork> {
         {AdNetwork::secondary, "secondary"},
     }};
 };
+
+// What a front-end with a player at the screen shows of the ads. Once told
+// that a player is there, a full-screen ad that starts stays on screen,
+// whatever the viewer setting says, until end_ad_on_screen gives what the
+// player did (watches: to its end; skips; closes_early); headless play keeps
+// the setting's scripted outcomes.
+struct AdOnScreen {
+    enum class Kind { interstitial, reward_video };
+    Kind kind = Kind::interstitial;
+    bool secondary = false;  // the secondary network's video placement
+    std::string label;       // "reward video (unit X)", "secondary placement 'video'"
+};
+struct BannerOnScreen {
+    std::string unit;
+    AdSize size;
+    AdPosition position = AdPosition::top;
+};
+void set_player_at_screen(World& world, bool present);
+// The full-screen ad waiting for the player, if any.
+std::optional<AdOnScreen> ad_on_screen(World& world);
+// Ends it as the player did; a log line and nothing else when none waits.
+void end_ad_on_screen(World& world, AdViewer what_the_player_did);
+// The banners loaded and not hidden.
+std::vector<BannerOnScreen> banners_on_screen(World& world);
 
 // Applies from the next frame end on; a secondary placement that had no fill
 // tries again.

@@ -85,6 +85,11 @@ void PrimaryAdNetwork::show(const std::shared_ptr<PrimaryAd>& ad) {
     ad->countdown = config_.watch_frames;
     ad->viewer = config_.viewer;
     ad->opened.raise(dispatcher_, "ads: " + ad->label() + " opened");
+    if (player_decides_ && ad->kind != PrimaryAdKind::banner) {
+        if (waiting_) end_for_player(AdViewer::closes_early);  // one full-screen ad at a time
+        waiting_ = ad;
+        return;
+    }
     busy_.push_back(ad);
 }
 
@@ -92,6 +97,7 @@ void PrimaryAdNetwork::destroy(const std::shared_ptr<PrimaryAd>& ad) {
     if (ad->state == PrimaryAd::State::destroyed) return;
     ad->state = PrimaryAd::State::destroyed;
     std::erase(busy_, ad);
+    if (waiting_ == ad) waiting_.reset();
     world_.log().info("ads: " + ad->label() + " destroyed");
 }
 
@@ -118,6 +124,23 @@ void PrimaryAdNetwork::set_visible(PrimaryAd& banner, bool visible) {
 void PrimaryAdNetwork::show_banner(PrimaryAd& banner) {
     world_.log().info("ads: banner shown (unit " + banner.unit + ", " + std::to_string(banner.size.width) + "x" +
                       std::to_string(banner.size.height) + " at " + ad_position_name(banner.position) + ")");
+}
+
+bool PrimaryAdNetwork::end_for_player(AdViewer what_the_player_did) {
+    if (!waiting_) return false;
+    const std::shared_ptr<PrimaryAd> ad = std::exchange(waiting_, nullptr);
+    if (ad->state != PrimaryAd::State::showing) return true;  // destroyed meanwhile
+    ad->viewer = what_the_player_did;
+    finish_showing(*ad);
+    return true;
+}
+
+std::vector<BannerOnScreen> PrimaryAdNetwork::banners_shown() const {
+    std::vector<BannerOnScreen> shown;
+    for (const auto& weak : banners_)
+        if (const auto banner = weak.lock(); banner && banner->state == PrimaryAd::State::loaded && banner->visible)
+            shown.push_back({banner->unit, banner->size, banner->position});
+    return shown;
 }
 
 void PrimaryAdNetwork::after_gui() {
@@ -147,6 +170,10 @@ void PrimaryAdNetwork::finish_loading(PrimaryAd& ad) {
     }
     ad.state = PrimaryAd::State::loaded;
     world_.log().info("ads: " + ad.label() + " loaded");
+    if (ad.kind == PrimaryAdKind::banner) {
+        std::erase_if(banners_, [](const std::weak_ptr<PrimaryAd>& b) { return b.expired(); });
+        banners_.push_back(ad.shared_from_this());
+    }
     if (ad.kind == PrimaryAdKind::banner && ad.visible) show_banner(ad);
     ad.loaded.raise(dispatcher_, "ads: " + ad.label() + " loaded");
 }

@@ -18,7 +18,7 @@ enum class PrimaryAdKind { interstitial, reward_video, banner };
 
 class PrimaryAdNetwork;
 
-struct PrimaryAd {
+struct PrimaryAd : std::enable_shared_from_this<PrimaryAd> {
     enum class State { idle, loading, loaded, no_fill, showing, destroyed };
 
     PrimaryAdNetwork* network = nullptr;  // a service of the world, which outlives its ads' users
@@ -59,6 +59,12 @@ public:
 
     void after_gui() override;
 
+    // See set_player_at_screen (ad_simulation.h).
+    void set_player_decides(bool decides) { player_decides_ = decides; }
+    const PrimaryAd* waiting_for_player() const { return waiting_.get(); }
+    bool end_for_player(AdViewer what_the_player_did);
+    std::vector<BannerOnScreen> banners_shown() const;
+
 private:
     void finish_loading(PrimaryAd& ad);
     void finish_showing(PrimaryAd& ad);
@@ -68,6 +74,9 @@ private:
     SdkDispatcher& dispatcher_;
     AdNetworkConfig config_;
     std::vector<std::shared_ptr<PrimaryAd>> busy_;  // loading or showing
+    std::vector<std::weak_ptr<PrimaryAd>> banners_;
+    std::shared_ptr<PrimaryAd> waiting_;           // showing until the player ends it
+    bool player_decides_ = false;
     RewardVideo reward_video_;
 };
 

@@ -113,9 +113,11 @@ void SecondaryAds::show(std::string_view placement) {
         world_.log().warning("ads: secondary " + placement_label(placement) + " show ignored: " + problem);
         return;
     }
+    if (player_decides_) end_for_player(AdViewer::closes_early);  // one full-screen ad at a time
     p->state = State::showing;
     p->countdown = config_.watch_frames;
     p->viewer = config_.viewer;
+    p->player_decides = player_decides_;
     std::string name = p->name;
     notify("ads: secondary " + placement_label(name) + " started", [name](SecondaryAdListener& l) { l.start(name); });
 }
@@ -147,9 +149,27 @@ void SecondaryAds::set_config(const AdNetworkConfig& config) {
         if (p.state == State::no_fill) start_loading(p);
 }
 
+const std::string* SecondaryAds::waiting_for_player() const {
+    for (const Placement& p : placements_)
+        if (p.state == State::showing && p.player_decides) return &p.name;
+    return nullptr;
+}
+
+bool SecondaryAds::end_for_player(AdViewer what_the_player_did) {
+    for (Placement& p : placements_)
+        if (p.state == State::showing && p.player_decides) {
+            p.viewer = what_the_player_did;
+            p.player_decides = false;
+            finish_showing(p);
+            return true;
+        }
+    return false;
+}
+
 void SecondaryAds::after_gui() {
     for (Placement& p : placements_) {
         if (p.state != State::loading && p.state != State::showing) continue;
+        if (p.state == State::showing && p.player_decides) continue;
         if (p.countdown > 0) {
             --p.countdown;
             continue;

@@ -69,6 +69,12 @@ public:
 
     void after_gui() override;
 
+    // See set_player_at_screen (ad_simulation.h).
+    void set_player_decides(bool decides) { player_decides_ = decides; }
+    // The placement showing until the player ends it, if any.
+    const std::string* waiting_for_player() const;
+    bool end_for_player(AdViewer what_the_player_did);
+
 private:
     enum class State { idle, loading, ready, no_fill, showing };
     struct Placement {
@@ -76,6 +82,7 @@ private:
         State state = State::idle;
         int countdown = 0;
         AdViewer viewer = AdViewer::watches;
+        bool player_decides = false;  // of the showing now
     };
     struct Listener {
         SecondaryAdListener* listener;
@@ -98,6 +105,7 @@ private:
     std::string game_id_;
     bool test_mode_ = false;
     bool initialized_ = false;
+    bool player_decides_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/sdk/ad_network_settings.h"
+#include "engine/sdk/ad_simulation.h"
 #include "engine/sdk/primary_ads.h"
 #include "engine/sdk/secondary_ads.h"
 
@@ -126,6 +127,65 @@ TEST(SdkAds, WhatTheViewerDoesDecidesRewardAndResult) {
         EXPECT_EQ(other, c.secondary);
         EXPECT_TRUE(world.log().contains(std::string("ads: reward video shown (unit R): ") + c.transcript));
     }
+}
+
+TEST(SdkAds, WithAPlayerAtTheScreenTheAdStaysUntilTheyEndItAndTheirChoiceDecides) {
+    struct Case {
+        AdViewer did;
+        std::vector<std::string> primary, secondary;
+    };
+    const Case cases[] = {
+        {AdViewer::watches, {"rewarded", "closed"}, {"finish rewardedVideo finished"}},
+        {AdViewer::skips, {"closed"}, {"finish rewardedVideo skipped"}},
+        {AdViewer::closes_early, {"closed"}, {"finish rewardedVideo skipped"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ad_viewer_name(c.did));
+        std::vector<std::string> seen;
+        World world;
+        // The scripted viewer would watch at once: the player's choice overrides it.
+        configure_ads(world, AdNetwork::both, config(AdViewer::watches));
+        set_player_at_screen(world, true);
+        auto& client = world.create_object("Client").add_component<AdClient>(&seen);
+        RewardVideo& video = RewardVideo::instance(world);
+        SecondaryAds& secondary = SecondaryAds::instance(world);
+        secondary.add_listener(client);
+        secondary.initialize("1234", true);
+        video.load(AdRequest{}, "R");
+        world.run_frames(3, 0.02f);
+        client.listen_to(video);
+        seen.clear();
+        const auto events = [&] {
+            std::vector<std::string> out;
+            for (const std::string& s : seen)
+                if (std::string e = s.substr(s.find(' ') + 1); e != "opened" && !e.starts_with("start")) out.push_back(e);
+            seen.clear();
+            return out;
+        };
+        EXPECT_FALSE(ad_on_screen(world));
+
+        video.show();
+        world.run_frames(30, 0.02f);
+        ASSERT_TRUE(ad_on_screen(world));
+        EXPECT_EQ(ad_on_screen(world)->kind, AdOnScreen::Kind::reward_video);
+        EXPECT_FALSE(ad_on_screen(world)->secondary);
+        EXPECT_EQ(events(), std::vector<std::string>{});
+        end_ad_on_screen(world, c.did);
+        world.run_frames(1, 0.02f);
+        EXPECT_EQ(events(), c.primary);
+        EXPECT_FALSE(ad_on_screen(world));
+
+        secondary.show("rewardedVideo");
+        world.run_frames(30, 0.02f);
+        ASSERT_TRUE(ad_on_screen(world));
+        EXPECT_TRUE(ad_on_screen(world)->secondary);
+        end_ad_on_screen(world, c.did);
+        world.run_frames(1, 0.02f);
+        EXPECT_EQ(events(), c.secondary);
+    }
+    World idle;
+    end_ad_on_screen(idle, AdViewer::watches);
+    EXPECT_TRUE(idle.log().contains("ads: no ad is on screen to end"));
 }
 
 TEST(SdkAds, NoFillLeavesNothingToShowUntilTheSettingsChange) {

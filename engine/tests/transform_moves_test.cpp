@@ -69,6 +69,9 @@ TEST(TransformMoves, ATakenMoveIsReportedAgainWhenItMovesAgain) {
     m.child.transform().listen_to_moves(false);
     m.parent.transform().set_position({0, 0, 2});
     EXPECT_EQ(m.reported(), 0u);
+    m.other.transform().set_position({0, 0, 3});  // a collider added after its object moved
+    m.other.transform().listen_to_moves(true);
+    EXPECT_EQ(m.reported(), 1u);
 }
 
 // World poses are kept between reads: each change of an ancestor, read after

@@ -9,7 +9,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    std::string sprite;      // a sprite resource by name; empty draws a plain rectangle
+    std::string sprite;      // a shape or an icon (see sprites.h); empty: a rounded panel
     float fill_amount = 1;   // the drawn share, 0..1
 };
 

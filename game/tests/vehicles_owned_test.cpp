@@ -28,7 +28,8 @@ TEST(OwnedVehicle, TheVehicleCanBeDrivenOnlyOnceItsFlagSaysItIsBought) {
         s.save.*c.flag = 1;
         s.frame();
         EXPECT_TRUE(vehicle.enabled()) << "ind" << c.ind;
-        EXPECT_EQ(DrivableVehicle::all(s.world), std::vector<DrivableVehicle*>{&vehicle});
+        ASSERT_EQ(DrivableVehicle::all(s.world).size(), 1u);
+        EXPECT_EQ(DrivableVehicle::all(s.world).front().try_get(), &vehicle);
     }
     World world;
     auto errors = SceneFile::parse(R"({"objects": [{"name": "Bike", "components": [{"class": "OwnedVehicle", "ind": 4}]}]})",

@@ -1,6 +1,6 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import MESSAGE, box, hud_canvas, model, place, ui, v
+from content.kit import MESSAGE, box, hud_canvas, icon, model, place, ui, v
 from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
@@ -48,7 +48,12 @@ def orbit_camera():
     return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
-COUNTER_BELOW = place((0, 1), (0, 1), (10, -130), (190, -100))  # under the three counters, top left
+COUNTER_BELOW = place((0, 1), (0, 1), (10, -136), (190, -108))  # under the three counters, top left
+
+
+def counter_text(oid):
+    """A counter's number beside its icon; Save writes it."""
+    return {"class": "Text", "id": oid, "font_size": 22, "alignment": "middle_left"}
 
 
 def progress_hud():
@@ -60,11 +65,16 @@ def progress_hud():
              "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
             {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
         hud_canvas("Hud", [
-            ui("Money", at=place((0, 1), (0, 1), (10, -40), (190, -10)), comps=[{"class": "Text", "id": "moneyText"},
+            ui("CounterPanel", at=place((0, 1), (0, 1), (6, -104), (196, -6)),
+               comps=[{"class": "Image", "color": [0, 0, 0, 0.35], "raycast_target": False}]),
+            icon("money", (0.45, 0.85, 0.4), at=place((0, 1), (0, 1), (12, -38), (40, -10))),
+            icon("gems", (0.45, 0.85, 1), at=place((0, 1), (0, 1), (12, -68), (40, -40))),
+            icon("flag", (1, 0.8, 0.3), at=place((0, 1), (0, 1), (12, -98), (40, -70))),
+            ui("Money", at=place((0, 1), (0, 1), (48, -40), (190, -10)), comps=[counter_text("moneyText"),
                                {"class": "Animator", "controller": "counter_highlight"}]),
-            ui("Gems", at=place((0, 1), (0, 1), (10, -70), (190, -40)), comps=[{"class": "Text", "id": "gemText"},
+            ui("Gems", at=place((0, 1), (0, 1), (48, -70), (190, -40)), comps=[counter_text("gemText"),
                               {"class": "Animator", "controller": "counter_highlight"}]),
-            ui("Missions", at=place((0, 1), (0, 1), (10, -100), (190, -70)), comps=[{"class": "Text", "id": "missionText"}]),
+            ui("Missions", at=place((0, 1), (0, 1), (48, -100), (190, -70)), comps=[counter_text("missionText")]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
             ui("NoReward", "noReward", text="No video right now, try again later", active=False, at=MESSAGE),
             ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),

@@ -3,7 +3,7 @@
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
-from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, column, hud_canvas, model, painted,
+from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, centred, column, hud_canvas, model, painted,
                          place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.missions import MISSIONS, mission_objects
@@ -58,8 +58,8 @@ CENTRE = (0.5, 0.5)
 
 def screen(name, oid, title, buttons):
     """A screen over the whole play view: dimmed, a title, its buttons."""
-    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "color": [0, 0, 0, 0.6]}],
-              children=[ui("Title", text=title, at=place(CENTRE, CENTRE, (-80, 200), (80, 240)))] + buttons)
+    return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "sprite": "square", "color": [0, 0, 0, 0.7]}],
+              children=[ui("Title", comps=[centred(title, 40)], at=place(CENTRE, CENTRE, (-240, 190), (240, 250)))] + buttons)
 
 
 def city():
@@ -94,7 +94,8 @@ def city():
     # pickups lying in the street
     for k, pos in enumerate(CASH_PICKUPS):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
-            box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"}]})
+            box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"},
+            {"class": "AudioSource", "clip": "coin", "play_on_wake": False}, {"class": "AudioON"}]})
     objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
         box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
     # doors
@@ -146,7 +147,7 @@ def city():
                  + call_button["components"][1:]),
             ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                 {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-               at=JUMP_BUTTON, children=[ui("Label", text="Jump", at=FILL)])]),
+               at=JUMP_BUTTON, children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL), centred("Jump")]}])]),
         *thumb_controls(),
         entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])

@@ -1,7 +1,7 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, hud_canvas, hud_slot, model,
+from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, centred, hud_canvas, hud_slot, model,
                          painted, thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
@@ -73,7 +73,7 @@ def horse_area():
     hud = [ui("JumpButton", "jumpButton", at=JUMP_BUTTON,
               comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
                      {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-              children=[ui("Label", text="Jump", at=FILL)]),
+              children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL), centred("Jump")]}]),
            button("MountButton", ride("mount"), "Ride", "mountButton", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
            ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
                button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),

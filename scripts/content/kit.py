@@ -77,14 +77,29 @@ def ui(name, oid=None, text=None, active=True, comps=None, children=None, at=Non
     return o
 
 
+BUTTON_COLOUR = [0.12, 0.2, 0.34, 0.88]  # dark under the white text
+LABEL_SIZE = 20  # the HUD's text, in units of the 1280 x 720 screen: readable on a phone too
+
+
+def centred(text, size=LABEL_SIZE):
+    """A Text centred in its rectangle."""
+    return {"class": "Text", "text": text, "font_size": size, "alignment": "middle_center"}
+
+
+def icon(name, colour=(1, 1, 1), at=None, oid=None):
+    """One of the window's built-in icons (see engine/ui/sprites.h), fitted into its rectangle."""
+    return ui(f"{name.title().replace('_', '')}Icon" if oid is None else oid, comps=[
+        {"class": "Image", "sprite": f"icon:{name}", "color": list(colour) + [1], "raycast_target": False}], at=at or FILL)
+
+
 def button(name, bindings, label=None, oid=None, at=None, keys=None):
     """A button; `keys` are the keyboard's shortcuts for it (engine key names)."""
     click = {"class": "Button", "on_click": bindings}
     if keys:
         click["keys"] = list(keys)
-    # dark under the default white text
-    return ui(name, oid, comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]}, click],
-              children=[ui("Label", text=label or name, at=FILL)], at=at)
+    return ui(name, oid, comps=[{"class": "Image", "color": BUTTON_COLOUR}, click],
+              children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL),
+                                                         centred(label or name)]}], at=at)
 
 
 GET_IN_OUT_KEYS = ("e", "f")  # get into and out of whatever is offered

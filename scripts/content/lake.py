@@ -30,10 +30,11 @@ def lake():
         # surface (else it would be put inside the ground's edge and pushed out below)
         {"id": "lake", "name": "Lake", "position": [x, SWIM_HEIGHT - 0.2, z], "components": [
             box((LAKE_SIZE - 2 * CATCH_INSET, 7, LAKE_SIZE - 2 * CATCH_INSET)), {"class": "SwimmingAnimator", "General": "walking", "Swimming": "swimming",
-                                             "Player": "player", "Jump_button": "jumpButton", "Main_camera": "cityFollow"}]},
+                                             "Player": "player", "Jump_button": "jumpButton", "Main_camera": "cityFollow"},
+            {"class": "AudioSource", "clip": "splash", "play_on_wake": False}, {"class": "AudioON"}]},
         # what a swimmer rests on: the surface, as far as the movement controller can tell
         {"name": "Water", "position": [x, SWIM_HEIGHT - 0.5, z], "components": [
-            box((LAKE_SIZE, 1, LAKE_SIZE), trigger=False),
+            box((LAKE_SIZE, 1, LAKE_SIZE), trigger=False), {"class": "AudioSource", "clip": "water", "loop": True},
             dict(painted((0.2, 0.45, 0.7), (LAKE_SIZE, 0, LAKE_SIZE), "plane", (0, 0.5 + WATER_SURFACE - SWIM_HEIGHT, 0)), material="water")]},
         slipway(x, z - LAKE_SIZE / 2),
         {"name": "WaterCamera", "position": [x, WATER_CAMERA_HEIGHT, z], "rotation": [70, 0, 0], "components": [

@@ -118,10 +118,10 @@ def to_menu():
             {"class": "Pavo_Manager", "id": "pages", "vStartingPanel": 0, "ShowNavIcons": True,
              "NavDirection": "Bottom", "vNavThicknessPerc": NAV_BAR,
              "vPanelList": [
-                 {"vPanel": "playPage", "vName": "Play", "vPanelIcon": "iconPlay", "vFloatingMenu": ["header"]},
-                 {"vPanel": "gamesPage", "vName": "Games", "vPanelIcon": "iconGames", "vFloatingMenu": ["header"],
+                 {"vPanel": "playPage", "vName": "Play", "vPanelIcon": "icon:play", "vFloatingMenu": ["header"]},
+                 {"vPanel": "gamesPage", "vName": "Games", "vPanelIcon": "icon:games", "vFloatingMenu": ["header"],
                   "vSubTableList": ["siblings"]},
-                 {"vPanel": "morePage", "vName": "More", "vPanelIcon": "iconMore", "vFloatingMenu": ["footer"]}]}],
+                 {"vPanel": "morePage", "vName": "More", "vPanelIcon": "icon:more", "vFloatingMenu": ["footer"]}]}],
          "children": [
              {"name": "Main", "components": [{"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1],
                                               "offset_min": [0, 0], "offset_max": [0, 0]}],

@@ -73,7 +73,7 @@ def mission_objects(n, kind, money, gem, extra):
                            {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
     objs = [
         {"id": f"missionZone{n}", "name": f"Mission{n}", "position": v(zone), "components": comps, "children": [
-            {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
+            {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "fanfare", "play_on_wake": False}]},
             {"id": ids["start"], "name": start_name(n)},
             {"id": ids["sign"], "name": f"Sign{n}"}]},
         # the reward zone belongs to the route, so that it is there only while the mission runs

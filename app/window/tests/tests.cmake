@@ -1,8 +1,8 @@
-# The window's and the renderer's tests: their parts on their own, and plays
+# The window's, the renderer's and the sound mixer's tests: their parts on their own, and plays
 # of the real window under a virtual display (skipped, with the reason, where
 # none can start).
 file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/window/tests/*_test.cpp
-     ${CMAKE_SOURCE_DIR}/app/render/tests/*_test.cpp)
+     ${CMAKE_SOURCE_DIR}/app/render/tests/*_test.cpp ${CMAKE_SOURCE_DIR}/app/sound/tests/*_test.cpp)
 list(FILTER WINDOW_TEST_SOURCES EXCLUDE REGEX "_play_test\\.cpp$")
 add_executable(window_tests ${WINDOW_TEST_SOURCES})
 target_link_libraries(window_tests PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main ZLIB::ZLIB)
@@ -35,3 +35,4 @@ add_window_play_test(window)
 add_window_play_test(city)
 add_window_play_test(record)
 add_window_play_test(views)
+add_window_play_test(ads)

@@ -54,9 +54,7 @@ const Play plays[] = {
     {"City",
      "frames 20\n" + shot +
          "move Player 300 20 245\nframes 40\n" + shot +
-         // on the lake's east bank, the view turned by the mouse 75 degrees to the left: across the water
-         // to the park's fountain
-         "move Player 725 20 150\nframes 2\naxis \"Mouse X\" -25\nframes 1\naxis \"Mouse X\" 0\nframes 60\n" + shot +
+         "move Player 700 20 140\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 600 20 290\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
          "move Player 600 20 300\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
@@ -84,7 +82,43 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
 }
 
 
+// The UI painter's lines, one a screenshot: "ui: 13 texts, 3 icons, 9
+// buttons; no faults", or the faults a player would see.
+std::vector<std::string> ui_lines(const std::string& transcript) {
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto at = line.find("] ui: "); at != std::string::npos) out.push_back(line.substr(at + 2));
+    return out;
+}
+
 }  // namespace
+
+// The menu, the city's HUD and its pause screen on a phone held sideways
+// (844 x 390), at 18:9, 4:3 and on desktops: no text over text, no button
+// without a label or icon, nothing off the screen or too long for its box.
+TEST(ViewsPlay, TheUiReadsAtEverySize) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const fs::path shots = std::string(WINDOW_SHOTS_DIR) + "-sizes";  // beside the named views, which clear theirs
+    fs::remove_all(shots);
+    const std::pair<const char*, std::string> plays[] = {
+        {"ToMenu", "frames 30\n" + shot},
+        {"City", "frames 20\n" + shot + "press CityHud/PlayPanels/PauseButton\nframes 3\n" + shot}};
+    const std::pair<int, int> sizes[] = {{844, 390}, {1440, 720}, {1024, 768}, {1280, 720}, {1920, 1080}};
+    for (const auto& [w, h] : sizes)
+        for (const auto& [scene, script] : plays) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(w) + " x " + std::to_string(h));
+            const fs::path folder = shots / (std::string(scene) + "-" + std::to_string(w) + "x" + std::to_string(h));
+            fs::create_directories(folder);
+            std::ofstream(folder / "ui.script") << script;
+            const std::string transcript = play_in_window(QUARNEL_CONTENT, scene, folder / "ui.script", folder, w, h, 0);
+            const auto lines = ui_lines(transcript);
+            std::size_t shots_taken = 0;
+            for (auto at = script.find(shot); at != std::string::npos; at = script.find(shot, at + 1)) ++shots_taken;
+            EXPECT_EQ(lines.size(), shots_taken) << transcript;
+            for (const std::string& line : lines) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
+        }
+}
 
 TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
@@ -99,6 +133,7 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
         const std::string transcript = play_in_window(QUARNEL_CONTENT, play.scene, folder / "views.script", folder, width, height, 0);
         const auto drawn = drawn_lines(transcript);
         ASSERT_EQ(drawn.size(), play.views.size()) << transcript;
+        for (const std::string& line : ui_lines(transcript)) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
         for (std::size_t v = 0; v < play.views.size(); ++v) {
             const View& view = play.views[v];
             SCOPED_TRACE(view.name);

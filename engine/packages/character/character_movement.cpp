@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/packages/character/character_input.h"
 #include "engine/packages/field_checks.h"
-#include "engine/packages/ground_probe.h"
+#include "engine/packages/ray_probe.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

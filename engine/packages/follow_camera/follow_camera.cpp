@@ -5,6 +5,7 @@
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/field_checks.h"
+#include "engine/packages/ray_probe.h"
 #include "engine/packages/vehicles/game_control_manager.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
@@ -117,11 +118,8 @@ Vec3 FollowCamera::clear_of_obstacles(Vec3 place) const {
     Vec3 back = place - from;
     float length = back.length();
     if (length < 1e-4f) return place;
-    auto& physics = world().service<Physics>();
-    for (const RayHit& hit : physics.ray_cast_all({from, back}, length, line_of_sight_mask, TriggerQuery::ignore))
-        if (!hit.object().is_descendant_of(*target))
-            return from + back * (std::max(hit.distance - obstacle_margin, 0.0f) / length);
-    return place;
+    auto hit = nearest_hit_outside(world().service<Physics>(), {from, back}, length, line_of_sight_mask, *target);
+    return hit ? from + back * (std::max(hit->distance - obstacle_margin, 0.0f) / length) : place;
 }
 
 void FollowCamera::look_at_pivot() {

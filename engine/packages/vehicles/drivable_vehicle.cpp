@@ -8,7 +8,7 @@
 #include "engine/packages/character/seating.h"
 #include "engine/packages/field_checks.h"
 #include "engine/packages/follow_camera/follow_camera.h"
-#include "engine/packages/ground_probe.h"
+#include "engine/packages/ray_probe.h"
 #include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/physics/collider.h"
@@ -61,12 +61,10 @@ Vec3 level(Vec3 v) {
 
 }  // namespace
 
-std::vector<DrivableVehicle*> DrivableVehicle::all(const World& world) {
-    std::vector<DrivableVehicle*> out;
-    if (const auto* enabled = world.find_service<EnabledVehicles>())
-        for (const auto& v : enabled->list)
-            if (DrivableVehicle* vehicle = v.try_get()) out.push_back(vehicle);
-    return out;
+const std::vector<Ref<DrivableVehicle>>& DrivableVehicle::all(const World& world) {
+    static const std::vector<Ref<DrivableVehicle>> none;
+    const auto* enabled = world.find_service<EnabledVehicles>();
+    return enabled ? enabled->list : none;
 }
 
 void DrivableVehicle::on_enable() { world().service<EnabledVehicles>().list.emplace_back(*this); }
@@ -99,33 +97,38 @@ float DrivableVehicle::speed() const {
     return dot(b ? b->velocity : velocity_, level(transform().forward()));
 }
 
+// The first solid collider of the vehicle's own object: its body. Read every
+// frame by the entry, so it walks the components rather than collect them.
+const Collider* DrivableVehicle::body_collider() const {
+    for (const auto& c : object().components())
+        if (const auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && !collider->is_trigger && collider->enabled())
+            return collider;
+    return nullptr;
+}
+
 // Half the extents of the body's box, in its own axes; a vehicle without one
 // counts as a small car.
 Vec3 DrivableVehicle::half_size() const {
-    for (const Collider* c : object().get_components<Collider>())
-        if (!c->is_trigger && c->enabled())
-            if (WorldShape shape = c->world_shape(); shape.kind == WorldShape::box) return shape.half_extents;
+    if (const Collider* c = body_collider())
+        if (WorldShape shape = c->world_shape(); shape.kind == WorldShape::box) return shape.half_extents;
     return {1, 0.75f, 2};
 }
 
-// The middle of the body's box, where the way out starts.
+// The middle of the body, where the way out starts.
 Vec3 DrivableVehicle::cabin() const {
-    for (const Collider* c : object().get_components<Collider>())
-        if (!c->is_trigger && c->enabled()) return c->world_shape().center;
+    if (const Collider* c = body_collider()) return c->world_shape().center;
     return transform().position() + Vec3::up() * 0.75f;
 }
 
 float DrivableVehicle::distance_to(Vec3 point) const {
-    for (const Collider* c : object().get_components<Collider>()) {
-        if (c->is_trigger || !c->enabled()) continue;
-        WorldShape box = c->world_shape();
-        if (box.kind != WorldShape::box) continue;
-        Vec3 local = box.rotation.inverse() * (point - box.center);
-        Vec3 h = box.half_extents;
-        Vec3 nearest{clamp(local.x, -h.x, h.x), clamp(local.y, -h.y, h.y), clamp(local.z, -h.z, h.z)};
-        return (local - nearest).length();
-    }
-    return engine::distance(point, transform().position());
+    const Collider* c = body_collider();
+    WorldShape box = c ? c->world_shape() : WorldShape{};
+    if (!c || box.kind != WorldShape::box) return engine::distance(point, transform().position());
+    Vec3 local = box.rotation.inverse() * (point - box.center);
+    Vec3 h = box.half_extents;
+    Vec3 nearest{clamp(local.x, -h.x, h.x), clamp(local.y, -h.y, h.y), clamp(local.z, -h.z, h.z)};
+    return (local - nearest).length();
 }
 
 void DrivableVehicle::get_in() {
@@ -178,11 +181,7 @@ Vec3 DrivableVehicle::exit_place() const {
     auto& physics = world().service<Physics>();
     for (Vec3 spot : spots) {
         Vec3 out = Vec3{spot.x, from.y, spot.z} - from;
-        float reach = out.length() + person_radius;
-        bool blocked = false;
-        for (const RayHit& hit : physics.ray_cast_all({from, out}, reach, default_ray_mask, TriggerQuery::ignore))
-            if (!hit.object().is_descendant_of(object())) blocked = true;
-        if (blocked) continue;
+        if (nearest_hit_outside(physics, {from, out}, out.length() + person_radius, default_ray_mask, object())) continue;
         float top = from.y + h.y;
         if (auto ground = ground_below(physics, {spot.x, top, spot.z}, top - from.y + h.y + ride_height + settle_reach,
                                        ground_mask, object()))

@@ -25,9 +25,9 @@
 // end (wheel_base ahead), climbing steps up to step_height; with no ground
 // within reach it falls.
 //
-// A dynamic body moves at most max_speed * 0.02 in a physics step, less than
-// half the length of any of the game's vehicles, so the push out of a wall
-// always goes back the way it came: it never tunnels.
+// The speed is held below what would carry the body half its length in one
+// physics step, so the push out of anything it runs into always goes back
+// the way it came: it never tunnels, however thin the wall.
 #pragma once
 
 #include <optional>
@@ -41,6 +41,7 @@
 
 namespace engine {
 
+class Collider;
 class FollowCamera;
 class Rigidbody;
 
@@ -64,7 +65,7 @@ public:
     LayerMask ground_mask = default_ray_mask;
 
     // The enabled vehicles of a world, in the order they were enabled.
-    static std::vector<DrivableVehicle*> all(const World& world);
+    static const std::vector<Ref<DrivableVehicle>>& all(const World& world);
 
     void get_in();
     void get_out();
@@ -86,6 +87,7 @@ public:
 private:
     SceneObject& find_player() const;
     Rigidbody* body() const;
+    const Collider* body_collider() const;
     Vec3 half_size() const;
     Vec3 cabin() const;
     void drive(float throttle, float steering, float dt);

@@ -35,11 +35,14 @@ DrivableVehicle* VehicleEntry::nearest_in_reach(const SceneObject& person) const
     DrivableVehicle* nearest = nullptr;
     float best = reach;
     Vec3 at = person.transform().position();
-    for (DrivableVehicle* vehicle : DrivableVehicle::all(world()))
-        if (float d = vehicle->distance_to(at); !vehicle->driven() && d <= best) {
+    for (const auto& ref : DrivableVehicle::all(world())) {
+        DrivableVehicle* vehicle = ref.try_get();
+        if (!vehicle || vehicle->driven()) continue;
+        if (float d = vehicle->distance_to(at); d <= best) {
             best = d;
             nearest = vehicle;
         }
+    }
     return nearest;
 }
 

@@ -1,0 +1,112 @@
+// The mixer on OpenAL's loopback device, rendering what the speakers would
+// get: a coin picked up in a small scene is heard, within the listener's
+// volume and the mute, and every clip the content names is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "app/sound/clips.h"
+#include "app/sound/sound_mixer.h"
+#include "engine/audio/listener.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/tests/temp_folder.h"
+
+using quarnel::sound::SoundMixer;
+
+namespace sound_mixer_test {
+
+// The player stands beside a money pickup that chimes when touched.
+const char* const coin_scene = R"({"objects": [
+  {"name": "Camera", "components": [{"class": "Camera"}]},
+  {"name": "Player", "tag": "Target", "position": [0, 0, 0],
+   "components": [{"class": "BoxCollider", "size": [1, 1, 1]}, {"class": "Rigidbody", "is_kinematic": true}]},
+  {"name": "Cash", "position": [10, 0, 0],
+   "components": [{"class": "BoxCollider", "is_trigger": true, "size": [1, 1, 1]}, {"class": "money"},
+                  {"class": "AudioSource", "clip": "coin", "play_on_wake": false}, {"class": "AudioON"}]}
+]})";
+
+constexpr float frame_seconds = 0.02f;
+constexpr int dither = 4;  // what the device's dithering leaves in silence
+constexpr int frames_a_step = static_cast<int>(SoundMixer::loopback_rate * frame_seconds);
+
+struct CoinScene {
+    TempFolder content;
+    engine::World world;
+    std::unique_ptr<SoundMixer> mixer = SoundMixer::open_loopback();
+
+    CoinScene() : world(load(content)) {
+        world.scenes().load("Coin");
+        world.step(frame_seconds);
+    }
+    static engine::WorldConfig load(const TempFolder& content) {
+        std::filesystem::create_directories(content.path() / "scenes");
+        std::ofstream(content.path() / "scenes" / "Coin.json") << coin_scene;
+        return {content.path(), {}, 1};
+    }
+    // The loudest sample of `steps` frames, mixed and rendered one by one.
+    int loudest(int steps) {
+        int peak = 0;
+        for (int i = 0; i < steps; ++i) {
+            world.step(frame_seconds);
+            mixer->update(world, frame_seconds);
+            for (std::int16_t s : mixer->render(frames_a_step)) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        return peak;
+    }
+};
+
+}  // namespace sound_mixer_test
+
+TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMute) {
+    struct Case {
+        const char* what;
+        float listener_volume;
+        bool muted;
+        bool heard;
+    };
+    const Case cases[] = {{"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sound_mixer_test::CoinScene scene;
+        engine::audio::set_listener_volume(scene.world, c.listener_volume);
+        scene.mixer->set_muted(c.muted);
+        EXPECT_LE(scene.loudest(5), sound_mixer_test::dither) << "sound before the pickup";
+        scene.world.find("Player")->transform().set_position({10, 0, 0});
+        const int peak = scene.loudest(10);
+        if (c.heard)
+            EXPECT_GT(peak, 1000);
+        else
+            EXPECT_LE(peak, sound_mixer_test::dither);
+        EXPECT_EQ(scene.world.find("Cash"), nullptr) << "the pickup was not collected";
+    }
+}
+
+TEST(Clips, EveryClipTheContentNamesIsMadeAndNotSilent) {
+    std::set<std::string> named;
+    const std::regex clip("\"clip\": \"([^\"]*)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEL_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator m(text.begin(), text.end(), clip), end; m != end; ++m) named.insert((*m)[1]);
+    }
+    ASSERT_FALSE(named.empty());
+    for (std::string_view name : quarnel::sound::clip_names()) named.insert(std::string(name));
+    for (const std::string& name : named) {
+        SCOPED_TRACE(name);
+        const auto made = quarnel::sound::make_clip(name);
+        ASSERT_TRUE(made.has_value()) << "no clip is made for it";
+        ASSERT_FALSE(made->samples.empty());
+        const auto peak = std::max_element(made->samples.begin(), made->samples.end(),
+                                           [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+        EXPECT_GT(std::abs(*peak), 3000);
+        EXPECT_LT(std::abs(*peak), 32767) << "clipped";
+    }
+    EXPECT_FALSE(quarnel::sound::make_clip("no such clip").has_value());
+}
