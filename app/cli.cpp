@@ -45,6 +45,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     add_settings_command(app, invocation);
     add_services_command(app, invocation);
     add_save_command(app, invocation);
+    add_stats_command(app, invocation);
 #ifdef QUARNEL_WINDOW
     add_window_command(app, invocation);
 #endif

@@ -26,6 +26,7 @@ void add_classes_command(CLI::App& app, Invocation& invocation);
 void add_settings_command(CLI::App& app, Invocation& invocation);
 void add_services_command(CLI::App& app, Invocation& invocation);
 void add_save_command(CLI::App& app, Invocation& invocation);
+void add_stats_command(CLI::App& app, Invocation& invocation);
 // Only in a build that has the window.
 void add_window_command(CLI::App& app, Invocation& invocation);
 

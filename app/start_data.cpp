@@ -43,7 +43,7 @@ std::vector<script::DataFile> read_start_data(const std::filesystem::path& folde
 
 StartFolder::StartFolder(const std::vector<script::DataFile>& files) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-replay-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw UsageError("cannot make a temporary data folder for the replay");
+    if (!::mkdtemp(pattern.data())) throw UsageError("cannot make a temporary data folder");
     path_ = pattern;
     for (const script::DataFile& f : files) {
         std::ofstream out(path_ / f.name, std::ios::binary);

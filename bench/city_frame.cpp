@@ -2,12 +2,15 @@
 // copying its traffic recycling slots and trigger volumes: the cost should
 // follow the count of what was copied. `allocations` counts the heap
 // allocations of a frame once the city has settled; it should be 0.
+// `cars_driving` and `walkers` count the traffic moving at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "bench/city_world.h"
 #include "bench/support/counting_allocator.h"
+#include "engine/packages/traffic/ai_vehicle.h"
+#include "engine/packages/traffic/pedestrian.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["copied_objects"] = static_cast<double>(city.multiplied_per_copy * state.range(0));
     state.counters["frame_hooks"] = static_cast<double>(city.world.live_count(engine::pass_frame));
     state.counters["log_lines"] = static_cast<double>(city.world.log().lines().size());
+    // What the frame drove and walked: traffic cars moving along the streets, walkers on the sidewalks.
+    int driving = 0, walking = 0;
+    for (const auto* car : city.world.find_components<engine::AiVehicle>())
+        driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
+    for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
+    state.counters["cars_driving"] = driving;
+    state.counters["walkers"] = walking;
 }
 BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
 

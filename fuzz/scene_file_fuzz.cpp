@@ -1,7 +1,7 @@
 // The scene loader takes any text: parse, check and build throw only
 // DataError, and check finds no fault exactly when build succeeds. The input
 // is also the template "Fuzz" of the content folder, so a reference to
-// "template:Fuzz" loads the input again as a template.
+// "template:Fuzz", or an instance of "Fuzz", loads the input again as a template.
 #include <cstdint>
 
 #include "engine/core/error.h"
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ContentFolder content;
     const std::string_view text = as_text(data, size);
     // Writing the file costs more than most inputs do, so only for inputs that load it.
-    if (text.find("template:Fuzz") != std::string_view::npos) content.write("templates/Fuzz.json", text);
+    if (text.find("Fuzz") != std::string_view::npos) content.write("templates/Fuzz.json", text);
 
     std::shared_ptr<const engine::SceneFile> scene;
     try {

@@ -18,6 +18,8 @@ from content.horse import horse_animation, horse_area  # noqa: E402
 from content.loading import bars, loading  # noqa: E402
 from content.menu import to_menu  # noqa: E402
 from content.output import write, write_animation, write_template  # noqa: E402
+from content.prefabs import JUNCTION, TEMPLATES  # noqa: E402
+from content.roads import junction_template  # noqa: E402
 from content.side_areas import harbour, side_area  # noqa: E402
 from content.square import cash_bundle, gate_animation  # noqa: E402
 from content.street import traffic_templates  # noqa: E402
@@ -35,6 +37,9 @@ def main():
     write_animation("heli_body", {"parameters": [], "states": [{"name": "Rotors", "length": 0.5, "loop": True}]})
     write_animation("walking", {"parameters": [], "states": [{"name": "Walk", "tag": "Idle", "length": 1, "loop": True}]})
     write_animation("swimming", {"parameters": [], "states": [{"name": "Swim", "tag": "Swim", "length": 1.2, "loop": True}]})
+    for name, obj in TEMPLATES.items():
+        write_template(name, obj)
+    write_template(JUNCTION, junction_template())
     write_template("City/CashBundle", cash_bundle())
     for name, obj in traffic_templates().items():
         write_template(name, obj)

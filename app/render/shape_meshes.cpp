@@ -1,6 +1,7 @@
 #include "app/render/shape_meshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -20,8 +21,14 @@ struct Detail {
 };
 constexpr Detail near_detail{8, 12}, far_detail{4, 8};
 
+// A quad whose two corners meet (at a pole or an apex) gives one triangle:
+// the other has no area but would still be set up for every instance.
 void add_quad(std::vector<MeshVertex>& out, const MeshVertex (&corners)[4]) {
-    for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(corners[i]);
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const Vec3 p = corners[a].position, q = corners[b].position, r = corners[c].position;
+        if (cross(q - p, r - p).length() < 1e-7f) continue;
+        out.insert(out.end(), {corners[a], corners[b], corners[c]});
+    }
 }
 
 std::vector<MeshVertex> box() {

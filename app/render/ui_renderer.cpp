@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/render/map_painter.h"
 #include "app/render/font_files.h"
 #include "app/render/icon_glyphs.h"
 #include "app/render/text_layout.h"
@@ -110,6 +111,7 @@ void UiRenderer::draw_tree(engine::World& world, engine::SceneObject& object) {
         draw_image(world, object, rect, frame.scale.y);
     if (const auto* button = object.get_component<engine::Button>(); button && button->active_and_enabled())
         drawn_.push_back({Kind::button, rect, object.path(), {}, true, 1});
+    if (auto* map = object.get_component<engine::MapView>(); map && map->active_and_enabled()) paint_map(painter_, *map, rect);
     if (const auto* slider = object.get_component<engine::Slider>(); slider && slider->active_and_enabled()) {
         const float filled = rect.width * slider->normalized_value();
         const float knob = rect.height * 1.6f;

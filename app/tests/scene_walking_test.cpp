@@ -99,14 +99,16 @@ TEST(SceneWalking, AWorkoutFreezesTheGymPlayerAndStoppingGivesItsLegsBack) {
 
 TEST(SceneWalking, ThePlayerWalksDownTheSlipwayIntoTheLakeSwimsAndWalksBackOut) {
     BundledScene s("City");
-    s.player().transform().set_position({700, 20, 116});  // on the bank, the slipway ahead
+    s.player().transform().set_position({700, 20, 116});  // on the bank, the slipway to the north
     s.frames(10);
+    // the move axes go the way the camera looks
+    const float north = engine::Camera::main(s.world)->transform().forward().z > 0 ? 1.0f : -1.0f;
     auto& animator = *s.player().get_component<engine::Animator>();
-    s.walk(0, 1, 5);
+    s.walk(0, north, 5);
     EXPECT_NEAR(s.player_position().y, 17.7f, 1e-4f) << "held at the surface";
     EXPECT_GT(s.player_position().z, 130) << "out in the water";
     EXPECT_EQ(animator.current_state().name, "Swim");
-    s.walk(0, -1, 6);
+    s.walk(0, -north, 6);
     EXPECT_NEAR(s.player_position().y, 20, 1e-4f) << "up on the bank";
     EXPECT_LT(s.player_position().z, 120);
     EXPECT_EQ(animator.current_state().name, "Walk");

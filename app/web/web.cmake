@@ -49,4 +49,9 @@ target_link_options(quarnel_web PRIVATE
   -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
   --pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js
-  --preload-file ${CMAKE_SOURCE_DIR}/content@/content)
+  -lopenal
+  # (SHELL: keeps the repeated flag with its file: CMake drops repeated options)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  # the UI's fonts, from Debian's packages, where app/render/font_files.h looks in a browser
+  "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf@/fonts/fontawesome-webfont.ttf")

@@ -25,14 +25,8 @@ WebLoop::WebLoop(engine::World& world, double step_seconds)
     : world_(world),
       screen_(world.service<engine::Screen>()),
       input_(world.input(), [this](engine::Vec2 p) { return ui_at(p); }),
-      events_([this](const frontend::InputEvent& e) {
-          input_.handle(e);
-          // Asked for within the player's click, the only time a page is given it.
-          if (input_.captured() && !mouse_captured_) {
-              mouse_captured_ = true;
-              set_mouse_captured(true);
-          }
-      }),
+      events_([this](const frontend::InputEvent& e) { handle(e); }),
+      ads_(world, true),
       pacer_(step_seconds),
       step_seconds_(step_seconds) {
     int display[2] = {};
@@ -40,8 +34,12 @@ WebLoop::WebLoop(engine::World& world, double step_seconds)
     screen_.set_display_resolution({display[0], display[1]});
     screen_.set_capture_source([this] {
         world_.log().info(render::describe(world_renderer_.last_frame()));
+        world_.log().info(render::describe(ui_renderer_.drawn(), screen_.width(), screen_.height()));
         return target_.read();
     });
+    std::string no_sound;
+    mixer_ = sound::SoundMixer::open_speakers(no_sound);
+    if (!mixer_) world_.log().warning("sound: " + no_sound + "; the game plays silent");
     folder_syncs_flushed_ = engine::folder_syncs();
     follow_page();
 }
@@ -57,8 +55,14 @@ void WebLoop::frame() {
         if (recorder_) recorder_->before_step(world_);
         world_.step(static_cast<float>(step_seconds_));
         if (recorder_) recorder_->after_step(world_, step_seconds_);
+        if (mixer_ && world_.input().key_down("m")) {
+            mixer_->set_muted(!mixer_->muted());
+            world_.log().info(mixer_->muted() ? "sound: muted (M unmutes)" : "sound: on");
+        }
     }
     follow_game();
+    ads_.update(world_, static_cast<float>(step_seconds_ * steps));
+    if (mixer_) mixer_->update(world_, static_cast<float>(step_seconds_ * steps));
     draw();
     // The settings, the save file and the services record are whole in the
     // page's memory once a folder is synced; now they go to the disk.
@@ -68,6 +72,19 @@ void WebLoop::frame() {
     }
     if (const auto* application = world_.find_service<engine::Application>())
         stopped_ = stopped_ || application->quit_requested();
+}
+
+void WebLoop::handle(const frontend::InputEvent& event) {
+    if (ads_.covers_screen(world_) && frontend::InputMapper::pointer_event(event)) {
+        if (const auto point = input_.released_at(event)) ads_.click(world_, *point, screen_.width(), screen_.height());
+        return;
+    }
+    input_.handle(event);
+    // Asked for within the player's click, the only time a page is given it.
+    if (input_.captured() && !mouse_captured_) {
+        mouse_captured_ = true;
+        set_mouse_captured(true);
+    }
 }
 
 bool WebLoop::ui_at(engine::Vec2 screen_point) const {
@@ -102,6 +119,8 @@ void WebLoop::draw() {
     target_.bind(width, height);
     world_renderer_.draw(world_, width, height);
     ui_renderer_.draw(world_, width, height);
+    ads_.draw(world_, ui_renderer_, width, height);
+    ui_renderer_.finish();
     target_.show();
 }
 

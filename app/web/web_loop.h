@@ -5,17 +5,24 @@
 // changed the data folder, its flush to IndexedDB. The browser shows the
 // canvas when the frame returns.
 //
-// The page's events reach the input mapper as they come, between frames.
+// The page's events reach the input mapper as they come, between frames; a
+// full-screen ad takes the pointer's and fingers' instead. Sound plays
+// through the browser's audio once the player has touched the page (the
+// browser holds it back until then); M mutes and unmutes it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "app/frontend/frame_pacer.h"
 #include "app/frontend/input_mapper.h"
 #include "app/input_recorder.h"
+#include "app/render/ad_overlay.h"
 #include "app/render/frame_target.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
+#include "app/sound/sound_mixer.h"
 #include "app/web/html5_input.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
@@ -37,6 +44,7 @@ public:
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
 private:
+    void handle(const frontend::InputEvent& event);
     bool ui_at(engine::Vec2 screen_point) const;
     void follow_page();  // the canvas's size and full-screen state reach the screen
     void follow_game();  // the cursor and the mouse capture reach the page
@@ -49,6 +57,8 @@ private:
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
+    render::AdOverlay ads_;
+    std::unique_ptr<sound::SoundMixer> mixer_;
     frontend::FramePacer pacer_;
     double step_seconds_;
     bool mouse_captured_ = false;

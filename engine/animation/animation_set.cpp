@@ -51,7 +51,7 @@ public:
     explicit AnimationSetReader(AnimationSet& set) : set_(set) {}
 
     void read(const json& root) {
-        expect_object(root, "the top", {"parameters", "start", "states", "transitions"});
+        expect_object(root, "the top", {"generated", "parameters", "start", "states", "transitions"});
         if (const json* list = list_at(root, "parameters", "parameters"))
             for (std::size_t i = 0; i < list->size(); ++i) read_parameter((*list)[i], item("parameters", i));
         const json* states = list_at(root, "states", "states");

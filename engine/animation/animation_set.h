@@ -23,7 +23,8 @@
 // motion of the state, in units per second along the object's own axes.
 // A state lasts from 0.01 to 3600 seconds at a speed from 0 to 100; every
 // other number lies within +-1e9.
-// Transitions are instant: there is no blending between states.
+// Transitions are instant: there is no blending between states. A file may
+// begin with a "generated" key saying how it was made; it is not read.
 #pragma once
 
 #include <filesystem>

@@ -33,14 +33,10 @@ SceneObject* Resources::find(std::string_view path) {
     try {
         if (building_.contains(path))
             throw DataError("template '" + std::string(path) + "' refers to itself while it is being built");
-        // Template paths obey the same containment rule as scene names.
-        auto scene_path = world_.scenes().path_of(path);
-        auto file = world_.config().content_dir / "templates" /
-                    std::filesystem::relative(scene_path, world_.config().content_dir / "scenes");
-        if (!std::filesystem::is_regular_file(file)) throw DataError("no template '" + std::string(path) + "'");
+        const SceneFile& source = file(path);
         const BuildingMark mark(building_, path);
-        auto built = SceneFile::read(file)->build(world_);
-        if (built.size() != 1) throw DataError(file.string() + ": a template holds exactly one object");
+        auto built = source.build(world_);
+        if (built.size() != 1) throw DataError(source.source() + ": a template holds exactly one object");
         SceneObject* t = built.front().get();
         templates_.emplace(std::string(path), std::move(built.front()));
         return t;
@@ -48,6 +44,16 @@ SceneObject* Resources::find(std::string_view path) {
         world_.log().error(std::string("resources: ") + e.what());
         return nullptr;
     }
+}
+
+const SceneFile& Resources::file(std::string_view path) {
+    if (auto it = files_.find(path); it != files_.end()) return *it->second;
+    // Template paths obey the same containment rule as scene names.
+    auto scene_path = world_.scenes().path_of(path);
+    auto file = world_.config().content_dir / "templates" /
+                std::filesystem::relative(scene_path, world_.config().content_dir / "scenes");
+    if (!std::filesystem::is_regular_file(file)) throw DataError("no template '" + std::string(path) + "'");
+    return *files_.emplace(std::string(path), SceneFile::read(file)).first->second;
 }
 
 SceneObject* Resources::instantiate(std::string_view path, Vec3 position, Quat rotation, SceneObject* parent) {

@@ -14,6 +14,7 @@ namespace engine {
 
 class World;
 class SceneObject;
+class SceneFile;
 
 class Resources {
 public:
@@ -25,10 +26,14 @@ public:
     // A clone of the template; null (and a log line) when missing.
     SceneObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
                              SceneObject* parent = nullptr);
+    // The template's file as read, for scene files that place instances of
+    // it; throws DataError when there is none or it cannot be read.
+    const SceneFile& file(std::string_view path);
 
 private:
     World& world_;
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
+    std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> files_;
     // Templates being built: one that refers to itself, directly or through
     // others, is refused instead of being built without end.
     std::set<std::string, std::less<>> building_;

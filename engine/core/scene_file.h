@@ -10,6 +10,25 @@
 // A template file holds one object in the same form. A component names its
 // class and gives field values by field name; "id" and "enabled" are reserved.
 // A reference field names an object id, a component id, or "template:Path".
+// A file may begin with a "generated" key, a text saying how it was made; it
+// is not read.
+//
+// An object with a "template" key is an instance of that template, with its
+// own keys laid over the template's object:
+//
+//   { "template": "City/Building", "name": "Bakery", "position": [40, 20, 12],
+//     "scale": [12, 9, 16],
+//     "components": [ { "class": "Renderer", "color": [0.8, 0.6, 0.4, 1] } ],
+//     "children": [ { "name": "Roof", "active": false } ] }
+//
+// name, tag, layer, active, position, rotation and scale replace the
+// template's. Each entry of "components" sets fields of the template's first
+// component of its class that no earlier entry took, or adds a component when
+// none is left; each entry of "children" is laid the same way over the
+// template's first child of its name, or adds a child. The instance's "id"
+// names it in the file; ids inside the template belong to each instance
+// alone (a reference inside an instance looks among them first, then in the
+// file), and an override may not add one.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +58,7 @@ public:
     const std::string& source() const { return source_; }
 
     struct Data;
+    const Data& data() const { return *data_; }
 
 private:
     SceneFile(std::unique_ptr<Data> data, std::string source);

@@ -19,4 +19,8 @@ inline void not_negative_count(const int& v) {
     if (v < 0) throw DataError("must not be negative, found " + std::to_string(v));
 }
 
+inline void positive_count(const int& v) {
+    if (v < 1) throw DataError("must be at least 1, found " + std::to_string(v));
+}
+
 }  // namespace engine::package_checks

@@ -2,7 +2,7 @@
 
 #include "engine/core/safe_file.h"
 #include "engine/platform/png.h"
-#include "engine/platform/top_view.h"
+#include "engine/render/top_view.h"
 
 namespace engine {
 

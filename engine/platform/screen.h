@@ -2,7 +2,7 @@
 // display's own resolution and capture of a screenshot to a PNG file.
 //
 // Headless there is nothing drawn to capture, so a capture is a top view of
-// the loaded scenes (see top_view.h) at the screen's size. A program that
+// the loaded scenes (see render/top_view.h) at the screen's size. A program that
 // draws the world (the window) sets a capture source that hands over the
 // frame it last showed.
 #pragma once

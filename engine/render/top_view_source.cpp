@@ -1,8 +1,8 @@
 // What the headless top view draws for an object: its renderer's shape in the
 // renderer's colour, else its first collider, coloured by the part it plays.
 #include "engine/physics/collider.h"
-#include "engine/platform/top_view.h"
 #include "engine/render/renderer.h"
+#include "engine/render/top_view.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/top_view.h"
+#include "engine/render/top_view.h"
 
 using namespace engine;
 

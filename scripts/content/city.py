@@ -1,16 +1,25 @@
 """The city "City": everything the player meets there, put together."""
 
 from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
+from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
 from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, centred, column, hud_canvas, model, painted,
                          place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
+from content.maps import heli_map, minimap
+from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
-from content.square import ambient, clock_tower, goal_park, spawner
+from content.roads import roads
+from content.square import BALL, CASH_SPAWN, CLOCK_TOWER, GOAL_MOUTH, ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
-from content.vehicles import DRIVING_VIEW, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
-from content.world import DOORS, GROUND, SPAWN
+from content.vehicles import DRIVING_VIEW, HELIPAD, helicopter, helicopter_hud, purchase_points, vehicle_calls, vehicle_entry
+from content.world import DOORS, GROUND, SPAWN, STREAM_ZONE
+
+# Money lying in the home's front yard, off the way to the street, and in the square; a gem somewhere in
+# the middle of the square.
+CASH_PICKUPS = [(SPAWN["ToHome"][0] + 6, GROUND, 173), (395, GROUND, 160), (420, GROUND, 190)]
+GEM_AREA = (SQUARE[0] + 8, SQUARE[1] + 30, SQUARE[2] - 8, SQUARE[3] - 30)  # x1, z1, x2, z2
 
 
 def door(name, level, row):
@@ -19,13 +28,7 @@ def door(name, level, row):
                   f"Enter {level[2:].lower()}", at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
 
 
-DANGER = (500, GROUND, 100)  # where the wasted screen comes up
-
-
-CASH_PICKUPS = [(336.33, GROUND, 185), (350, GROUND, 200), (320, GROUND, 230)]  # money lying in the street
-
-
-GROUND_AREA = (-100, 1100)  # the city's ground, from one corner to the other on x and z alike
+GROUND_AREA = (0, 1000)  # the city's ground, from one corner to the other on x and z alike
 
 
 def ground():
@@ -66,7 +69,7 @@ def city():
     objs = progress_hud() + [
         services(),
         helicopter(),  # before the camera, whose helicopter camera looks it up by its tag on waking
-        player(SPAWN["ToHome"], city=True),
+        player(SPAWN["ToHome"], DOORS["ToHome"][1], city=True),
         # the orbit view puts the player back where the position store says, before the game camera starts
         {"name": "OrbitView", "components": [{"class": "Camera", "enabled": False},
             {"class": "PlayerCamera1", "target": "player", "cameraDistance": 7, "y": 20, "targetOffset": [0, 1.6, 0]}]},
@@ -91,14 +94,15 @@ def city():
         o, p = mission_objects(n, kind, money, gem, extra)
         objs += o
         hud += p
-    # pickups lying in the street
+    # pickups lying in the street and the square
     for k, pos in enumerate(CASH_PICKUPS):
         objs.append({"name": f"Cash{k + 1}", "position": v(pos), "components": [
             box((1, 1, 1)), model("pickup", (0.3, 0.75, 0.3), (1, 0.4, 1), (0, 0.3, 0)), {"class": "money"},
             {"class": "AudioSource", "clip": "coin", "play_on_wake": False}, {"class": "AudioON"}]})
-    objs.append({"name": "Gem1", "position": [336.33, GROUND + 0.5, 160], "components": [
-        box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": 300, "x2": 380, "z1": 150, "z2": 250}]})
-    # doors
+    x1, z1, x2, z2 = GEM_AREA
+    objs.append({"name": "Gem1", "position": [x1, GROUND + 0.5, z1], "components": [
+        box((1, 1, 1)), model("gem", (0.3, 0.85, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": x1, "x2": x2, "z1": z1, "z2": z2}]})
+    # doors, each on the front of its building
     for level in ("ToGym", "ToHorse", "ToGarden", "ToHome"):
         position, heading = DOORS[level]
         objs.append(walk_in({"id": f"door{level}", "name": f"Door{level[2:]}", "position": v(position),
@@ -155,7 +159,7 @@ def city():
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities
     objs += [
-        {"name": "StreamZone", "position": [336.33, GROUND, 300], "components": [
+        {"name": "StreamZone", "position": v(STREAM_ZONE), "components": [
             box((40, 20, 40)), {"class": "AdditiveLoad", "OpenScene": "CityHarbour"}]},
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
@@ -164,10 +168,12 @@ def city():
                                            {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up
-    objs += [traffic(), clock_tower((300, GROUND, 260))] + goal_park((420, GROUND, 220), (420, GROUND + 0.5, 205))
-    objs.append(spawner((450, GROUND, 260)))
+    objs += [traffic(), clock_tower(CLOCK_TOWER)] + goal_park(GOAL_MOUTH, BALL)
+    objs.append(spawner(CASH_SPAWN))
     objs += ambient() + lake() + street()
-    hud.append(ui("GoalPanel", "goalPanel", text="Goal!", at=MESSAGE))
+    # the city itself: its streets, landmarks and buildings
+    objs += roads() + landmarks(HELIPAD) + buildings(LANDMARK_BLOCKS)
+    hud += [ui("GoalPanel", "goalPanel", text="Goal!", at=MESSAGE), minimap(), heli_map()]
     # the pause and wasted screens last, drawn over the rest and taking every press
     objs.append(hud_canvas("CityHud", hud + screens))
     return objs

@@ -149,3 +149,4 @@ def call(obj, cls, op, arg=None):
 
 def v(p):
     return [round(x, 4) for x in p]
+

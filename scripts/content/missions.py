@@ -1,5 +1,6 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
+from content import streets
 from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, model, place, ui, v
 from content.world import GROUND
 
@@ -28,6 +29,58 @@ MISSIONS = {
 CHECKPOINTS = 3  # per route; the countdown missions' target count
 
 
+# Where each mission starts and which way its route heads, each a sidewalk point: (axis of the street,
+# its line, how far along, side). The route runs along the sidewalks from the one towards the other.
+ROUTE_ENDS = {
+    1: (("x", 160, 300, 1), ("z", 260, 330, 1)),
+    2: (("x", 100, 480, 1), ("z", 626, 180, 1)),
+    3: (("z", 180, 290, 1), ("z", 180, 470, 1)),
+    4: (("x", 400, 470, -1), ("x", 400, 610, -1)),
+    5: (("z", 450, 280, -1), ("x", 240, 520, 1)),
+    6: (("z", 540, 520, 1), ("z", 540, 680, 1)),
+    7: (("x", 560, 650, 1), ("z", 770, 700, -1)),
+    8: (("z", 900, 420, -1), ("z", 900, 250, -1)),
+    9: (("x", 720, 400, 1), ("x", 720, 230, 1)),
+    10: (("z", 100, 640, 1), ("z", 100, 820, 1)),
+    11: (("x", 800, 700, -1), ("x", 800, 560, -1)),
+    12: (("z", 450, 600, 1), ("z", 450, 700, 1)),
+    13: (("x", 640, 280, -1), ("x", 640, 120, -1)),
+    14: (("x", 800, 820, 1), ("z", 900, 700, -1)),
+    15: (("x", 900, 600, -1), ("x", 900, 300, -1)),
+}
+AWAY = 30  # how far back along its street a player stands who has left a start zone
+
+
+def _point(spec):
+    axis, line, at, side = spec
+    x, z = streets.sidewalk(line, at, side, axis)
+    return (x, GROUND, z)
+
+
+CHECKPOINT_SPACING = 20  # along the route: start, each checkpoint and the reward zone this far apart
+
+
+def _places(n):
+    start, end = (_point(p) for p in ROUTE_ENDS[n])
+    path = streets.route(start, end)
+    length = streets.length(path)
+    at = lambda d: (lambda p: (p[0], GROUND, p[1]))(streets.along(path, d / length))
+    first = streets.along(path, 0.01)
+    back = ((start[0] - first[0]), (start[2] - first[1]))
+    norm = (back[0] ** 2 + back[1] ** 2) ** 0.5
+    away = (round(start[0] + AWAY * back[0] / norm, 3), GROUND, round(start[2] + AWAY * back[1] / norm, 3))
+    spots = [CHECKPOINT_SPACING * (k + 1) for k in range(CHECKPOINTS + 1)]
+    return {"start": start, "route": path, "away": away, "reward": at(spots[-1]),
+            "checkpoints": [at(d) for d in spots[:-1]],
+            "headings": [streets.heading_along(path, d / length) for d in spots[:-1]],
+            "marker": at(CHECKPOINT_SPACING * 1.5), "marker_heading": streets.heading_along(path, CHECKPOINT_SPACING * 1.5 / length)}
+
+
+# Each mission's start zone, the point a player leaves it for, its checkpoints (and the way each
+# faces), the segment marker of the segment missions, the reward zone, and the sidewalk route through them.
+MISSION_PLACES = {n: _places(n) for n in ROUTE_ENDS}
+
+
 def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
 
@@ -36,23 +89,22 @@ TIMER = place((0.5, 1), (0.5, 1), (-150, -70), (150, -40))  # a timed mission's 
 
 
 def start_zone(n):
-    return 100 + 40 * (n - 1), GROUND, 700
+    return MISSION_PLACES[n]["start"]
 
 
 def checkpoint(n, k):
     """The k-th checkpoint of mission n's route, from 1."""
-    x, y, z = start_zone(n)
-    return x, y, z + 20 * k
+    return MISSION_PLACES[n]["checkpoints"][k - 1]
 
 
 def reward_zone(n):
-    return checkpoint(n, CHECKPOINTS + 1)
+    return MISSION_PLACES[n]["reward"]
 
 
 def mission_objects(n, kind, money, gem, extra):
     cls = f"Mission{n:02d}"
-    zone = start_zone(n)
-    x, _, z = zone
+    places = MISSION_PLACES[n]
+    zone = places["start"]
     ids = {k: f"{k}{n}" for k in ("info", "reward", "route", "start", "sign", "effect")}
     comp = {"class": cls, "id": f"mission{n}", "Arrow": "arrow", "InfoPanel": ids["info"],
             "RewardPanel": ids["reward"], "CheckpointController": ids["route"], "Player": "target",
@@ -68,9 +120,10 @@ def mission_objects(n, kind, money, gem, extra):
         comp.update(Timepanel="timeOut", slider=f"bar{n}", anim=f"barAnim{n}", Point=CHECKPOINTS)
         comps.append({"class": "AudioSource", "clip": "warning", "enabled": False})
     comps.append(comp)
-    cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v(checkpoint(n, k + 1)),
-            "components": [box((3, 3, 1)), model("checkpoint", (0.95, 0.5, 0.1), (3, 3, 1)),
-                           {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]} for k in range(CHECKPOINTS)]
+    cps = [{"name": f"Checkpoint{k + 1}", "tag": "checkpoint", "position": v(p), "rotation": [0, heading, 0],
+            "components": [box((5, 3, 1.5)), model("checkpoint", (0.95, 0.5, 0.1), (5, 3, 1)),
+                           {"class": "Checkpoint", "id": f"cp{n}_{k + 1}"}]}
+           for k, (p, heading) in enumerate(zip(places["checkpoints"], places["headings"]))]
     objs = [
         {"id": f"missionZone{n}", "name": f"Mission{n}", "position": v(zone), "components": comps, "children": [
             {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "fanfare", "play_on_wake": False}]},
@@ -80,12 +133,13 @@ def mission_objects(n, kind, money, gem, extra):
         {"id": ids["route"], "name": f"Route{n}", "active": False, "components": [
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
              "Arrow": "arrowTurn"}], "children": cps + [
-            {"name": f"RewardZone{n}", "position": v(reward_zone(n)), "components": [
+            {"name": f"RewardZone{n}", "position": v(places["reward"]), "components": [
                 box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
-        objs.append({"name": f"SegmentMarker{n}", "position": v((x, GROUND, z + 30)), "components": [
-            box((4, 3, 1)), {"class": "Animsetbool" if n == 3 else "Animsetbool1", "mission": f"missionZone{n}",
+        objs.append({"name": f"SegmentMarker{n}", "position": v(places["marker"]),
+                     "rotation": [0, places["marker_heading"], 0], "components": [
+            box((5, 3, 1)), {"class": "Animsetbool" if n == 3 else "Animsetbool1", "mission": f"missionZone{n}",
                              "obj": f"bar{n}"}]})
     panels = [
         ui(f"InfoPanel{n}", ids["info"], active=False, at=BOTTOM_PANEL, comps=[{"class": "Image", "color": [0.1, 0.1, 0.15, 0.7]}], children=[

@@ -3,7 +3,7 @@
 from content.actors import orbit_camera, player, progress_hud, services
 from content.kit import box, hud_canvas, painted, thumb_controls
 from content.rooms import enclosure, exit_door
-from content.world import GROUND
+from content.world import GROUND, HARBOUR
 
 SIDE_AREA = (-25, -12, 25, 28)  # x0, z0, x1, z1: the hedge round a side area, the exit in its south side
 
@@ -28,5 +28,11 @@ def garden_view():
 
 
 def harbour():
-    return [{"name": "Harbour", "position": [336.33, GROUND, 330], "children": [
-        {"name": "Pier", "position": [0, -0.5, 0], "components": [box((20, 1, 40), trigger=False)]}]}]
+    """The pier out over the harbour's water, railed along its sides and its end."""
+    rail = lambda name, x, z, w, d: {"name": name, "position": [x, 0, z], "components": [
+        box((w, 1.1, d), trigger=False, center=(0, 0.55, 0)),
+        painted((0.35, 0.36, 0.4), (w, 1.1, d), "box", (0, 0.55, 0), material="metal")]}
+    return [{"name": "Harbour", "position": list(HARBOUR), "children": [
+        {"name": "Pier", "position": [0, -0.5, 0], "components": [
+            box((20, 1, 40), trigger=False), painted((0.55, 0.42, 0.3), (20, 1.06, 40), "box", material="wood")]},
+        rail("RailWest", -9.9, 0, 0.2, 40), rail("RailEast", 9.9, 0, 0.2, 40), rail("RailEnd", 0, 19.9, 20, 0.2)]}]

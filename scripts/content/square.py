@@ -1,7 +1,15 @@
 """The square and the park: the clock, the goal, the cash spawner, trees, sign, fountain and gate."""
 
 from content.kit import box, model, painted, v
+from content.landmarks import FOUNTAIN, PARK_TREES, PARKING_GATE
+from content.prefabs import BENCH, TREE, instance
 from content.world import GROUND
+
+CLOCK_TOWER = (404, GROUND, 212)
+GOAL_MOUTH = (404, GROUND, 122)
+BALL = (404, GROUND + 0.5, 132)
+CASH_SPAWN = (385, GROUND, 150)
+SQUARE_BENCHES = [(380, 195, 90), (428, 195, 270), (380, 160, 90), (428, 160, 270)]
 
 
 def clock_tower(position):
@@ -9,14 +17,16 @@ def clock_tower(position):
     group = lambda gid, name, maximum, nxt=None: {"name": name, "components": [
         dict({"class": "ClockDigitGroup", "id": gid, "maximum": maximum}, **({"next": nxt} if nxt else {}))]}
     return {"name": "ClockTower", "position": v(position), "components": [
-        model("clock_tower", (0.85, 0.78, 0.65), (3, 12, 3), (0, 6, 0)), {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
+        box((5, 14, 5), trigger=False, center=(0, 7, 0)),
+        model("clock_tower", (0.85, 0.78, 0.65), (5, 14, 5), (0, 7, 0)),
+        {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
          "clockSpeed": 60, "pointFlicker": True, "reverse": False}], "children": [
-        {"name": "Digital", "position": [0, 6, -0.6], "components": [
+        {"name": "Digital", "position": [0, 9, -2.6], "components": [
             {"class": "DigitalClockDisplay", "hours": "clockHours", "minutes": "clockMinutes",
              "seconds": "clockSeconds", "points": "clockPoints"}], "children": [
             group("clockHours", "Hours", 24), group("clockMinutes", "Minutes", 60, "clockHours"),
             group("clockSeconds", "Seconds", 60, "clockMinutes"), {"id": "clockPoints", "name": "Points"}]},
-        {"name": "Analog", "position": [0, 9, -0.6], "components": [
+        {"name": "Analog", "position": [0, 12, -2.6], "components": [
             {"class": "AnalogClockDisplay", "hour_hand": "hourHand", "minute_hand": "minuteHand",
              "second_hand": "secondHand"}], "children": [
             {"id": "hourHand", "name": "HourHand"}, {"id": "minuteHand", "name": "MinuteHand"},
@@ -30,10 +40,12 @@ def goal_park(mouth, ball):
             {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, {"class": "SphereCollider", "radius": 0.5},
             painted((0.95, 0.95, 0.95), (1, 1, 1), "sphere")]},
         {"name": "GoalMouth", "position": v(mouth), "components": [
-            box((6, 3, 2)), model("goal", (1, 1, 1), (6, 2.4, 2), (0, 1.2, 0)), {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
+            box((6, 3, 2)), model("goal", (1, 1, 1), (6, 2.4, 2), (0, 1.2, 0)),
+            {"class": "Goal", "obj": "goalPrize", "panel": "goalPanel", "arrow": "goalArrowTurn"}]},
         {"id": "goalPrize", "name": "GoalPrize", "active": False, "position": v((mouth[0] + 8, GROUND + 0.5, mouth[2])),
-         "components": [box((1, 1, 1)), model("gem", (0.85, 0.3, 0.95), (0.8, 0.8, 0.8)), {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
-                                         "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
+         "components": [box((1, 1, 1)), model("gem", (0.85, 0.3, 0.95), (0.8, 0.8, 0.8)),
+                        {"class": "Gempos", "x1": mouth[0] + 8, "x2": mouth[0] + 8,
+                         "z1": mouth[2], "z2": mouth[2]}]},  # a gem that stays where it shows
         {"name": "GoalArrow", "position": v((ball[0], GROUND + 3, ball[2])), "components": [
             {"class": "LookAtTargetController", "id": "goalArrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
@@ -59,24 +71,20 @@ def gate_animation():
             "transitions": [{"from": "Down", "to": "Up", "exit_time": 1}]}
 
 
-PARK_TREES = [(380, GROUND, 200), (385, GROUND, 210), (390, GROUND, 200), (395, GROUND, 210), (400, GROUND, 200)]
-
-
-PARKING_GATE = (240, GROUND, 110)
-
-
 def ambient():
-    """What makes the square look alive: trees each turned its own way, a turning sign, a fountain, a
-    parking gate that lifts when something comes near."""
-    trees = [{"name": f"Tree{k + 1}", "position": v(pos), "components": [{"class": f"rRotate_V{k % 3 + 1}_Trees"}]}
-             for k, pos in enumerate(PARK_TREES)]
-    return trees + [
-        {"name": "Sign", "position": [300, GROUND + 4, 250], "components": [
+    """What makes the square and the park look alive: trees each turned its own way, a turning sign,
+    benches, a fountain, a parking gate that lifts when something comes near."""
+    trees = [instance(TREE, f"Tree{k + 1}", (x, GROUND, z), components=[{"class": f"rRotate_V{k % 3 + 1}_Trees"}])
+             for k, (x, z) in enumerate(PARK_TREES)]
+    benches = [instance(BENCH, f"SquareBench{k + 1}", (x, GROUND, z), rotation=r)
+               for k, (x, z, r) in enumerate(SQUARE_BENCHES)]
+    return trees + benches + [
+        {"name": "Sign", "position": [CLOCK_TOWER[0] - 20, GROUND + 4, CLOCK_TOWER[2]], "components": [
             {"class": "AlwaysRotate", "vSpeed": 5}, model("sign", (0.15, 0.45, 0.85), (1.4, 3, 0.2), (0, -2.5, 0))]},
-        {"name": "Fountain", "position": [390, GROUND, 230], "components": [
-            model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
+        {"name": "Fountain", "position": v(FOUNTAIN), "components": [
+            box((6, 1.2, 6), trigger=False, center=(0, 0.6, 0)), model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
             {"class": "ParticleSystem", "duration": 2, "loop": True, "play_on_wake": False}, {"class": "Particle_play"}]},
-        {"name": "ParkingGate", "position": v(PARKING_GATE), "components": [
+        {"name": "ParkingGate", "position": v(PARKING_GATE), "rotation": [0, 90, 0], "components": [
             box((6, 3, 2)), model("gate", (0.85, 0.15, 0.1), (6, 1.5, 0.6), (0, 0.75, 0)),
             {"class": "Animator", "controller": "gate"}, {"class": "AnimatorON"}]},
     ]

@@ -4,27 +4,30 @@ from content.kit import FILL, GET_IN_OUT_KEYS, MESSAGE, OFFER_BUTTON, box, butto
 from content.world import GROUND
 
 
-# Purchase points: class, the vehicle's name, price (for the button text), where it stands.
+# Purchase points: class, the vehicle's name, price (for the button text), where it stands: the ground
+# vehicles' in the parking lot west of the home, each beside its bay, the helicopter's at the heliport.
 PURCHASE_POINTS = [
-    ("buyMoto", "Motorbike", 5000, (230, GROUND, 150)),
-    ("buyVehicle1", "Car1", 80000, (240, GROUND, 150)),
-    ("buyVehicle2", "Car2", 65000, (250, GROUND, 150)),
-    ("buyHeli", "Helicopter", 120000, (600, GROUND, 290)),
+    ("buyMoto", "Motorbike", 5000, (226, GROUND, 183)),
+    ("buyVehicle1", "Car1", 80000, (226, GROUND, 200)),
+    ("buyVehicle2", "Car2", 65000, (226, GROUND, 217)),
+    ("buyHeli", "Helicopter", 120000, (565, GROUND, 262)),
 ]
 
 
-# The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands.
+# The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands
+# (its bay in the parking lot, facing the gate to the east).
 GROUND_VEHICLES = [
-    ("CallMoto", "MotoSlot", "City/Motorbike", (230, GROUND, 120)),
-    ("CallCar1", "Car1Slot", "City/Car1", (240, GROUND, 120)),
-    ("CallCar2", "Car2Slot", "City/Car2", (250, GROUND, 120)),
+    ("CallMoto", "MotoSlot", "City/Motorbike", (207, GROUND, 183)),
+    ("CallCar1", "Car1Slot", "City/Car1", (207, GROUND, 200)),
+    ("CallCar2", "Car2Slot", "City/Car2", (207, GROUND, 217)),
 ]
+BAY_HEADING = 90
 
 
 VEHICLE_CLEAR_DISTANCE = 200  # a recycling slot removes its vehicle beyond this distance from the player
 
 
-HELIPAD = (600, GROUND, 300)
+HELIPAD = (583, GROUND, 280)  # in the middle of the heliport
 
 
 # The look of each ground vehicle, by its template's name: the model and its body's colour.
@@ -107,7 +110,7 @@ def vehicle_entry():
     return obj, hud
 
 
-HELI_STATIONS = [(600, GROUND, 500), (150, GROUND, 450)]
+HELI_STATIONS = [(292, GROUND, 272), (735, GROUND, 200)]  # the harbour's plaza, the lake's park
 
 
 def helicopter():
@@ -142,9 +145,10 @@ def helicopter_hud():
             ui("HeliControls", "heliControls", at=FILL, children=[
                 button("GetOut", h("Out"), "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
                 ui("HeliPanel", "heliPanel", at=FILL, children=[
-                    button("Map", h("MapOpen"), "Map", at=hud_slot(1, 0)),
+                    button("Map", h("MapOpen") + [call("heliMap", "MapView", "show")], "Map", at=hud_slot(1, 0)),
                     stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
-                button("CloseMap", h("MapClose"), "Close the map", at=hud_slot(1, 1)),
+                button("CloseMap", h("MapClose") + [call("heliMap", "MapView", "hide")], "Close the map",
+                       at=hud_slot(1, 1)),
                 # shown at a station, and with the rest of the flight controls only in flight
                 dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1),
                             keys=GET_IN_OUT_KEYS), active=False)])]
@@ -174,11 +178,11 @@ def call_panel_animation():
 
 
 def vehicle_calls():
-    objs = [{"id": slot, "name": slot, "position": v(pos), "components": [
+    objs = [{"id": slot, "name": slot, "position": v(pos), "rotation": [0, BAY_HEADING, 0], "components": [
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
          "pos": f"{slot}Marker", "vehicle": True}], "children": [{"id": f"{slot}Marker", "name": "Marker"}]}
         for _, slot, tpl, pos in GROUND_VEHICLES]
-    objs += [{"name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
+    objs += [{"id": f"heliStation{k + 1}", "name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
         box((12, 6, 12)), model("pad", (0.2, 0.45, 0.8), (10, 0.1, 10), (0, 0.05, 0))]}
              for k, pos in enumerate(HELI_STATIONS)]
     objs.append({"id": "caller", "name": "Caller", "components": [

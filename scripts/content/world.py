@@ -9,12 +9,24 @@ SPAWN = {
 }
 
 
-# Each door of the city: where it stands, three units north of its spawn point, and the heading of a
-# player who comes back out of it at the spawn point.
-DOORS = {level: ((x, y, z + 3), 180) for level, (x, y, z) in SPAWN.items()}
-
-
 GROUND = 20
+
+
+# Each door of the city, on its building's front, and the heading of a player who comes back out of it
+# at the spawn point, DOOR_SETBACK in front of it: far enough that the camera behind the player is
+# still out in the open.
+DOOR_SETBACK = 6
+DOOR_HEADINGS = {"ToHome": 180, "ToGym": 270, "ToHorse": 180, "ToGarden": 270}
+
+
+def _door(level):
+    x, y, z = SPAWN[level]
+    heading = DOOR_HEADINGS[level]
+    back = {180: (0, 1), 270: (1, 0)}[heading]  # from the spawn point to its door
+    return (round(x + back[0] * DOOR_SETBACK, 3), y, round(z + back[1] * DOOR_SETBACK, 3)), heading
+
+
+DOORS = {level: _door(level) for level in SPAWN}
 
 
 CALL_SPOT = (1.5, 0, 0)  # where called vehicles are brought: beside the player, to its right
@@ -37,3 +49,6 @@ LAKE_SIZE = 40  # metres across the square of water
 
 LAKE = (700, GROUND, 150)  # the middle of the lake, on the bank's level
 
+
+STREAM_ZONE = (336.33, GROUND, 300)  # walking in loads the harbour beside the city
+HARBOUR = (336.33, GROUND, 330)  # the harbour's pier, in the scene that zone loads

@@ -38,10 +38,7 @@ TEST(Meshes, EveryTriangleFacesOutAndEveryMeshFillsTheUnitBox) {
         ASSERT_EQ(triangles.size() % 3, 0u);
         Vec3 low{1, 1, 1}, high{-1, -1, -1};
         for (std::size_t i = 0; i < triangles.size(); i += 3) {
-            const float winding = screen_winding(&triangles[i]);
-            if (std::fabs(winding) > 1e-6f) {  // poles and apexes leave degenerate ones
-                EXPECT_GT(winding, 0) << "triangle " << i / 3;
-            }
+            EXPECT_GT(screen_winding(&triangles[i]), 1e-6f) << "triangle " << i / 3 << " faces in or has no area";
             for (std::size_t k = i; k < i + 3; ++k) {
                 low = {std::min(low.x, triangles[k].position.x), std::min(low.y, triangles[k].position.y), std::min(low.z, triangles[k].position.z)};
                 high = {std::max(high.x, triangles[k].position.x), std::max(high.y, triangles[k].position.y), std::max(high.z, triangles[k].position.z)};

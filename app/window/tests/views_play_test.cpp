@@ -52,11 +52,14 @@ const Play plays[] = {
     {"ToHome", "frames 30\n" + shot, {{"home", {{"wood", 2}, {"models", 2}}}}},
     {"ToGym", "frames 30\n" + shot, {{"gym", {{"wood", 1}, {"metal", 2}, {"models", 3}}}}},
     {"City",
-     "frames 20\n" + shot +
-         "move Player 300 20 245\nframes 40\n" + shot +
-         "move Player 700 20 140\nframes 60\n" + shot +
-         "set Progress Save money 120000\nmove Player 600 20 290\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
-         "move Player 600 20 300\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
+     // the player faces south on arriving: along a sidewalk to the city's edge, over the square, swimming in
+     // the middle of the lake, whose water fills the view's lower middle whichever way the camera faces; then
+     // bought and boarded at the heliport
+     "frames 20\nmove Player 549 20 140\nframes 40\n" + shot +
+         "move Player 404 20 185\nframes 40\n" + shot +
+         "move Player 700 20 150\nframes 60\n" + shot +
+         "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
+         "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
       {"lake", {{"water", 1}, {"grass", 1}, {"models", 1}}, water_like},

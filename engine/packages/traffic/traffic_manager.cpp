@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/field_checks.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ static const Registration<TrafficManager> registration("TrafficManager", [](auto
     c.field("player_name", &TrafficManager::player_name);
     c.field("vehicle_count", &TrafficManager::vehicle_count);
     c.field("pedestrian_count", &TrafficManager::pedestrian_count);
+    c.field("lane_width", &TrafficManager::lane_width, package_checks::positive);
+    c.field("lanes", &TrafficManager::lanes, package_checks::positive_count);
+    c.field("sidewalk_width", &TrafficManager::sidewalk_width, package_checks::not_negative);
+    c.field("crossing_width", &TrafficManager::crossing_width, package_checks::not_negative);
 });
 
 Vec3 TrafficManager::player_position() const { return player->transform().position(); }

@@ -14,6 +14,9 @@
 // pedestrians; the recyclers of the game adjust them as they remove and bring
 // back instances.
 //
+// The street sizes (lane width, lanes a way, sidewalk and crossing widths)
+// are those of every street its junctions make (see traffic_junction.h).
+//
 // It publishes itself in `instance` on wake; the slot empties when it is
 // destroyed, and the newest manager to wake wins.
 #pragma once
@@ -35,6 +38,10 @@ public:
     std::string player_name = "Player";
     int vehicle_count = 0;
     int pedestrian_count = 0;
+    float lane_width = 3.5f;
+    int lanes = 2;
+    float sidewalk_width = 4;
+    float crossing_width = 3;
 
     // The player reference's position; needs a player.
     Vec3 player_position() const;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+// Farther than any vehicle's body reaches from its origin, with room to spare.
+constexpr float largest_half_length = 8;
+}  // namespace
+
 static const Registration<VehicleEntry> registration("VehicleEntry", [](auto& c) {
     c.field("player", &VehicleEntry::player);
     c.field("reach", &VehicleEntry::reach, package_checks::not_negative);
@@ -38,6 +43,8 @@ DrivableVehicle* VehicleEntry::nearest_in_reach(const SceneObject& person) const
     for (const auto& ref : DrivableVehicle::all(world())) {
         DrivableVehicle* vehicle = ref.try_get();
         if (!vehicle || vehicle->driven()) continue;
+        // no vehicle reaches farther than this from its middle: the far ones are passed over cheaply
+        if (distance(at, vehicle->transform().position()) > best + largest_half_length) continue;
         if (float d = vehicle->distance_to(at); d <= best) {
             best = d;
             nearest = vehicle;

@@ -1,4 +1,4 @@
-#include "engine/platform/top_view.h"
+#include "engine/render/top_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,69 @@
+// MapView: a map of the world from above, which the window draws into the
+// rectangle of its object's RectLayout, north (+z) up.
+//
+// It shows the ground that renderers of the map's materials cover (grass,
+// water, sidewalks, roads, buildings' facades; models and whatever rides a
+// rigid body are left out), read from the world's renderers when first asked
+// for and again whenever a scene loads or unloads. Over it go markers: each
+// active object among `places`, each active object tagged `target_tag`, and
+// `player`, with its heading.
+//
+// While `follow` is on, the map is centred on the player and shows `radius`
+// world units to its nearer edge; otherwise it shows the area from area_min
+// to area_max (x and z). show() and hide() switch its object on and off, for
+// the buttons that open and close a map.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class MapView : public Behaviour {
+public:
+    enum class Layer : std::uint8_t { grass, water, sidewalk, road, building };
+    struct Area {
+        Vec2 min, max;  // x and z
+        Layer layer;
+    };
+    struct Marker {
+        Vec2 at;  // x and z
+        Color color;
+    };
+
+    Ref<SceneObject> player;
+    bool follow = true;
+    float radius = 60;
+    Vec2 area_min{0, 0};
+    Vec2 area_max{100, 100};
+    std::vector<Ref<SceneObject>> places;
+    std::string target_tag = "checkpoint";
+    Color place_color{0.95f, 0.8f, 0.15f, 1};
+    Color target_color{1, 0.4f, 0.1f, 1};
+    Color player_color{0.15f, 0.45f, 1, 1};
+
+    // The ground, lowest layer first.
+    const std::vector<Area>& ground();
+    // The world area shown now, x and z: its lower and upper corners.
+    std::pair<Vec2, Vec2> shown() const;
+    // The places and targets to mark now.
+    std::vector<Marker> markers() const;
+    // Where the player is and the way it faces (x and z), if there is one.
+    bool player_pose(Vec2& at, Vec2& heading) const;
+
+    void show();
+    void hide();
+
+private:
+    std::vector<Area> ground_;
+    std::size_t read_with_scenes_ = 0;  // how many scenes were loaded when the ground was read
+    bool read_ = false;
+};
+
+}  // namespace engine
