@@ -10,7 +10,7 @@
 // QUARNEL_CHROMIUM the browser (default: chromium on the PATH). Screenshots
 // go to <build>/browser-shots/.
 import assert from "node:assert/strict";
-import {mkdirSync} from "node:fs";
+import {mkdirSync, readFileSync} from "node:fs";
 import path from "node:path";
 import {test} from "node:test";
 import {fileURLToPath} from "node:url";
@@ -21,10 +21,9 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../.
 const build = process.env.QUARNEL_WEB_BUILD || path.join(root, "build-web");
 const shots = path.join(build, "browser-shots");
 
-// Where the city's door from the home lets the player out, and the motorbike's purchase point.
-const homeDoor = [0, 13.7];
-const cityArrival = [336.33, 169.17];
-const motorbikeShop = [230, 150];
+// The waypoints out of the home's door and from the city's arrival along the sidewalks to the motorbike's
+// purchase point, written by scripts/gen_scenarios.py with the scenarios' own routes.
+const walk = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "motorbike_walk.json")));
 
 test("a phone's browser plays from the menu to a motorbike bought, kept over a reload", {timeout: 600_000}, async () => {
     mkdirSync(shots, {recursive: true});
@@ -39,14 +38,15 @@ test("a phone's browser plays from the menu to a motorbike bought, kept over a r
         await game.waitForLog("scene loaded: ToHome");
         await game.screenshot(path.join(shots, "home.png"));
 
-        await game.walkTo(homeDoor, {until: "scene loaded: City"});
+        for (const point of walk.home.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.home.at(-1), {until: "scene loaded: City"});
         await game.frames(30);
         await game.screenshot(path.join(shots, "city.png"));
         assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
 
-        await game.walkTo(cityArrival);
-        await game.walkTo(motorbikeShop, {until: () => game.reachable("CityHud/BuyMotorbike")});
-        await game.tap("CityHud/BuyMotorbike");
+        for (const point of walk.city.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.city.at(-1), {until: () => game.reachable(walk.shop)});
+        await game.tap(walk.shop);
         await game.frames(3);
         assert.equal(await game.query("setting", "ind1"), 1, "the motorbike is owned");
         const money = await game.query("setting", "money");

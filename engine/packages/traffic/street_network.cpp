@@ -38,7 +38,7 @@ StreetNetwork::StreetNetwork(std::vector<Vec3> junctions, const std::vector<std:
         Vec3 d = junctions_[b].position - junctions_[a].position;
         d.y = 0;
         if (std::fabs(d.x) > 1e-3f && std::fabs(d.z) > 1e-3f) continue;  // not along x or z
-        const bool known = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.from == a && p.to == b; });
+        const bool known = std::any_of(pieces_.begin(), pieces_.end(), [a = a, b = b](const Piece& p) { return p.from == a && p.to == b; });
         if (known || d.length() <= 2 * geometry_.stop_distance()) continue;
         const float length = d.length() - 2 * geometry_.stop_distance();
         const Vec3 u = d.normalized();
