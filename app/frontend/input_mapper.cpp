@@ -126,6 +126,11 @@ bool InputMapper::pointer_event(const InputEvent& event) {
            std::holds_alternative<WheelEvent>(event) || std::holds_alternative<FingerEvent>(event);
 }
 
+bool InputMapper::lifts_held_finger(const InputEvent& event) const {
+    const auto* e = std::get_if<FingerEvent>(&event);
+    return e && e->action == FingerAction::up && fingers_.contains(e->id);
+}
+
 Vec2 InputMapper::to_screen(Vec2 window_point) const {
     const float sx = drawable_size_.x / window_size_.x;
     const float sy = drawable_size_.y / window_size_.y;

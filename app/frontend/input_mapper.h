@@ -58,6 +58,10 @@ public:
     std::optional<engine::Vec2> released_at(const InputEvent& event) const;
     // Whether the event is the mouse's or a finger's (the ads on screen take those).
     static bool pointer_event(const InputEvent& event);
+    // Whether the event lifts a finger that the game holds: one that touched
+    // before a full-screen ad took the fingers, whose lift the game must see
+    // still, or the finger would hold the move stick and the pointer on.
+    bool lifts_held_finger(const InputEvent& event) const;
 
 private:
     void apply(const InputEvent& event);

@@ -112,6 +112,26 @@ TEST_F(Mapped, FingersBecomeTouchesNumberedFromZero) {
     EXPECT_EQ(input.touches().back().position, (Vec2{600, 450}));
 }
 
+// A full-screen ad takes the fingers while it is up; only the lift of a
+// finger that touched before it reaches the game, which then frees that
+// finger's number and the pointer for the next finger.
+TEST_F(Mapped, OnlyTheLiftOfAFingerHeldIsOneTheGameMustStillSee) {
+    frame({finger(finger_down, 7, 0.25f, 0.75f)});
+    EXPECT_FALSE(mapper.lifts_held_finger(finger(FingerAction::move, 7, 0.3f, 0.75f)));
+    EXPECT_FALSE(mapper.lifts_held_finger(finger(finger_down, 8, 0.5f, 0.5f)));
+    EXPECT_FALSE(mapper.lifts_held_finger(finger(finger_up, 8, 0.5f, 0.5f))) << "touched while the ad was up";
+    const InputEvent lift = finger(finger_up, 7, 0.3f, 0.75f);
+    ASSERT_TRUE(mapper.lifts_held_finger(lift));
+    frame({lift});
+    frame({});
+    EXPECT_EQ(input.touch_count(), 0u);
+    EXPECT_FALSE(mapper.lifts_held_finger(lift)) << "lifted once";
+    frame({finger(finger_down, 9, 0.5f, 0.5f)});
+    ASSERT_EQ(input.touch_count(), 1u);
+    EXPECT_EQ(input.touch(0).finger, 0);
+    EXPECT_EQ(input.pointer_position(), (Vec2{400, 300})) << "the new finger drives the pointer";
+}
+
 // A click or a key tap faster than a step is still seen: down in one step,
 // up in the next.
 TEST_F(Mapped, APressLetGoWithinAStepIsSeenForOneStep) {

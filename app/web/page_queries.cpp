@@ -2,9 +2,11 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/pointer_reach.h"
 #include "app/web/web_page.h"
@@ -17,15 +19,28 @@ namespace quarnel::web {
 namespace {
 
 engine::World* queried = nullptr;
+const render::UiRenderer* drawn_by = nullptr;
+
+// A screen point, y up from the bottom, in CSS pixels from the canvas's top-left.
+nlohmann::json on_page(engine::Vec2 point) {
+    const CanvasSize size = fit_canvas();
+    return {{"x", point.x / size.pixels.x * size.css.x}, {"y", (size.pixels.y - point.y) / size.pixels.y * size.css.y}};
+}
 
 nlohmann::json reach(std::string_view path) {
     engine::SceneObject* object = queried->find_path(path);
     if (!object) return nullptr;
     const PointerReach r = reach_by_pointer(*queried, *object);
-    const CanvasSize size = fit_canvas();
-    return {{"x", r.point.x / size.pixels.x * size.css.x},
-            {"y", (size.pixels.y - r.point.y) / size.pixels.y * size.css.y},
-            {"problem", r.problem}};
+    nlohmann::json answer = on_page(r.point);
+    answer["problem"] = r.problem;
+    return answer;
+}
+
+nlohmann::json drawn(std::string_view path) {
+    const std::vector<render::DrawnUi>& items = drawn_by->drawn();
+    const auto last = std::find_if(items.rbegin(), items.rend(), [&](const render::DrawnUi& d) { return d.path == path; });
+    if (last == items.rend()) return nullptr;
+    return on_page({last->rect.x + last->rect.width / 2, last->rect.y + last->rect.height / 2});
 }
 
 nlohmann::json position(std::string_view path) {
@@ -39,6 +54,7 @@ nlohmann::json answer(std::string_view what, std::string_view argument) {
     if (!queried) return nullptr;
     if (what == "reach") return reach(argument);
     if (what == "position") return position(argument);
+    if (what == "drawn") return drawn(argument);
     if (what == "setting") return queried->settings().get_int(argument);
     if (what == "scenes") {
         nlohmann::json names = nlohmann::json::array();
@@ -50,7 +66,10 @@ nlohmann::json answer(std::string_view what, std::string_view argument) {
 
 }  // namespace
 
-void answer_queries_on(engine::World& world) { queried = &world; }
+void answer_queries_on(engine::World& world, const render::UiRenderer& ui) {
+    queried = &world;
+    drawn_by = &ui;
+}
 
 }  // namespace quarnel::web
 

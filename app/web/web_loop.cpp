@@ -76,6 +76,7 @@ void WebLoop::frame() {
 
 void WebLoop::handle(const frontend::InputEvent& event) {
     if (ads_.covers_screen(world_) && frontend::InputMapper::pointer_event(event)) {
+        if (input_.lifts_held_finger(event)) input_.handle(event);
         if (const auto point = input_.released_at(event)) ads_.click(world_, *point, screen_.width(), screen_.height());
         return;
     }

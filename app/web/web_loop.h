@@ -42,6 +42,8 @@ public:
     bool stopped() const { return stopped_; }
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
+    // What the last frame drew of the UI and the ads.
+    const render::UiRenderer& ui() const { return ui_renderer_; }
 
 private:
     void handle(const frontend::InputEvent& event);

@@ -62,7 +62,7 @@ public:
         world_.service<engine::Application>().set_link_opener(open_link);
         engine::PhoneBridge::instance(world_).set_activity_starter(share);
         loop_.record_to(recorder_);
-        answer_queries_on(world_);
+        answer_queries_on(world_, loop_.ui());
         world_.scenes().load(run_.scene);
         emscripten_set_click_callback(recording_button, this, true, [](int, const EmscriptenMouseEvent*, void* game) {
             static_cast<WebGame*>(game)->download_recording();

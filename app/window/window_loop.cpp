@@ -81,6 +81,7 @@ void WindowLoop::handle(const frontend::InputEvent& event) {
         input_.handle(event);
         return;
     }
+    if (input_.lifts_held_finger(event)) input_.handle(event);
     if (const auto point = input_.released_at(event)) ads_.click(world_, *point, shown_size_.width, shown_size_.height);
 }
 

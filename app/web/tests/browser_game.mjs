@@ -38,7 +38,11 @@ function serve(folder) {
 
 export async function openGame(build) {
     const {server, address} = await serve(build);
-    const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
+    // The screen is the phone's: the page goes full screen at the first tap,
+    // and on headless's own 800 x 600 screen a touch right of x 800 would land
+    // outside the window.
+    const args = [`--screen-info={${phone.width}x${phone.height}}`, "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                  "--ignore-gpu-blocklist"];
     // Chromium's sandbox refuses to start as root; a user keeps it.
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
@@ -59,7 +63,8 @@ class Game {
         page.on("console", (message) => {
             const text = message.text();
             this.lines.push(text);
-            if (message.type() === "error") this.errors.push(text);
+            // WebGL reports a refused call as a warning; the game made a fault all the same.
+            if (message.type() === "error" || text.startsWith("WebGL:")) this.errors.push(text);
         });
         page.on("pageerror", (error) => this.errors.push(String(error)));
     }
@@ -113,7 +118,19 @@ class Game {
     async tap(objectPath) {
         await this.waitFor(() => this.reachable(objectPath), 10_000, `reachable ${objectPath}`);
         const {x, y} = await this.query("reach", objectPath);
-        await this.page.touchscreen.tap(x, y);
+        // A finger rests a few frames on the glass, as a thumb's tap does.
+        await this.page.touchscreen.touchStart(x, y);
+        await this.frames(3);
+        await this.page.touchscreen.touchEnd();
+    }
+
+    // A full-screen ad up (the city's loading shows a video that pays the
+    // player watching it) is watched to its end with no finger on the page:
+    // a finger that went down on the ad is the ad's, and the move stick would
+    // not feel it once the ad is gone.
+    async watchAd() {
+        await this.frames(2);
+        await this.waitFor(async () => (await this.query("drawn", "ad:screen")) === null, 30_000, "end of the ad on screen");
     }
 
     async screenshot(file) {

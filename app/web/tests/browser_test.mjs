@@ -1,7 +1,8 @@
 // Plays the browser build in Debian's chromium, headless, at a phone's size
 // and by touch alone: the menu is drawn, a tap on Play reaches the home, the
 // move stick walks the player out of its door into the city and on to the
-// motorbike's purchase point, a tap buys it, and after a reload of the page
+// motorbike's purchase point (after the video that the city's loading shows,
+// which pays for it), a tap buys it, and after a reload of the page
 // it is still owned. Any error on the page's console fails the test.
 //
 //   node --test app/web/tests/browser_test.mjs   (after scripts/web)
@@ -40,16 +41,19 @@ test("a phone's browser plays from the menu to a motorbike bought, kept over a r
 
         for (const point of walk.home.slice(0, -1)) await game.walkTo(point);
         await game.walkTo(walk.home.at(-1), {until: "scene loaded: City"});
+        await game.watchAd();
         await game.frames(30);
         await game.screenshot(path.join(shots, "city.png"));
         assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
 
         for (const point of walk.city.slice(0, -1)) await game.walkTo(point);
         await game.walkTo(walk.city.at(-1), {until: () => game.reachable(walk.shop)});
+        const paid = await game.query("setting", "money");
         await game.tap(walk.shop);
         await game.frames(3);
         assert.equal(await game.query("setting", "ind1"), 1, "the motorbike is owned");
         const money = await game.query("setting", "money");
+        assert.ok(money < paid, `the motorbike is paid for: ${paid} before, ${money} after`);
         await game.screenshot(path.join(shots, "bought.png"));
 
         // Closing the page right after the purchase keeps it.
