@@ -1068,11 +1068,15 @@ def crash_by_hand():
 
 def browser_walk():
     """The browser test's walk by the move stick, as x, z waypoints: out of the home by its door, then from
-    the city's arrival along the sidewalks to the motorbike's purchase point."""
+    the city's arrival along the sidewalks to the motorbike's purchase point, and on to the bike in its bay,
+    boarded from the bay's south side."""
     _, _, _, point, _ = purchase("Motorbike")
+    bay = content.GROUND_VEHICLES[0][3]
     walk = {"home": [[p[0], p[2]] for p in route(HOME_START, into(content.FRONT_DOOR, 180))],
             "city": [[p[0], p[2]] for p in route(content.SPAWN["ToHome"], point, True)],
-            "shop": "CityHud/BuyMotorbike"}
+            "shop": "CityHud/BuyMotorbike",
+            "bike": [[p[0], p[2]] for p in route(point, (bay[0], bay[1], bay[2] - 1.2), True)],
+            "board": "CityHud/PlayPanels/GetInCar"}
     path = ROOT / "app" / "web" / "tests" / "motorbike_walk.json"
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps({"generated": GENERATED[2:], **walk}) + "\n")

@@ -7,8 +7,9 @@
 //
 // answers JSON: "reach" {"x", "y", "problem"} in CSS pixels from the canvas's
 // top-left (the point a tap presses, and why it would not reach the object),
-// "position" [x, y, z], "drawn" {"x", "y"} the middle of the last thing drawn
-// under a path ("ad:screen/Close": a full-screen ad's close or skip button),
+// "position" [x, y, z], "drawn" {"x", "y", "what"} the middle and the words of
+// the last thing drawn under a path ("ad:screen/Close": a full-screen ad's
+// "Close" or "Skip" button),
 // "setting" an integer, "scenes" the loaded scenes' names; null for an object
 // that is not there.
 #pragma once

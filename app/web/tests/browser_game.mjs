@@ -10,6 +10,7 @@ import {inflateSync} from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 export const phone = {width: 844, height: 390};  // a phone held sideways, in CSS pixels
+const stick = {x: phone.width * 0.2, y: phone.height * 0.75};  // where a thumb rests on the move stick
 const stickRange = 100;  // the move stick's full deflection, in screen pixels
 const here = path.dirname(new URL(import.meta.url).pathname);
 
@@ -124,13 +125,29 @@ class Game {
         await this.page.touchscreen.touchEnd();
     }
 
-    // A full-screen ad up (the city's loading shows a video that pays the
-    // player watching it) is watched to its end with no finger on the page:
-    // a finger that went down on the ad is the ad's, and the move stick would
-    // not feel it once the ad is gone.
-    async watchAd() {
+    // A full-screen ad up is seen through as a player does, with no finger
+    // on the page meanwhile: a video (the city's loading shows one, which pays
+    // the player watching it) to its end, an interstitial closed by its button
+    // once it offers it. A finger that went down on the ad is the ad's, and
+    // the move stick would not feel it once the ad is gone.
+    async seeAdThrough() {
         await this.frames(2);
-        await this.waitFor(async () => (await this.query("drawn", "ad:screen")) === null, 30_000, "end of the ad on screen");
+        await this.waitFor(async () => {
+            const close = await this.query("drawn", "ad:screen/Close");
+            if (close && close.what === "Close") await this.page.touchscreen.tap(close.x, close.y);
+            return (await this.query("drawn", "ad:screen")) === null;
+        }, 30_000, "end of the ad on screen");
+    }
+
+    // The move stick pushed straight ahead for `seconds` by a thumb.
+    async pushAhead(seconds) {
+        await this.page.touchscreen.touchStart(stick.x, stick.y);
+        try {
+            await this.page.touchscreen.touchMove(stick.x, stick.y - stickRange * 0.95);
+            await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+        } finally {
+            await this.page.touchscreen.touchEnd();
+        }
     }
 
     async screenshot(file) {
@@ -143,7 +160,6 @@ class Game {
     // stick, aimed each tenth of a second along the way from where the camera
     // looks, as a player steers; `until` (a log text or a test) ends it sooner.
     async walkTo([x, z], {until, timeout = 120_000} = {}) {
-        const stick = {x: phone.width * 0.2, y: phone.height * 0.75};
         const done = typeof until === "string" ? async () => this.lines.some((l) => l.includes(until)) : until;
         await this.page.touchscreen.touchStart(stick.x, stick.y);
         try {

@@ -2,8 +2,9 @@
 // and by touch alone: the menu is drawn, a tap on Play reaches the home, the
 // move stick walks the player out of its door into the city and on to the
 // motorbike's purchase point (after the video that the city's loading shows,
-// which pays for it), a tap buys it, and after a reload of the page
-// it is still owned. Any error on the page's console fails the test.
+// which pays for it), a tap buys it, the stick rides it off, and after a
+// reload of the page it is still owned. Any error on the page's console fails
+// the test.
 //
 //   node --test app/web/tests/browser_test.mjs   (after scripts/web)
 //
@@ -26,7 +27,7 @@ const shots = path.join(build, "browser-shots");
 // purchase point, written by scripts/gen_scenarios.py with the scenarios' own routes.
 const walk = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "motorbike_walk.json")));
 
-test("a phone's browser plays from the menu to a motorbike bought, kept over a reload", {timeout: 600_000}, async () => {
+test("a phone's browser plays from the menu to a motorbike bought and ridden, kept over a reload", {timeout: 600_000}, async () => {
     mkdirSync(shots, {recursive: true});
     const game = await openGame(build);
     try {
@@ -41,7 +42,7 @@ test("a phone's browser plays from the menu to a motorbike bought, kept over a r
 
         for (const point of walk.home.slice(0, -1)) await game.walkTo(point);
         await game.walkTo(walk.home.at(-1), {until: "scene loaded: City"});
-        await game.watchAd();
+        await game.seeAdThrough();
         await game.frames(30);
         await game.screenshot(path.join(shots, "city.png"));
         assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
@@ -55,6 +56,19 @@ test("a phone's browser plays from the menu to a motorbike bought, kept over a r
         const money = await game.query("setting", "money");
         assert.ok(money < paid, `the motorbike is paid for: ${paid} before, ${money} after`);
         await game.screenshot(path.join(shots, "bought.png"));
+
+        // The purchase shows an interstitial; then on to the bike, boarded by its button and ridden off.
+        await game.seeAdThrough();
+        for (const point of walk.bike.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.bike.at(-1), {until: () => game.reachable(walk.board)});
+        await game.tap(walk.board);
+        await game.frames(5);
+        const parked = await game.query("position", "Motorbike");
+        await game.pushAhead(3);
+        await game.screenshot(path.join(shots, "drive.png"));
+        const ridden = await game.query("position", "Motorbike");
+        const moved = Math.hypot(ridden[0] - parked[0], ridden[2] - parked[2]);
+        assert.ok(moved > 5, `the motorbike is ridden by the stick: ${moved.toFixed(1)} units in 3 s`);
 
         // Closing the page right after the purchase keeps it.
         await game.reload();
