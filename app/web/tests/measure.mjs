@@ -11,6 +11,7 @@ import {gzipSync} from "node:zlib";
 
 import {openGame} from "./browser_game.mjs";
 
+const walk = JSON.parse(readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), "motorbike_walk.json")));
 const build = process.argv[2] || path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../../build-web");
 
 let total = 0;
@@ -30,7 +31,9 @@ try {
     console.log(`load: page start to the menu's first frame ${(drawn / 1000).toFixed(2)} s`);
     await game.tap("Canvas/Main/PlayPage/Play");
     await game.waitForLog("scene loaded: ToHome");
-    await game.walkTo([0, 13.7], {until: "scene loaded: City"});
+    for (const point of walk.home.slice(0, -1)) await game.walkTo(point);
+    await game.walkTo(walk.home.at(-1), {until: "scene loaded: City"});
+    await game.seeAdThrough();  // the loading's video would be timed in place of the city
     await game.frames(60);
     const times = await game.page.evaluate(() => new Promise((resolve) => {
         const stamps = [];
