@@ -213,6 +213,9 @@ void WorldRenderer::upload() {
     shadow_runs_.clear();
     gatherer_.view().pack(upload_, view_runs_);
     gatherer_.shadow().pack(upload_, shadow_runs_);
+    // The browser's WebGL 2 takes a length of 0 for "the rest of the heap",
+    // which overflows the buffer.
+    if (upload_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
     // A fresh store each frame lets the driver keep the last one for the
     // frame still being drawn; it grows, never shrinks.
