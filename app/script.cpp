@@ -53,7 +53,7 @@ public:
     bool next_is(std::string_view plain_word) {
         at_end();
         auto end = std::find_if(rest_.begin(), rest_.end(), is_space);
-        return std::string_view(rest_.begin(), end) == plain_word;
+        return rest_.substr(0, static_cast<std::size_t>(end - rest_.begin())) == plain_word;
     }
     std::string word(const char* what) {
         if (at_end()) throw Failure{std::string("missing ") + what};

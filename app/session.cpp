@@ -8,6 +8,7 @@
 #include "app/content_identity.h"
 #include "app/play_command.h"
 #include "app/script_runner.h"
+#include "app/start_data.h"
 #include "app/usage_error.h"
 #include "app/world_state.h"
 #include "engine/core/error.h"
@@ -89,6 +90,22 @@ void note_recorded_with(const script::Header& header, const std::filesystem::pat
     if (*header.content != here)
         note("note: recorded with content " + *header.content + ", this content is " + here +
              ": the replay may not play the same");
+}
+
+script::Header recording_header(const std::filesystem::path& content_dir, const std::filesystem::path& data_dir,
+                                const RunSettings& run, std::ostream& err, std::string_view program) {
+    script::Header h;
+    h.build = build_identity();
+    h.content = content_identity(content_dir);
+    h.scene = run.scene;
+    h.seed = run.seed;
+    h.frame_seconds = run.frame_seconds;
+    std::vector<std::string> skipped;
+    h.data = read_start_data(data_dir, skipped);
+    for (const std::string& name : skipped)
+        err << program << ": the recording leaves out " << (data_dir / name).string()
+            << " (not a plain file name, or over a megabyte)\n";
+    return h;
 }
 
 }  // namespace quarnel

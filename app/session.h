@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/script.h"
 #include "engine/core/world.h"
@@ -36,6 +37,13 @@ struct RunSettings {
 };
 RunSettings run_settings(const std::optional<std::string>& scene, const std::optional<std::uint64_t>& seed,
                          const std::optional<double>& frame_seconds, const script::Header& header);
+
+// What a recording's header says of the session it begins: the build, the
+// content, the run's scene, seed and frame time and the data folder's files
+// as they are; a file left out is named on `err` after `program`. The screen
+// is the world's as the first step begins (the recorder reads it).
+script::Header recording_header(const std::filesystem::path& content_dir, const std::filesystem::path& data_dir,
+                                const RunSettings& run, std::ostream& err, std::string_view program);
 
 // The screen and display a script's header gives, set before the first frame.
 void apply_screen(engine::World& world, const script::Header& header);

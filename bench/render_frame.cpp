@@ -2,8 +2,9 @@
 // the CPU side alone (gathering, culling, posing, sorting and packing the
 // instances: all the frame's work outside the GL driver),
 // and whole frames drawn by the GL driver into an offscreen 1280x720 frame,
-// each waited for, with no pacing. The GL benchmark needs a display (run it
-// under Xvfb); with Mesa's software rasteriser set LP_NUM_THREADS.
+// each waited for, with no pacing, at render scales of 100, 75 and 50 %. The
+// GL benchmark needs a display (run it under Xvfb); with Mesa's software
+// rasteriser set LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -85,6 +86,13 @@ void BM_DrawCityFrame(benchmark::State& state) {
     City city;
     quarnel::render::FrameTarget target;
     quarnel::render::WorldRenderer renderer;
+    renderer.set_render_scale(static_cast<float>(state.range(0)) / 100);
+    // The driver builds its shader variants at a program's first draws.
+    for (int warm_up = 0; warm_up < 5; ++warm_up) {
+        target.bind(width, height);
+        renderer.draw(city.world, width, height);
+        glFinish();
+    }
     const double cpu_before = process_cpu_seconds();
     for (auto _ : state) {
         target.bind(width, height);
@@ -97,6 +105,6 @@ void BM_DrawCityFrame(benchmark::State& state) {
         1e3 * (process_cpu_seconds() - cpu_before) / static_cast<double>(state.iterations());
     report(state, city, renderer.last_frame());
 }
-BENCHMARK(BM_DrawCityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawCityFrame)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -7,9 +7,10 @@ anything. The few unit-level ones check one component and say so in their first 
 
 The scripts are committed; run this after changing a table of scripts/content/:
     python3 scripts/gen_scenarios.py [ROOT]
-ROOT, the repository by default, is where app/tests/scenarios/, the window's play script and the demo
-go, each under its place in the repository.
+ROOT, the repository by default, is where app/tests/scenarios/, the window's play script, the demo and
+the browser test's walk go, each under its place in the repository.
 """
+import json
 import math
 import pathlib
 import sys
@@ -1065,6 +1066,22 @@ def crash_by_hand():
     trip.write("crash_by_hand.script")
 
 
+def browser_walk():
+    """The browser test's walk by the move stick, as x, z waypoints: out of the home by its door, then from
+    the city's arrival along the sidewalks to the motorbike's purchase point, and on to the bike in its bay,
+    boarded from the bay's south side."""
+    _, _, _, point, _ = purchase("Motorbike")
+    bay = content.GROUND_VEHICLES[0][3]
+    walk = {"home": [[p[0], p[2]] for p in route(HOME_START, into(content.FRONT_DOOR, 180))],
+            "city": [[p[0], p[2]] for p in route(content.SPAWN["ToHome"], point, True)],
+            "shop": "CityHud/BuyMotorbike",
+            "bike": [[p[0], p[2]] for p in route(point, (bay[0], bay[1], bay[2] - 1.2), True)],
+            "board": "CityHud/PlayPanels/GetInCar"}
+    path = ROOT / "app" / "web" / "tests" / "motorbike_walk.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps({"generated": GENERATED[2:], **walk}) + "\n")
+
+
 all_missions()
 menu_pages()
 countdown()
@@ -1090,3 +1107,4 @@ touch_controls()
 crash_by_hand()
 mission_by_bike()
 motorbike_tour()
+browser_walk()

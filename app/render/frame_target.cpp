@@ -39,11 +39,14 @@ void FrameTarget::bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void FrameTarget::show() const {
+void FrameTarget::show() const { copy_to(0, width_, height_); }
+
+void FrameTarget::copy_to(GLuint framebuffer, int width, int height) const {
+    const GLenum filter = width == width_ && height == height_ ? GL_NEAREST : GL_LINEAR;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 engine::Picture FrameTarget::read() const {

@@ -20,6 +20,11 @@ public:
     void bind(int width, int height);
     // Copies it to the window's own buffer.
     void show() const;
+    // Copies it stretched over `framebuffer`'s lower left width x height
+    // pixels, blending neighbours where the sizes differ; leaves `framebuffer`
+    // bound.
+    void copy_to(GLuint framebuffer, int width, int height) const;
+    GLuint framebuffer() const { return framebuffer_; }
     // The last frame, rows from the top.
     engine::Picture read() const;
 

@@ -5,12 +5,13 @@
 #include <cstddef>
 
 #include "app/render/mat4.h"
+#include "app/render/shader_source.h"
 
 namespace quarnel::render {
 
 namespace {
 
-const char* const vertex_shader = R"(#version 330 core
+const char* const vertex_shader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
@@ -32,7 +33,7 @@ void main() {
 
 // A glyph takes its coverage from the atlas; a shape is a rounded box whose
 // edge is smoothed over one pixel by its signed distance.
-const char* const fragment_shader = R"(#version 330 core
+const char* const fragment_shader = R"(
 in vec2 uv;
 in vec4 colour;
 in vec2 local;
@@ -56,7 +57,7 @@ constexpr float glyph_shape = -1;
 
 }  // namespace
 
-UiPainter::UiPainter(GlyphAtlas atlas) : atlas_(std::move(atlas)), program_(vertex_shader, fragment_shader) {
+UiPainter::UiPainter(GlyphAtlas atlas) : atlas_(std::move(atlas)), program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

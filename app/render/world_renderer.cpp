@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -34,9 +35,39 @@ GlProgram program(const char* vertex, const char* fragment) {
 }
 
 std::unique_ptr<GlProgram> surface_program(std::size_t material) {
-    const std::string define = "#define MATERIAL " + std::to_string(material) + "\n";
-    return std::make_unique<GlProgram>(shader_source(surface_vertex_shader).c_str(),
-                                       shader_source(surface_fragment_shader, define).c_str());
+    const std::string defines = "#define MATERIAL " + std::to_string(material) + "\n" + surface_common;
+    return std::make_unique<GlProgram>(shader_source(surface_vertex_shader, defines).c_str(),
+                                       shader_source(surface_fragment_shader, defines).c_str());
+}
+
+// Random values a texel, which the texture's filter blends into smooth noise;
+// it repeats, so a pattern may read it anywhere.
+GLuint noise_texture() {
+    constexpr int size = 64;
+    std::minstd_rand random(20260101);
+    std::vector<std::uint8_t> values(size * size);
+    for (std::uint8_t& v : values) v = static_cast<std::uint8_t>(random() >> 7);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, values.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return texture;
+}
+
+// The light's clip space to the shadow map's texture space, the depth pulled
+// towards the light so that a surface does not shade itself.
+Mat4 to_shadow_texture(const Mat4& light_view_projection) {
+    constexpr float depth_bias = 0.0015f;
+    Mat4 bias = Mat4::scaling({0.5f, 0.5f, 0.5f});
+    bias.at(0, 3) = 0.5f;
+    bias.at(1, 3) = 0.5f;
+    bias.at(2, 3) = 0.5f - depth_bias;
+    return bias * light_view_projection;
 }
 
 void set(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
@@ -88,6 +119,7 @@ WorldRenderer::WorldRenderer()
     }
     glBindVertexArray(0);
 
+    noise_texture_ = noise_texture();
     const int size = shadow_settings_.resolution;
     glGenTextures(1, &shadow_texture_);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
@@ -116,6 +148,7 @@ WorldRenderer::WorldRenderer()
 WorldRenderer::~WorldRenderer() {
     glDeleteFramebuffers(1, &shadow_framebuffer_);
     glDeleteTextures(1, &shadow_texture_);
+    glDeleteTextures(1, &noise_texture_);
     glDeleteVertexArrays(1, &sky_array_);
     glDeleteVertexArrays(1, &surface_array_);
     glDeleteBuffers(1, &instance_buffer_);
@@ -123,9 +156,20 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &mesh_buffer_);
 }
 
+void WorldRenderer::set_render_scale(float scale) { render_scale_ = std::clamp(scale, lowest_render_scale, 1.0f); }
+
 void WorldRenderer::draw(const engine::World& world, int width, int height) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto target = static_cast<GLuint>(bound);
+    if (render_scale_ >= 1) return draw_view(world, target, width, height);
+    const auto scaled = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * render_scale_))); };
+    scaled_view_.bind(scaled(width), scaled(height));
+    draw_view(world, scaled_view_.framebuffer(), scaled(width), scaled(height));
+    scaled_view_.copy_to(target, width, height);
+}
+
+void WorldRenderer::draw_view(const engine::World& world, GLuint target, int width, int height) {
     const engine::Camera* camera = engine::Camera::main(world);
     if (!camera) {
         glViewport(0, 0, width, height);
@@ -153,7 +197,7 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
     // through it rather than its inner walls.
     glEnable(GL_CULL_FACE);
     draw_shadow_map(shadow);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw_surfaces(*camera, view_projection, shadow, fog_end);
@@ -169,6 +213,9 @@ void WorldRenderer::upload() {
     shadow_runs_.clear();
     gatherer_.view().pack(upload_, view_runs_);
     gatherer_.shadow().pack(upload_, shadow_runs_);
+    // The browser's WebGL 2 takes a length of 0 for "the rest of the heap",
+    // which overflows the buffer.
+    if (upload_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
     // A fresh store each frame lets the driver keep the last one for the
     // frame still being drawn; it grows, never shrinks.
@@ -200,34 +247,45 @@ void WorldRenderer::draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& u
 
 void WorldRenderer::draw_shadow_map(const ShadowView& shadow) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
-    glViewport(0, 0, shadow_settings_.resolution, shadow_settings_.resolution);
+    const int size = shadow_settings_.resolution;
+    glViewport(0, 0, size, size);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The edge texels stay clear: every point beyond the map reads them.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size - 2, size - 2);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_.use();
     set(depth_, "light_view_projection", shadow.view_projection);
     draw_runs(shadow_runs_, [](engine::RenderMaterial) {});
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
                                   float fog_end) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, noise_texture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
+    const engine::Transform& eye = camera.transform();
+    const Mat4 shadow_texture = to_shadow_texture(shadow.view_projection);
     draw_runs(view_runs_, [&](engine::RenderMaterial material) {
         const GlProgram& p = *surfaces_[static_cast<std::size_t>(material)];
         p.use();
         set(p, "view_projection", view_projection);
-        set(p, "light_view_projection", shadow.view_projection);
+        set(p, "shadow_texture_matrix", shadow_texture);
         set(p, "towards_light", towards_light);
         set(p, "sun_colour", sun_colour);
         set(p, "sky_ambient", sky_ambient);
         set(p, "ground_ambient", ground_ambient);
         set(p, "fog_colour", fog_colour);
-        set(p, "camera_position", camera.transform().position());
+        set(p, "camera_position", eye.position());
+        set(p, "camera_forward", eye.forward());
         glUniform2f(p.uniform("fog_range"), fog_end * 0.3f, fog_end);
         glUniform1f(p.uniform("time"), camera.world().time().time());
         glUniform1i(p.uniform("shadow_map"), 0);
+        glUniform1i(p.uniform("noise_map"), 1);
     });
 }
 

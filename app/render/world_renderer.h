@@ -2,7 +2,9 @@
 // every renderer in the view as instanced batches of lit, patterned
 // surfaces, then the sky where nothing covers it, with the distance fog
 // fading the far city into the sky's haze. Without a main camera only the
-// sky's colour shows.
+// sky's colour shows. Below a render scale of 1 the view is drawn into a
+// smaller picture and stretched over the target, as phones do to keep their
+// frame time: a software rasteriser's frame is mostly the pixels it shades.
 #pragma once
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/render/frame_gatherer.h"
+#include "app/render/frame_target.h"
 #include "app/render/gl_program.h"
 #include "app/render/mat4.h"
 #include "app/render/shadow_fit.h"
@@ -34,6 +37,11 @@ public:
     void draw(const engine::World& world, int width, int height);
     // What the last frame drew.
     const FrameGatherer& last_frame() const { return gatherer_; }
+    // The share of the target's width and height the view is drawn at,
+    // clamped to [lowest_render_scale, 1].
+    void set_render_scale(float scale);
+    float render_scale() const { return render_scale_; }
+    static constexpr float lowest_render_scale = 0.25f;
 
 private:
     struct MeshRange {
@@ -41,6 +49,8 @@ private:
         GLsizei count = 0;
     };
 
+    // Into `target`, which is width x height.
+    void draw_view(const engine::World& world, GLuint target, int width, int height);
     void upload();
     void draw_shadow_map(const ShadowView& shadow);
     void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow, float fog_end);
@@ -54,13 +64,15 @@ private:
     std::array<std::unique_ptr<GlProgram>, material_count> surfaces_;
     GlProgram depth_, sky_;
     GLuint mesh_buffer_ = 0, index_buffer_ = 0, instance_buffer_ = 0, surface_array_ = 0, sky_array_ = 0;
-    GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0;
+    GLuint shadow_texture_ = 0, shadow_framebuffer_ = 0, noise_texture_ = 0;
     std::array<MeshRange, all_meshes.size()> meshes_;
     ShadowSettings shadow_settings_;
     FrameGatherer gatherer_;
     std::vector<Instance> upload_;
     std::vector<BatchRun> view_runs_, shadow_runs_;
     std::size_t instance_capacity_ = 0;
+    float render_scale_ = 1;
+    FrameTarget scaled_view_;
 };
 
 }  // namespace quarnel::render

@@ -4,6 +4,8 @@
 
 namespace quarnel::render {
 
+// The material names both surface stages share, after MATERIAL is defined.
+extern const char* const surface_common;
 extern const char* const surface_vertex_shader;
 extern const char* const surface_fragment_shader;
 extern const char* const depth_vertex_shader;

@@ -5,14 +5,12 @@
 #include <optional>
 #include <system_error>
 
-#include "app/content_identity.h"
 #include "app/data_folder_lock.h"
 #include "app/input_recorder.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 #include "app/start_data.h"
 #include "app/usage_error.h"
-#include "app/window/frame_pacer.h"
 #include "app/window/window_loop.h"
 #include "engine/core/scene_manager.h"
 
@@ -40,32 +38,14 @@ ScriptHost window_host(WindowLoop& loop) {
             [&loop](const script::Pointer& p) {
                 std::optional<bool> down;
                 if (p.action != script::PointerAction::move) down = p.action == script::PointerAction::down;
-                for (const SDL_Event& e : loop.input().pointer_events(p.position, down, p.button)) loop.handle(e);
+                for (const frontend::InputEvent& e : loop.input().pointer_events(p.position, down, p.button)) loop.handle(e);
             },
             [&loop](const script::Touch& t) {
-                const Uint32 type = t.action == script::TouchAction::down ? SDL_FINGERDOWN
-                                    : t.action == script::TouchAction::up ? SDL_FINGERUP
-                                                                          : SDL_FINGERMOTION;
-                loop.handle(loop.input().finger_event(type, t.finger, t.position));
+                const frontend::FingerAction action = t.action == script::TouchAction::down ? frontend::FingerAction::down
+                                                   : t.action == script::TouchAction::up ? frontend::FingerAction::up
+                                                                                         : frontend::FingerAction::move;
+                loop.handle(loop.input().finger_event(action, t.finger, t.position));
             }};
-}
-
-// What a recording's header says of the session it begins; the screen is
-// the window's as the first frame starts.
-script::Header recording_header(const std::filesystem::path& content_dir, const std::filesystem::path& data_dir,
-                                const RunSettings& run, std::ostream& err) {
-    script::Header h;
-    h.build = build_identity();
-    h.content = content_identity(content_dir);
-    h.scene = run.scene;
-    h.seed = run.seed;
-    h.frame_seconds = run.frame_seconds;
-    std::vector<std::string> skipped;
-    h.data = read_start_data(data_dir, skipped);
-    for (const std::string& name : skipped)
-        err << "quarnel window: the recording leaves out " << (data_dir / name).string()
-            << " (not a plain file name, or over a megabyte)\n";
-    return h;
 }
 
 }  // namespace
@@ -94,7 +74,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         record_file.open(made_absolute(o.record), std::ios::binary);
         if (!record_file) throw UsageError("cannot write the recording to " + o.record.string());
         // The data folder as it is before the game touches it.
-        recorder.emplace(record_file, recording_header(o.content_dir, data_dir, run, err));
+        recorder.emplace(record_file, recording_header(o.content_dir, data_dir, run, err, "quarnel window"));
     }
     engine::World world({made_absolute(o.content_dir), data_dir, run.seed, o.read_only});
     check_scene_name(world, run.scene);
@@ -108,6 +88,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     }
     WindowLoop loop(world, *window, run.frame_seconds, o.script.empty() || o.player_ads);
     if (recorder) loop.record_to(*recorder);
+    loop.set_render_scale(o.render_scale);
     out << "window " << run.scene << ", " << world.service<engine::Screen>().width() << " x "
         << world.service<engine::Screen>().height() << '\n';
     world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
@@ -148,6 +129,10 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "record the session as an input-only script that `quarnel play --script` replays");
     sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_option("--render-scale", options->render_scale,
+                    "the share of the window's width and height the 3D view is drawn at, stretched to fill it; the UI stays sharp")
+        ->capture_default_str()
+        ->check(CLI::Range(render::WorldRenderer::lowest_render_scale, 1.0f));
     sub->add_flag("--player-ads", options->player_ads,
                   "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
     sub->add_flag("--real-time", options->real_time,

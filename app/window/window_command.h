@@ -24,6 +24,9 @@ struct WindowOptions {
     std::filesystem::path record;       // where the session is recorded as a script; empty: nowhere
     int width = 1280;
     int height = 720;
+    // The share of the window's width and height the 3D view is drawn at and
+    // stretched from; the UI stays at the window's own pixels.
+    float render_scale = 1;
     bool read_only = false;  // beside a game that holds the data folder, writing nothing
     // With a script, full-screen ads end as the scene's ad settings say, as
     // headless; this makes them wait for the script's clicks, as for a player's.

@@ -1,5 +1,6 @@
 #include "app/window/window_loop.h"
 
+#include "app/window/sdl_input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/ui_events.h"
 
@@ -92,15 +93,16 @@ void WindowLoop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closed_ = true;
-        handle(event);
+        if (const auto mapped = to_input_event(event)) handle(*mapped);
     }
 }
 
-void WindowLoop::handle(const SDL_Event& event) {
-    if (!ads_.covers_screen(world_) || !InputMapper::pointer_event(event)) {
+void WindowLoop::handle(const frontend::InputEvent& event) {
+    if (!ads_.covers_screen(world_) || !frontend::InputMapper::pointer_event(event)) {
         input_.handle(event);
         return;
     }
+    if (input_.lifts_held_finger(event)) input_.handle(event);
     if (const auto point = input_.released_at(event)) ads_.click(world_, *point, shown_size_.width, shown_size_.height);
 }
 

@@ -8,11 +8,11 @@
 // output device opens; M mutes and unmutes it.
 #pragma once
 
+#include "app/frontend/input_mapper.h"
 #include "app/input_recorder.h"
+#include "app/frontend/frame_pacer.h"
 #include "app/render/ad_overlay.h"
-#include "app/window/frame_pacer.h"
 #include "app/render/frame_target.h"
-#include "app/window/input_mapper.h"
 #include "app/window/sdl_window.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
@@ -42,12 +42,13 @@ public:
     void pace_scripts(bool real_time);
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
-    InputMapper& input() { return input_; }
+    frontend::InputMapper& input() { return input_; }
     // An event of the window's, or a script's pointer or finger: a full-screen
     // ad takes pointers and fingers, the input mapper everything else.
-    void handle(const SDL_Event& event);
+    void handle(const frontend::InputEvent& event);
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
+    void set_render_scale(float scale) { world_renderer_.set_render_scale(scale); }
 
 private:
     // A scripted run that nobody watches draws one step in this many.
@@ -65,14 +66,14 @@ private:
     engine::World& world_;
     SdlWindow& window_;
     engine::Screen& screen_;
-    InputMapper input_;
+    frontend::InputMapper input_;
     render::FrameTarget target_;
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
     render::AdOverlay ads_;
     std::unique_ptr<sound::SoundMixer> mixer_;
     std::string no_sound_reason_;
-    FramePacer pacer_;
+    frontend::FramePacer pacer_;
     engine::Resolution shown_size_;
     bool shown_full_screen_ = false;
     bool mouse_captured_ = false;

@@ -1,5 +1,6 @@
 #include "engine/core/safe_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,22 @@ namespace {
 std::string failure(std::string_view what, const std::filesystem::path& path) {
     const std::string reason = std::error_code(errno, std::generic_category()).message();
     return std::string(what) + " " + path.string() + ": " + reason;
+}
+
+// Renames `from` to `to` unless `to` exists, failing with EEXIST then.
+int rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no renameat2; it belongs to one page, so
+    // no other writer can take the name between the look and the move.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
 }
 
 class FileDescriptor {
@@ -51,7 +68,10 @@ std::filesystem::path folder_of(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+std::atomic<std::uint64_t> folders_synced{0};
+
 std::optional<std::string> sync_folder(const std::filesystem::path& folder, const FolderSynced& synced) {
+    folders_synced.fetch_add(1, std::memory_order_relaxed);  // asked for, even where the sync itself fails
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid() || ::fsync(fd.get()) != 0) return failure("cannot sync folder", folder);
     if (synced) synced(folder);
@@ -163,7 +183,7 @@ MovedAside move_aside(const std::filesystem::path& file, std::string_view suffix
         to += suffix;
         if (n > 0) to += "." + std::to_string(n);
         // RENAME_NOREPLACE makes "is the name free" and the move one step.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        if (rename_no_replace(file, to) == 0) {
             sync_folder(folder_of(file), synced);  // unsynced, the move still stands; a crash may undo it
             return {to, {}};
         }
@@ -186,5 +206,7 @@ std::optional<std::string> create_folders(const std::filesystem::path& folder, c
     }
     return std::nullopt;
 }
+
+std::uint64_t folder_syncs() { return folders_synced.load(std::memory_order_relaxed); }
 
 }  // namespace engine

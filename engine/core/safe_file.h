@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -71,5 +72,10 @@ MovedAside move_aside(const std::filesystem::path& file, std::string_view suffix
 // Creates the folder and any missing parent of it, syncing the parent of each
 // one made so that it survives a crash. Returns what went wrong, or nothing.
 std::optional<std::string> create_folders(const std::filesystem::path& folder, const FolderSynced& synced = {});
+
+// How many times this process has synced a folder after changing it (a file
+// replaced or moved aside, a folder made), from any thread. A front-end whose
+// storage keeps files only when told (the browser's) flushes when it grows.
+std::uint64_t folder_syncs();
 
 }  // namespace engine

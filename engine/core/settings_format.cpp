@@ -18,7 +18,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <zlib.h>
+
+#include "engine/core/crc32.h"
 
 namespace engine {
 namespace {
@@ -29,11 +30,6 @@ constexpr std::string_view checksum_label = "crc32 ";
 constexpr std::string_view int_label = "int ";
 constexpr std::string_view string_label = "str ";
 constexpr char hex_digits[] = "0123456789abcdef";
-
-std::uint32_t checksum(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), data, static_cast<uInt>(bytes.size())));
-}
 
 std::string hex32(std::uint32_t value) {
     std::string out(8, '0');
@@ -194,7 +190,7 @@ std::string assemble_settings(const SettingsLines& lines) {
     out += version;
     out += '\n';
     for (const auto& [key, line] : lines) out += line;
-    const std::uint32_t sum = checksum(out);
+    const std::uint32_t sum = crc32(out);
     out += checksum_label;
     out += hex32(sum);
     out += '\n';
@@ -228,7 +224,7 @@ DecodedSettings decode_settings(std::string_view bytes) {
         return result;
     }
     const std::string_view body = bytes.substr(0, checksum_start);
-    const std::string computed = hex32(checksum(body));
+    const std::string computed = hex32(crc32(body));
     if (checksum_line.substr(checksum_label.size()) != computed) {
         result.error = "checksum mismatch (file says " + printable(checksum_line.substr(checksum_label.size())) +
                        ", contents give " + computed + ")";

@@ -5,7 +5,9 @@
 namespace engine {
 
 SnapshotWriter::SnapshotWriter(std::filesystem::path file, AtomicWriteHooks hooks)
-    : file_(std::move(file)), hooks_(std::move(hooks)), thread_([this] { run(); }) {}
+    : file_(std::move(file)), hooks_(std::move(hooks)) {
+    if constexpr (snapshot_writer_thread) thread_ = std::thread([this] { run(); });
+}
 
 SnapshotWriter::~SnapshotWriter() {
     wait();
@@ -14,7 +16,7 @@ SnapshotWriter::~SnapshotWriter() {
         stopping_ = true;
     }
     work_ready_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void SnapshotWriter::submit(std::string snapshot) {
@@ -24,7 +26,12 @@ void SnapshotWriter::submit(std::string snapshot) {
         pending_ = std::move(snapshot);  // an older snapshot not yet taken is simply replaced
         pending_number_ = submitted_;
     }
-    work_ready_.notify_one();
+    if constexpr (snapshot_writer_thread) {
+        work_ready_.notify_one();
+    } else {
+        std::unique_lock lock(mutex_);
+        write_pending(lock);
+    }
 }
 
 void SnapshotWriter::wait() {
@@ -43,27 +50,31 @@ void SnapshotWriter::run() {
     for (;;) {
         work_ready_.wait(lock, [this] { return pending_ || stopping_; });
         if (!pending_) return;
-        const std::string snapshot = std::move(*pending_);
-        const std::uint64_t number = pending_number_;
-        pending_.reset();
-
-        lock.unlock();
-        const std::optional<std::string> failure = write_file_atomically(file_, snapshot, hooks_);
-        lock.lock();
-
-        finished_number_ = number;
-        if (!failure) {
-            files_written_.fetch_add(1);
-            last_failure_.clear();
-            news_.retry = false;
-        } else {
-            if (*failure != last_failure_) news_.failures.push_back(*failure);
-            last_failure_ = *failure;
-            news_.retry = true;
-            has_news_.store(true);
-        }
-        work_done_.notify_all();
+        write_pending(lock);
     }
+}
+
+void SnapshotWriter::write_pending(std::unique_lock<std::mutex>& lock) {
+    const std::string snapshot = std::move(*pending_);
+    const std::uint64_t number = pending_number_;
+    pending_.reset();
+
+    lock.unlock();
+    const std::optional<std::string> failure = write_file_atomically(file_, snapshot, hooks_);
+    lock.lock();
+
+    finished_number_ = number;
+    if (!failure) {
+        files_written_.fetch_add(1);
+        last_failure_.clear();
+        news_.retry = false;
+    } else {
+        if (*failure != last_failure_) news_.failures.push_back(*failure);
+        last_failure_ = *failure;
+        news_.retry = true;
+        has_news_.store(true);
+    }
+    work_done_.notify_all();
 }
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 // A writer thread for one file: the owner hands it whole snapshots and never
 // waits on the disk (an fsync can take tens of milliseconds on a phone). Only
 // the newest snapshot not yet taken is kept; each is written atomically.
+//
+// The browser build has no threads (a page has them only when served
+// cross-origin isolated): there the snapshot is written as it is handed over,
+// which costs the frame little, since that file system is the page's memory
+// and reaches the disk later, on the browser's own time.
 #pragma once
 
 #include <atomic>
@@ -16,6 +21,12 @@
 #include "engine/core/safe_file.h"
 
 namespace engine {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool snapshot_writer_thread = false;
+#else
+inline constexpr bool snapshot_writer_thread = true;
+#endif
 
 class SnapshotWriter {
 public:
@@ -43,6 +54,8 @@ public:
 
 private:
     void run();
+    // Writes the pending snapshot; the lock is let go while it writes.
+    void write_pending(std::unique_lock<std::mutex>& lock);
 
     const std::filesystem::path file_;
     const AtomicWriteHooks hooks_;
@@ -60,7 +73,7 @@ private:
     std::atomic<bool> has_news_ = false;
     std::atomic<std::uint64_t> files_written_ = 0;
 
-    std::thread thread_;  // last: starts once everything above exists
+    std::thread thread_;  // last: starts once everything above exists (none without threads)
 };
 
 }  // namespace engine

@@ -61,12 +61,19 @@ bool Application::open_link(std::string_view url) {
     std::string link(url);
     opened_links_.push_back(link);
     world_.log().info("open link: " + link);
-    if (launch_links_ && display_present()) launch(link);
+    if (opener_)
+        opener_(link);
+    else if (launch_links_ && display_present())
+        launch(link);
     return true;
 }
 
 // Started directly, so nothing in the link is read by a shell.
 void Application::launch(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser's front-end sets an opener.
+    world_.log().error("no opener for " + url + " in the browser");
+#else
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -76,6 +83,7 @@ void Application::launch(const std::string& url) {
         return;
     }
     openers_.push_back(pid);
+#endif
 }
 
 void Application::after_gui() {

@@ -4,9 +4,11 @@
 // a log line. A link is handed to the desktop's opener (xdg-open, started
 // directly, never through a shell) only when launching is allowed (the window
 // allows it) and a display is present; otherwise, headless and in tests, it is
-// only recorded and logged as "open link: URL".
+// only recorded and logged as "open link: URL". A front-end with an opener of
+// its own (the browser's new tab) sets it, and every accepted link goes there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -29,6 +31,8 @@ public:
     bool open_link(std::string_view url);
     const std::vector<std::string>& opened_links() const { return opened_links_; }
     void set_launch_links(bool launch) { launch_links_ = launch; }
+    using LinkOpener = std::function<void(const std::string& url)>;
+    void set_link_opener(LinkOpener opener) { opener_ = std::move(opener); }
 
     // Whether the game runs inside an editor; false in the game itself.
     bool in_editor() const { return in_editor_; }
@@ -43,6 +47,7 @@ private:
     bool quit_requested_ = false;
     bool launch_links_ = false;
     bool in_editor_ = false;
+    LinkOpener opener_;
     std::vector<std::string> opened_links_;
     std::vector<pid_t> openers_;
 };

@@ -1,7 +1,16 @@
 #include "engine/platform/png.h"
 
-#include <zlib.h>
+// The deflate of Debian's header-only stb, which the browser build reaches
+// as well as the desktop's (emscripten has no zlib of its own to link).
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/crc32.h"
 #include "engine/core/error.h"
 
 namespace engine {
@@ -17,8 +26,7 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std:
     std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
-    put_u32(out, static_cast<std::uint32_t>(crc));
+    put_u32(out, crc32({reinterpret_cast<const char*>(out.data() + start), out.size() - start}));
 }
 
 }  // namespace
@@ -34,11 +42,11 @@ std::vector<std::uint8_t> encode_png(const Picture& picture) {
         auto begin = picture.rgb.begin() + static_cast<std::ptrdiff_t>(row * y);
         raw.insert(raw.end(), begin, begin + static_cast<std::ptrdiff_t>(row));
     }
-    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw Error("PNG compression failed");
-    packed.resize(packed_size);
+    int packed_size = 0;
+    const std::unique_ptr<unsigned char, decltype(&std::free)> packed_bytes(
+        stbi_zlib_compress(raw.data(), static_cast<int>(raw.size()), &packed_size, 8), &std::free);
+    if (!packed_bytes) throw Error("PNG compression failed");
+    const std::vector<std::uint8_t> packed(packed_bytes.get(), packed_bytes.get() + packed_size);
 
     std::vector<std::uint8_t> header;
     put_u32(header, static_cast<std::uint32_t>(picture.width));

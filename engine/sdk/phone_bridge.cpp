@@ -115,6 +115,7 @@ void PhoneBridge::start_activity(StartedIntent intent) {
     world_.log().info("bridge: activity started with an intent: action " +
                       (intent.action.empty() ? "none" : intent.action) + ", type " +
                       (intent.type.empty() ? "none" : intent.type) + ", extras {" + extras + "}");
+    if (starter_) starter_(intent);
     started_.push_back(std::move(intent));
 }
 

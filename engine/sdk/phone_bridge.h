@@ -13,6 +13,7 @@
 // object write a log line and give a null value back; nothing else happens.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,8 +108,11 @@ public:
 
     const std::vector<StartedIntent>& started_intents() const { return started_; }
 
-    // The host activity's side, on this desktop: records and logs the intent.
+    // The host activity's side: records and logs the intent, then hands it
+    // to the front-end's starter where one is set (the browser's share sheet).
     void start_activity(StartedIntent intent);
+    using ActivityStarter = std::function<void(const StartedIntent&)>;
+    void set_activity_starter(ActivityStarter starter) { starter_ = std::move(starter); }
     PhoneObject current_activity();
     PhoneObject wrap(std::shared_ptr<PhoneInstance> instance) { return {&world_, std::move(instance)}; }
 
@@ -116,6 +120,7 @@ private:
     World& world_;
     std::shared_ptr<PhoneInstance> activity_;
     std::vector<StartedIntent> started_;
+    ActivityStarter starter_;
 };
 
 }  // namespace engine

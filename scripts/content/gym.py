@@ -1,7 +1,8 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, place, ui, v
+from content.kit import (FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, place,
+                         thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 
 
@@ -117,5 +118,5 @@ def gym():
             comp["button2"] = f"{name.lower()}Stop"
             hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop", at=OFFER_BUTTON))
         objs.append({"id": f"move{name}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp]})
-    objs.append(hud_canvas("GymHud", hud))
+    objs.append(hud_canvas("GymHud", hud + thumb_controls()))
     return objs

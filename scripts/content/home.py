@@ -1,7 +1,7 @@
 """The home "ToHome": the living room and the front door into the city."""
 
 from content.actors import orbit_camera, player, progress_hud
-from content.kit import box, button, call, hud_canvas, model, painted, place
+from content.kit import box, button, call, hud_canvas, model, painted, place, thumb_controls
 from content.doors import walk_in
 from content.rooms import DOOR_PANEL, enclosure
 from content.world import DOORS, GROUND, SPAWN
@@ -37,5 +37,6 @@ def furnished_room():
              {"id": "sofaHelper", "name": "SofaHelper"}]},
         {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},
         hud_canvas("HomeHud", [button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
-                                      at=place((1, 1), (1, 1), (-190, -40), (-10, -10)))]),
+                                      at=place((1, 1), (1, 1), (-190, -40), (-10, -10))),
+                               *thumb_controls()]),
     ]

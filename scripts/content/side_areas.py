@@ -1,7 +1,7 @@
 """The garden and the harbour."""
 
 from content.actors import orbit_camera, player, progress_hud, services
-from content.kit import box, painted
+from content.kit import box, hud_canvas, painted, thumb_controls
 from content.rooms import enclosure, exit_door
 from content.world import GROUND, HARBOUR
 
@@ -16,6 +16,7 @@ def side_area(level):
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
         exit_door("Exit", (0, GROUND, SIDE_AREA[1])),
+        hud_canvas("TouchHud", thumb_controls()),
     ] + enclosure("Hedge", SIDE_AREA, GROUND, 2.5, (SIDE_AREA[1], 0, 3), (0.2, 0.42, 0.2), "grass") + (
         garden_view() if level == "ToGarden" else [])
 

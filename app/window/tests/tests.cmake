@@ -5,7 +5,7 @@ file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/window/t
      ${CMAKE_SOURCE_DIR}/app/render/tests/*_test.cpp ${CMAKE_SOURCE_DIR}/app/sound/tests/*_test.cpp)
 list(FILTER WINDOW_TEST_SOURCES EXCLUDE REGEX "_play_test\\.cpp$")
 add_executable(window_tests ${WINDOW_TEST_SOURCES})
-target_link_libraries(window_tests PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
+target_link_libraries(window_tests PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main ZLIB::ZLIB)
 target_compile_definitions(window_tests PRIVATE QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data")
 quarnel_test_program(window_tests)
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
@@ -14,7 +14,7 @@ gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
 # in build/NAME-shots.
 function(add_window_play_test name)
   add_executable(${name}_play_test ${CMAKE_SOURCE_DIR}/app/window/tests/${name}_play_test.cpp)
-  target_link_libraries(${name}_play_test PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name}_play_test PRIVATE ${QUARNEL_LAYERS} GTest::gtest GTest::gtest_main ZLIB::ZLIB)
   target_compile_definitions(${name}_play_test PRIVATE
     QUARNEL_TEST_DATA="${CMAKE_SOURCE_DIR}/app/tests/data"
     QUARNEL_CONTENT="${CMAKE_SOURCE_DIR}/content"

@@ -90,6 +90,27 @@ TEST(WindowPlay, TheClickedButtonPaysAndTheScreenshotsShowTheWorldAndTheCounter)
     EXPECT_EQ(before.at(layout.red_box), after.at(layout.red_box));
 }
 
+// Below a render scale of 1 the world is drawn smaller and stretched over the
+// whole window; the UI is drawn over it at the window's own pixels.
+TEST(WindowPlay, AtAHalfRenderScaleTheWorldStillFillsTheWindowUnderTheUi) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const Layout layout;
+    TempFolder work, data;
+    const fs::path script = work.write("shot.script", "frames 10\nkey press f9\nframes 3\n");
+    const fs::path shots = work.path() / "shots";
+    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowTest", "--data-dir",
+                                        data.path().string(), "--script", script.string(), "--screenshots",
+                                        shots.string(), "--width", std::to_string(width), "--height",
+                                        std::to_string(height), "--render-scale", "0.5"});
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    const Png shot(shots / "screenshot1.png");
+    expect_whole_picture(shot, width, height);
+    const Rgb box = shot.at(layout.red_box), grass = shot.at(layout.ground);
+    EXPECT_TRUE(box.r > 2 * box.g && box.r > 2 * box.b) << box.r << " " << box.g << " " << box.b;
+    EXPECT_TRUE(grass.g > grass.r && grass.g > grass.b) << grass.r << " " << grass.g << " " << grass.b;
+    EXPECT_GE(shot.colours_in(layout.money).size(), 2u);
+}
+
 // A click in the window hands the configured https link to the desktop's
 // opener, started without a shell: here a stand-in for it on the PATH that
 // writes down the arguments it was given.

@@ -1,8 +1,8 @@
-#include "app/window/frame_pacer.h"
+#include "app/frontend/frame_pacer.h"
 
 #include <thread>
 
-namespace quarnel::window {
+namespace quarnel::frontend {
 
 int FramePacer::steps_due(Clock::time_point now, int most) {
     const auto step = std::chrono::duration_cast<Clock::duration>(step_);
@@ -22,4 +22,4 @@ void FramePacer::end_frame() const {
     if (next_due_) std::this_thread::sleep_until(*next_due_);
 }
 
-}  // namespace quarnel::window
+}  // namespace quarnel::frontend

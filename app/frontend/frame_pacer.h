@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-namespace quarnel::window {
+namespace quarnel::frontend {
 
 class FramePacer {
 public:
@@ -31,4 +31,4 @@ private:
     std::optional<Clock::time_point> next_due_;
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::frontend

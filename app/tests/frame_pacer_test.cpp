@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/window/frame_pacer.h"
+#include "app/frontend/frame_pacer.h"
 
-using quarnel::window::FramePacer;
+using quarnel::frontend::FramePacer;
 using namespace std::chrono_literals;
 
 // The game's step never grows: a long frame is made up with more steps of the

@@ -1,14 +1,15 @@
-// Turns the window's keyboard, mouse and touch events into the engine's input:
-// keys by their engine names (the engine works the movement axes from them),
-// "Mouse ScrollWheel" from the wheel, the pointer from the mouse and touches
-// from the fingers (the on-screen joysticks and the UI read those).
+// Turns a front-end's keyboard, mouse and touch events (input_event.h) into
+// the engine's input: keys by their engine names (the engine works the
+// movement axes from them), "Mouse ScrollWheel" from the wheel, the pointer
+// from the mouse and touches from the fingers (the on-screen joysticks and
+// the UI read those). The desktop window and the browser page share it.
 //
 // "Mouse X" and "Mouse Y" come from mouse motion while the right button is
 // held, or while the mouse is captured: a left click that starts and ends on
 // the free screen (no UI under the pointer) captures it, and Escape, a touch,
 // losing the focus or a UI element showing up under the pointer release it.
 // While captured the pointer stays where the click was and the left button
-// clicks nothing; the window hides the cursor and keeps the mouse in.
+// clicks nothing; the front-end hides the cursor and keeps the mouse in.
 //
 // A key, button or finger let go before the step that would see it pressed
 // (a quick click, a tap) is let go a step later, so the game sees every press.
@@ -19,17 +20,14 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string_view>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include <SDL.h>
-
+#include "app/frontend/input_event.h"
 #include "engine/core/input.h"
 
-namespace quarnel::window {
-
-// The engine's name of a key, or empty for a key the game never reads.
-std::string_view engine_key_name(SDL_Keycode key);
+namespace quarnel::frontend {
 
 class InputMapper {
 public:
@@ -41,10 +39,10 @@ public:
 
     explicit InputMapper(engine::Input& input, UiHitTest ui_at = {}) : input_(input), ui_at_(std::move(ui_at)) {}
 
-    // Window coordinates (events) and drawable pixels (the screen) may differ
-    // on high-density displays.
+    // Window points (events) and drawable pixels (the screen) differ on
+    // high-density displays.
     void set_sizes(engine::Vec2 window_size, engine::Vec2 drawable_size);
-    void handle(const SDL_Event& event);
+    void handle(const InputEvent& event);
     // Before each step of the world, after the frame's events: feeds the
     // axes summed since the last step and the releases held back a step.
     void finish_frame();
@@ -53,23 +51,26 @@ public:
     // The events a mouse sends to put the pointer at a screen point (pixels
     // from the lower-left corner) and press or release a button (0 left, 1
     // right, 2 middle).
-    std::vector<SDL_Event> pointer_events(engine::Vec2 screen_point, std::optional<bool> down, int button = 0) const;
-    // The event a touch screen sends for a finger at a screen point; `type`
-    // is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
-    SDL_Event finger_event(Uint32 type, SDL_FingerID finger, engine::Vec2 screen_point) const;
+    std::vector<InputEvent> pointer_events(engine::Vec2 screen_point, std::optional<bool> down, int button = 0) const;
+    // The event a touch screen sends for a finger at a screen point.
+    InputEvent finger_event(FingerAction action, std::int64_t finger, engine::Vec2 screen_point) const;
     // Where a left click or a touch ends, in screen pixels; empty for any other event.
-    std::optional<engine::Vec2> released_at(const SDL_Event& event) const;
+    std::optional<engine::Vec2> released_at(const InputEvent& event) const;
     // Whether the event is the mouse's or a finger's (the ads on screen take those).
-    static bool pointer_event(const SDL_Event& event);
+    static bool pointer_event(const InputEvent& event);
+    // Whether the event lifts a finger that the game holds: one that touched
+    // before a full-screen ad took the fingers, whose lift the game must see
+    // still, or the finger would hold the move stick and the pointer on.
+    bool lifts_held_finger(const InputEvent& event) const;
 
 private:
-    void apply(const SDL_Event& event);
-    engine::Vec2 to_screen(float window_x, float window_y) const;
-    void key(SDL_Keycode key, bool down);
-    void mouse_button(const SDL_MouseButtonEvent& e);
-    void mouse_motion(const SDL_MouseMotionEvent& e);
-    void finger(const SDL_TouchFingerEvent& e);
-    int finger_number(SDL_FingerID id);
+    void apply(const InputEvent& event);
+    engine::Vec2 to_screen(engine::Vec2 window_point) const;
+    void key(const KeyEvent& e);
+    void mouse_button(const MouseButtonEvent& e);
+    void mouse_motion(const MouseMotionEvent& e);
+    void finger(const FingerEvent& e);
+    int finger_number(std::int64_t id);
     bool over_ui(engine::Vec2 screen_point) const { return ui_at_ && ui_at_(screen_point); }
 
     engine::Input& input_;
@@ -82,9 +83,9 @@ private:
     engine::Vec2 look_motion_;
     float scroll_ = 0;
     bool looked_ = false;  // the mouse moved or scrolled in the last frame
-    std::map<SDL_FingerID, int> fingers_;
-    std::set<std::pair<int, std::int64_t>> pressed_;  // since the last step: kind, code
-    std::vector<SDL_Event> held_back_, due_;          // releases for the next step, and for this one
+    std::map<std::int64_t, int> fingers_;
+    std::set<std::pair<int, std::string>> pressed_;  // since the last step: kind, which
+    std::vector<InputEvent> held_back_, due_;        // releases for the next step, and for this one
 };
 
-}  // namespace quarnel::window
+}  // namespace quarnel::frontend

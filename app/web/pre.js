@@ -1,0 +1,100 @@
+// Runs before the game's main: this tab's hold on the data folder, the data
+// folder itself from IndexedDB, and what the game's C++ calls on the page
+// (Module.quarnelFlushData, quarnelShare, quarnelStopped).
+//
+// One tab plays on the data folder at a time, as one window does on the
+// desktop: two would each keep their own copy in memory and write it over
+// the other's. A second tab waits, saying so, until the first one closes.
+// A browser without Web Locks plays without the hold.
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  const folder = "/data";
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+  addRunDependency("quarnel-data");
+
+  const load = function () {
+    FS.syncfs(true, function (error) {
+      if (error) notice("Progress cannot be kept in this browser (" + error + "): the game plays, and forgets.");
+      removeRunDependency("quarnel-data");
+    });
+  };
+  if (!navigator.locks) {
+    load();
+    return;
+  }
+  const name = "quarnel-data-folder";
+  const forever = new Promise(function () {});  // held until the tab closes
+  navigator.locks.request(name, {ifAvailable: true}, function (lock) {
+    if (lock) {
+      load();
+      return forever;
+    }
+    status("Quarnel is open in another tab: it starts here when that one is closed.");
+    navigator.locks.request(name, function () {
+      status("");
+      load();
+      return forever;
+    });
+    return null;
+  });
+});
+
+function notice(text) {
+  if (Module.notice) Module.notice(text);
+  else console.warn(text);
+}
+
+function status(text) {
+  if (Module.setStatus) Module.setStatus(text);
+}
+
+// A flush asked for while one runs follows it, so the newest files always
+// reach IndexedDB; each flush writes the changed files in one transaction.
+let flushing = false;
+let flushAgain = false;
+Module.quarnelFlushData = function () {
+  if (flushing) {
+    flushAgain = true;
+    return;
+  }
+  flushing = true;
+  FS.syncfs(false, function (error) {
+    flushing = false;
+    if (error) notice("Progress could not be stored: " + error);
+    if (flushAgain) {
+      flushAgain = false;
+      Module.quarnelFlushData();
+    }
+  });
+};
+// Leaving the page: whatever is in memory goes out once more.
+addEventListener("pagehide", function () { Module.quarnelFlushData(); });
+document.addEventListener("visibilitychange", function () {
+  if (document.visibilityState === "hidden") Module.quarnelFlushData();
+});
+
+Module.quarnelShare = function (title, text) {
+  const copy = function () {
+    if (!navigator.clipboard) {
+      notice("Share this link: " + text);
+      return;
+    }
+    navigator.clipboard.writeText(text).then(
+      function () { notice("The link is copied: paste it where you like."); },
+      function () { notice("Share this link: " + text); });
+  };
+  if (!navigator.share) {
+    copy();
+    return;
+  }
+  navigator.share({title: title, text: text}).catch(function (error) {
+    if (error.name !== "AbortError") copy();  // AbortError: the player closed the sheet
+  });
+};
+
+Module.quarnelStopped = function () {
+  Module.quarnelFlushData();
+  status("Thanks for playing. Reload the page to play again.");
+};

@@ -1,0 +1,82 @@
+// Plays the browser build in Debian's chromium, headless, at a phone's size
+// and by touch alone: the menu is drawn, a tap on Play reaches the home, the
+// move stick walks the player out of its door into the city and on to the
+// motorbike's purchase point (after the video that the city's loading shows,
+// which pays for it), a tap buys it, the stick rides it off, and after a
+// reload of the page it is still owned. Any error on the page's console fails
+// the test.
+//
+//   node --test app/web/tests/browser_test.mjs   (after scripts/web)
+//
+// QUARNEL_WEB_BUILD names the build's folder (default build-web/),
+// QUARNEL_CHROMIUM the browser (default: chromium on the PATH). Screenshots
+// go to <build>/browser-shots/.
+import assert from "node:assert/strict";
+import {mkdirSync, readFileSync} from "node:fs";
+import path from "node:path";
+import {test} from "node:test";
+import {fileURLToPath} from "node:url";
+
+import {openGame, pictureColours} from "./browser_game.mjs";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+const build = process.env.QUARNEL_WEB_BUILD || path.join(root, "build-web");
+const shots = path.join(build, "browser-shots");
+
+// The waypoints out of the home's door and from the city's arrival along the sidewalks to the motorbike's
+// purchase point, written by scripts/gen_scenarios.py with the scenarios' own routes.
+const walk = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "motorbike_walk.json")));
+
+test("a phone's browser plays from the menu to a motorbike bought and ridden, kept over a reload", {timeout: 600_000}, async () => {
+    mkdirSync(shots, {recursive: true});
+    const game = await openGame(build);
+    try {
+        await game.waitForLog("scene loaded: ToMenu");
+        await game.frames(10);
+        const menu = await game.screenshot(path.join(shots, "menu.png"));
+        assert.ok(pictureColours(menu) > 50, "the menu is drawn, not a flat picture");
+
+        await game.tap("Canvas/Main/PlayPage/Play");
+        await game.waitForLog("scene loaded: ToHome");
+        await game.screenshot(path.join(shots, "home.png"));
+
+        for (const point of walk.home.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.home.at(-1), {until: "scene loaded: City"});
+        await game.seeAdThrough();
+        await game.frames(30);
+        await game.screenshot(path.join(shots, "city.png"));
+        assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
+
+        for (const point of walk.city.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.city.at(-1), {until: () => game.reachable(walk.shop)});
+        const paid = await game.query("setting", "money");
+        await game.tap(walk.shop);
+        await game.frames(3);
+        assert.equal(await game.query("setting", "ind1"), 1, "the motorbike is owned");
+        const money = await game.query("setting", "money");
+        assert.ok(money < paid, `the motorbike is paid for: ${paid} before, ${money} after`);
+        await game.screenshot(path.join(shots, "bought.png"));
+
+        // The purchase shows an interstitial; then on to the bike, boarded by its button and ridden off.
+        await game.seeAdThrough();
+        for (const point of walk.bike.slice(0, -1)) await game.walkTo(point);
+        await game.walkTo(walk.bike.at(-1), {until: () => game.reachable(walk.board)});
+        await game.tap(walk.board);
+        await game.frames(5);
+        const parked = await game.query("position", "Motorbike");
+        await game.pushAhead(3);
+        await game.screenshot(path.join(shots, "drive.png"));
+        const ridden = await game.query("position", "Motorbike");
+        const moved = Math.hypot(ridden[0] - parked[0], ridden[2] - parked[2]);
+        assert.ok(moved > 5, `the motorbike is ridden by the stick: ${moved.toFixed(1)} units in 3 s`);
+
+        // Closing the page right after the purchase keeps it.
+        await game.reload();
+        await game.waitForLog("scene loaded: ToMenu");
+        assert.equal(await game.query("setting", "ind1"), 1, "still owned after a reload");
+        assert.equal(await game.query("setting", "money"), money, "and the money left is what it was");
+        assert.deepEqual(game.consoleErrors(), []);
+    } finally {
+        await game.close();
+    }
+});
