@@ -60,7 +60,7 @@ public:
           loop_(world_, run_.frame_seconds) {
         world_.log().set_sink(write_to_console);
         world_.service<engine::Application>().set_link_opener(open_link);
-        engine::PhoneBridge::instance(world_).set_activity_starter(share);
+        world_.service<engine::PhoneBridge>().set_activity_starter(share);
         loop_.record_to(recorder_);
         answer_queries_on(world_, loop_.ui());
         world_.scenes().load(run_.scene);
