@@ -2,7 +2,8 @@
 // copying its traffic recycling slots and trigger volumes: the cost should
 // follow the count of what was copied. `allocations` counts the heap
 // allocations of a frame once the city has settled; it should be 0.
-// `cars_driving` and `walkers` count the traffic moving at the end of the run.
+// `cars_driving` and `walkers` count the traffic moving, on average over a
+// few seconds after the timed frames (cars stand at red lights now and then).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,13 +28,17 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["copied_objects"] = static_cast<double>(city.multiplied_per_copy * state.range(0));
     state.counters["frame_hooks"] = static_cast<double>(city.world.live_count(engine::pass_frame));
     state.counters["log_lines"] = static_cast<double>(city.world.log().lines().size());
-    // What the frame drove and walked: traffic cars moving along the streets, walkers on the sidewalks.
-    int driving = 0, walking = 0;
-    for (const auto* car : city.world.find_components<engine::AiVehicle>())
-        driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
-    for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
-    state.counters["cars_driving"] = driving;
-    state.counters["walkers"] = walking;
+    // What the frames drove and walked: traffic cars moving along the streets, walkers on the sidewalks.
+    constexpr int sampled_frames = 100;
+    double driving = 0, walking = 0;
+    for (int frame = 0; frame < sampled_frames; ++frame) {
+        city.world.step(city_bench::frame_seconds);
+        for (const auto* car : city.world.find_components<engine::AiVehicle>())
+            driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
+        for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
+    }
+    state.counters["cars_driving"] = driving / sampled_frames;
+    state.counters["walkers"] = walking / sampled_frames;
 }
 BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
 
