@@ -43,8 +43,7 @@ void TrafficRoster::remove(TrafficJunction& junction) {
 void TrafficRoster::remove(AiVehicle& vehicle) { erase_one(vehicles_, &vehicle); }
 void TrafficRoster::remove(Pedestrian& walker) { erase_one(walkers_, &walker); }
 
-const StreetNetwork& TrafficRoster::network() {
-    if (network_current_) return network_;
+const StreetNetwork& TrafficRoster::build_network() {
     std::vector<Vec3> positions;
     std::vector<std::pair<int, int>> streets;
     auto index_of = [&](const TrafficJunction* j) {

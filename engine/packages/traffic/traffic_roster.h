@@ -6,7 +6,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -50,7 +49,7 @@ public:
     void add(Pedestrian& walker) { walkers_.push_back(&walker); }
     void remove(Pedestrian& walker);
 
-    const StreetNetwork& network();
+    const StreetNetwork& network() { return network_current_ ? network_ : build_network(); }
     // The traffic's own choices, apart from the world's sequence.
     Random& random() { return random_; }
 
@@ -61,12 +60,13 @@ public:
     void physics_step(float) override { cells_current_ = false; }
 
 private:
+    const StreetNetwork& build_network();
     void place_movers();
 
     void size_cells();
     // The cell column or row of a coordinate, kept inside the grid.
     int cell_of(float v, float origin, int count) const {
-        return std::clamp(static_cast<int>(std::floor((v - origin) / cell_size)), 0, count - 1);
+        return std::clamp(floor_to_int((v - origin) / cell_size), 0, count - 1);
     }
 
     static constexpr float cell_size = 16;
