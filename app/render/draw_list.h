@@ -21,7 +21,7 @@ struct Instance {
     std::array<float, 4> colour;
 };
 
-inline constexpr std::size_t material_count = 10;
+inline constexpr std::size_t material_count = 11;
 
 struct BatchKey {
     Mesh mesh;

@@ -69,6 +69,7 @@ out vec4 fragment;
 #define GLASS 7
 #define METAL 8
 #define WOOD 9
+#define CROSSING 10
 
 // A hash without sine, which is dear in software.
 float hash(vec2 p) {
@@ -149,6 +150,12 @@ vec3 pattern(vec3 base, inout vec3 n, vec3 view, out float shine) {
     float board = floor(p.y / 0.22);
     float gap = 1.0 - band(fract(p.y / 0.22), 0.04, 1.0);
     return base * (0.86 + 0.14 * hash(vec2(board, floor(p.x / 2.4 + hash(vec2(board, 1.0))))) - 0.3 * gap);
+#elif MATERIAL == CROSSING
+    // Zebra stripes along the traffic, side by side across the road, which
+    // shows between them.
+    float across = part_size.z >= part_size.x ? uv.y : uv.x;
+    if (fract(across / 1.2) > 0.5) discard;
+    return base;
 #else
     return base;
 #endif

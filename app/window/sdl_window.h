@@ -27,6 +27,8 @@ public:
     // Full screen takes the display; windowed takes the size asked for.
     void apply(engine::Resolution size, bool full_screen);
     void swap() { SDL_GL_SwapWindow(window_); }
+    // Whether a swap waits for the display's refresh (on at opening).
+    void set_vsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 private:
     SDL_Window* window_ = nullptr;

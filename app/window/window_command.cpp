@@ -114,6 +114,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     world.scenes().load(run.scene);
     std::optional<ScriptRunner> runner;
     if (!o.script.empty()) {
+        loop.pace_scripts(o.real_time);
         runner.emplace(world, run.frame_seconds, out, window_host(loop));
         runner->run_frames(1);
         runner->run(parsed.commands);
@@ -149,6 +150,8 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
     sub->add_flag("--player-ads", options->player_ads,
                   "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
+    sub->add_flag("--real-time", options->real_time,
+                  "with a script: play its frames at the game's pace, to watch it, instead of as fast as they draw");
     sub->add_flag("--read-only", options->read_only,
                   "read the data folder and write nothing to it, so another game may hold it");
     sub->callback([&invocation, options, data_flag] {

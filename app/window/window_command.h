@@ -28,6 +28,9 @@ struct WindowOptions {
     // With a script, full-screen ads end as the scene's ad settings say, as
     // headless; this makes them wait for the script's clicks, as for a player's.
     bool player_ads = false;
+    // With a script, its frames keep real time, to be watched; else they run
+    // as fast as the window draws them, the game's time unchanged.
+    bool real_time = false;
 };
 
 // There is no display, or SDL could not open a window or its OpenGL context on it.

@@ -32,11 +32,31 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
 
 WindowLoop::~WindowLoop() { screen_.set_capture_source({}); }
 
-void WindowLoop::frame() { run(pacer_.begin_frame(), pacer_.step_seconds()); }
+void WindowLoop::frame() {
+    run(pacer_.begin_frame(), pacer_.step_seconds());
+    pacer_.end_frame();
+}
 
-void WindowLoop::scripted_frame(double seconds) { run(pacer_.begin_frame(1), seconds); }
+void WindowLoop::scripted_frame(double seconds) {
+    if (real_time_scripts_) {
+        run(pacer_.begin_frame(1), seconds);
+        pacer_.end_frame();
+        return;
+    }
+    // Unwatched, a picture is drawn only where something may read it: before
+    // a key reaches the game (F9 captures the picture on show, with the GUI
+    // of the frame that drew it), and every few steps, so the window plays
+    // along. Drawing is nearly all of a software-rendered frame's time.
+    if (world_.input().keys_fed() && unshown_steps_ > 0) show();
+    run(1, seconds, unshown_steps_ + 1 >= steps_per_unwatched_picture);
+}
 
-void WindowLoop::run(int steps, double seconds) {
+void WindowLoop::pace_scripts(bool real_time) {
+    real_time_scripts_ = real_time;
+    window_.set_vsync(real_time);
+}
+
+void WindowLoop::run(int steps, double seconds, bool shown) {
     if (loaded_) take_events();
     if (!loaded_ && !mixer_) world_.log().warning("sound: " + no_sound_reason_ + "; the game plays silent");
     loaded_ = true;
@@ -55,9 +75,10 @@ void WindowLoop::run(int steps, double seconds) {
     follow_game();
     ads_.update(world_, static_cast<float>(seconds * steps));
     play_sound(seconds * steps);
-    draw();
-    window_.swap();
-    pacer_.end_frame();
+    if (shown)
+        show();
+    else
+        unshown_steps_ += steps;
     if (const auto* application = world_.find_service<engine::Application>())
         closed_ = closed_ || application->quit_requested();
 }
@@ -109,6 +130,12 @@ void WindowLoop::follow_game() {
 void WindowLoop::play_sound(double seconds) {
     if (!mixer_) return;
     mixer_->update(world_, static_cast<float>(seconds));
+}
+
+void WindowLoop::show() {
+    draw();
+    window_.swap();
+    unshown_steps_ = 0;
 }
 
 void WindowLoop::draw() {

@@ -32,8 +32,14 @@ public:
 
     // A frame of real time: the steps that fell due.
     void frame();
-    // A frame of exactly one step of `seconds`, as a script counts frames.
+    // A frame of exactly one step of `seconds`, as a script counts frames;
+    // unless scripts are paced (below), not held to real time and not every
+    // one drawn, so a script's seconds are game time and a minute's play
+    // takes a few seconds.
     void scripted_frame(double seconds);
+    // Whether scripted frames keep real time, as a player's do, to be
+    // watched (and wait for the display's refresh), or run as fast as they draw.
+    void pace_scripts(bool real_time);
     // The player closed the window or the game quit.
     bool closed() const { return closed_; }
     InputMapper& input() { return input_; }
@@ -44,11 +50,15 @@ public:
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
 
 private:
-    void run(int steps, double seconds);
+    // A scripted run that nobody watches draws one step in this many.
+    static constexpr int steps_per_unwatched_picture = 10;
+
+    void run(int steps, double seconds, bool shown = true);
     bool ui_at(engine::Vec2 screen_point) const;
     void take_events();
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
+    void show();  // draws the frame and swaps it onto the window
     void draw();
     void play_sound(double seconds);
 
@@ -68,6 +78,8 @@ private:
     bool mouse_captured_ = false;
     bool closed_ = false;
     bool loaded_ = false;  // the first frame has run
+    bool real_time_scripts_ = true;
+    int unshown_steps_ = 0;  // steps run since the window last showed a picture
     InputRecorder* recorder_ = nullptr;
 };
 

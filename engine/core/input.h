@@ -47,6 +47,9 @@ public:
     // A finger down (or moved) at a position, or lifted.
     void feed_touch(int finger, Vec2 position, bool down = true);
 
+    // A key was fed since the last latch: the next frame sees it change.
+    bool keys_fed() const { return !pending_keys_.empty(); }
+
     // Reading. Key names are lower case ("escape", "f9", "u"); the lookup folds case.
     bool key(std::string_view name) const;
     bool key_down(std::string_view name) const;  // went down this frame

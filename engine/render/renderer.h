@@ -22,7 +22,7 @@ namespace engine {
 
 enum class RenderShape { box, sphere, capsule, plane };
 
-enum class RenderMaterial { plain, facade, road, sidewalk, grass, water, roof, glass, metal, wood };
+enum class RenderMaterial { plain, facade, road, sidewalk, grass, water, roof, glass, metal, wood, crossing };
 
 template <>
 struct EnumNames<RenderShape> {
@@ -33,11 +33,11 @@ struct EnumNames<RenderShape> {
 
 template <>
 struct EnumNames<RenderMaterial> {
-    static constexpr std::array<std::pair<RenderMaterial, const char*>, 10> names{
+    static constexpr std::array<std::pair<RenderMaterial, const char*>, 11> names{
         {{RenderMaterial::plain, "plain"}, {RenderMaterial::facade, "facade"}, {RenderMaterial::road, "road"},
          {RenderMaterial::sidewalk, "sidewalk"}, {RenderMaterial::grass, "grass"}, {RenderMaterial::water, "water"},
          {RenderMaterial::roof, "roof"}, {RenderMaterial::glass, "glass"}, {RenderMaterial::metal, "metal"},
-         {RenderMaterial::wood, "wood"}}};
+         {RenderMaterial::wood, "wood"}, {RenderMaterial::crossing, "crossing"}}};
 };
 
 // The built-in models a renderer may name; the window draws each one.

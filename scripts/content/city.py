@@ -4,8 +4,8 @@ from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
-from content.kit import (FILL, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, centred, column, hud_canvas, model, painted,
-                         place, thumb_controls, ui, v)
+from content.kit import (FILL, IGNORE_RAY_CAST, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, centred, column,
+                         hud_canvas, model, painted, place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
@@ -22,10 +22,21 @@ CASH_PICKUPS = [(SPAWN["ToHome"][0] + 6, GROUND, 173), (395, GROUND, 160), (420,
 GEM_AREA = (SQUARE[0] + 8, SQUARE[1] + 30, SQUARE[2] - 8, SQUARE[3] - 30)  # x1, z1, x2, z2
 
 
-def door(name, level, row):
-    """A door button of the city: records where the player will come back, then loads."""
-    return button(name, store_place(level, SPAWN[level], DOORS[level][1]) + [call(f"door{level}", "LoadScene", "load")],
-                  f"Enter {level[2:].lower()}", at=place((0, 0), (0, 0), (10, 140 + 30 * row), (150, 166 + 30 * row)))
+DOOR_PROMPT = place((0.5, 0), (0.5, 0), (-75, 24), (75, 58))  # at the lower middle, clear of both thumbs
+DOOR_PROMPT_ZONE = ((6, 4, 5), (0, 2, 2.5))  # size and centre, in front of the door (its local +z), short of its spawn point
+
+
+def door_button(level):
+    """A door's button: records where the player will come back, then loads. It shows only near its door."""
+    bindings = store_place(level, SPAWN[level], DOORS[level][1]) + [call(f"door{level}", "LoadScene", "load")]
+    return button(f"{level[2:]}Door", bindings, f"Enter {level[2:].lower()}", oid=f"prompt{level}", at=DOOR_PROMPT)
+
+
+def door_prompt_zone(level):
+    """The space in front of a door where its button shows."""
+    size, centre = DOOR_PROMPT_ZONE
+    return {"name": "PromptZone", "layer": IGNORE_RAY_CAST, "components": [
+        box(size, center=centre), {"class": "ShowWhileInside", "tag": "Target", "target": f"prompt{level}"}]}
 
 
 GROUND_AREA = (0, 1000)  # the city's ground, from one corner to the other on x and z alike
@@ -109,10 +120,9 @@ def city():
                              "rotation": [0, heading, 0],
                              "components": [painted((0.5, 0.3, 0.15), DOOR_PANEL, center=(0, 1.5, 0), material="wood")]},
                             {"class": "LoadScene", "player": "target", "level": level, "effect": "fade"},
-                            level, SPAWN[level], heading))
+                            level, SPAWN[level], heading) | {"children": [door_prompt_zone(level)]})
+        hud.append(door_button(level))
     objs.append({"id": "fade", "name": "Fade", "active": False})
-    hud += [door(f"{level[2:]}Door", level, row)
-            for row, level in enumerate(("ToGym", "ToHorse", "ToGarden", "ToHome"))]
     # danger zone and its wasted screen
     objs.append({"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
         box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
@@ -165,8 +175,10 @@ def city():
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                                          box((1, 1, 1))]},
-        {"name": "Display", "components": [{"class": "FPSdisplay"},
-                                           {"class": "FullScreenOption"}, {"class": "ApplicationManager"}]},
+        # the frame-time readout is a developer's: hidden until F3 shows it
+        {"name": "Display", "components": [{"class": "FullScreenOption"}, {"class": "ApplicationManager"},
+                                           {"class": "KeyToggle", "key": "f3", "target": "frameTime"}],
+         "children": [{"id": "frameTime", "name": "FrameTime", "active": False, "components": [{"class": "FPSdisplay"}]}]},
     ]
     # the square: a clock, a ball and a goal, a spot where cash turns up
     objs += [traffic(), clock_tower(CLOCK_TOWER)] + goal_park(GOAL_MOUTH, BALL)

@@ -15,6 +15,9 @@ def place(anchor_min, anchor_max, offset_min, offset_max):
 
 FILL = place((0, 0), (1, 1), (0, 0), (0, 0))
 
+# The layer ray casts pass through by default: a zone on it is not in the way of a probe or a view.
+IGNORE_RAY_CAST = 2
+
 
 def painted(colour, size, shape="box", center=None, material=None):
     """What the window draws for an object: a shape of that size and colour, of a material."""

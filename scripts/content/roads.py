@@ -52,7 +52,7 @@ def junction_template():
     half, cw = streets.ROAD_HALF, streets.CROSSING_WIDTH
     at = half + cw / 2
     crossing = lambda name, dx, dz: {"name": f"Crossing{name}", "position": v((dx * at, 0.03, dz * at)), "components": [
-        painted(CROSSING, (cw, 0, 2 * half) if dx else (2 * half, 0, cw), "plane")]}
+        painted(CROSSING, (cw, 0, 2 * half) if dx else (2 * half, 0, cw), "plane", material="crossing")]}
     return {"name": "Junction", "components": [{"class": "TrafficJunction"}],
             "children": [crossing(name, dx, dz) for name, (dx, dz) in ARMS.items()]}
 

@@ -1,11 +1,12 @@
 // The views a player meets most, in the real window: the menu, the home, the
-// gym, and in the city the street, the square, the lake and the helicopter's
-// view. Each screenshot must show a picture (not one flat colour) with the
-// sky above and the ground below, and the renderer's own line on what it drew
-// (logged beside each screenshot) must name what the view is about: the
-// buildings, the water, the players' figure, the floor.
+// gym, and in the city the street, a zebra crossing, the square, the lake and
+// the helicopter's view. Each screenshot must show a picture (not one flat
+// colour) with the sky above and the ground below, and the renderer's own line
+// on what it drew (logged beside each screenshot) must name what the view is
+// about: the buildings, the water, the players' figure, the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,7 @@ struct View {
     const char* name;
     std::map<std::string, int> at_least;  // "facade", ..., or "models": drawn instances
     bool (*below)(Rgb) = ground_like;     // what most of the lower middle shows
+    int stripes = 0;                      // paint stripes some row across the middle crosses: a zebra
 };
 
 struct Play {
@@ -56,15 +58,36 @@ const Play plays[] = {
      // the middle of the lake, whose water fills the view's lower middle whichever way the camera faces; then
      // bought and boarded at the heliport
      "frames 20\nmove Player 549 20 140\nframes 40\n" + shot +
+         "move Player 358 20 154\nframes 40\n" + shot +
          "move Player 404 20 185\nframes 40\n" + shot +
          "move Player 700 20 150\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
          "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
+      {"crossing", {{"crossing", 1}, {"road", 1}}, ground_like, 8},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
       {"lake", {{"water", 1}, {"grass", 1}, {"models", 1}}, water_like},
       {"helicopter", {{"glass", 1}, {"models", 2}}}}},
 };
+
+bool painted_white(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 160; }
+
+// The most stripes of white paint that one row across the middle of the
+// picture's lower half passes: a solid slab of paint is one.
+int most_stripes(const Png& p) {
+    int most = 0;
+    for (float y = height * 0.25f; y < height * 0.6f; ++y) {
+        int stripes = 0;
+        bool on = false;
+        for (float x = width * 0.1f; x < width * 0.9f; ++x) {
+            const bool paint = painted_white(p.at({x, y}));
+            stripes += paint && !on;
+            on = paint;
+        }
+        most = std::max(most, stripes);
+    }
+    return most;
+}
 
 // The renderer's lines, one a screenshot: "drew 44 of 61 renderers (40
 // models), 106 instances in 11 batches: plain 94, facade 1".
@@ -155,6 +178,9 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
             const Rect lower{width * 0.25f, height * 0.05f, width * 0.5f, height * 0.2f};
             EXPECT_GT(picture.count_in(lower, view.below), static_cast<std::size_t>(lower.width * lower.height * 0.9f))
                 << "no ground below";
+            if (view.stripes) {
+                EXPECT_GE(most_stripes(picture), view.stripes) << "no zebra";
+            }
             for (const auto& [what, least] : view.at_least) {
                 const auto found = drawn[v].find(what);
                 EXPECT_GE(found == drawn[v].end() ? 0 : found->second, least) << what;
