@@ -58,6 +58,7 @@ constexpr int floor_to_int(float v) {
     const int toward_zero = static_cast<int>(v);
     return toward_zero - (static_cast<float>(toward_zero) > v ? 1 : 0);
 }
+
 constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 Vec3 lerp(Vec3 a, Vec3 b, float t);  // t clamped to [0, 1]

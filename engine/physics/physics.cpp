@@ -475,16 +475,21 @@ void Physics::sort_movers() {
     if (s.movers_sorted) return;
     std::vector<std::uint32_t>& movers = s.sorted_movers;
     auto before = [&](std::uint32_t a, std::uint32_t b) { return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x; };
-    if (s.movers_joined_or_left) {
-        movers.assign(s.movers.begin(), s.movers.end());
-        std::sort(movers.begin(), movers.end(), before);
-        s.movers_joined_or_left = false;
-    } else {
-        // The same movers, each moved a step since: the last order is nearly
-        // right, and an insertion sort puts it right in about one pass.
+    // The same movers as last time, each moved a step since: the last order is
+    // nearly right, and an insertion sort puts it right in about one pass. One
+    // that has to move too much (movers put down far away) gives way to a full sort.
+    auto sorted_by_insertion = [&] {
+        std::size_t moves_left = 8 * movers.size();
         for (std::size_t i = 1; i < movers.size(); ++i)
-            for (std::size_t j = i; j > 0 && before(movers[j], movers[j - 1]); --j) std::swap(movers[j], movers[j - 1]);
-    }
+            for (std::size_t j = i; j > 0 && before(movers[j], movers[j - 1]); --j) {
+                std::swap(movers[j], movers[j - 1]);
+                if (--moves_left == 0) return false;
+            }
+        return true;
+    };
+    if (s.movers_joined_or_left) movers.assign(s.movers.begin(), s.movers.end());
+    if (s.movers_joined_or_left || !sorted_by_insertion()) std::sort(movers.begin(), movers.end(), before);
+    s.movers_joined_or_left = false;
     s.widest_mover = 0;
     s.sorted_bounds.clear();
     for (std::uint32_t m : movers) {
