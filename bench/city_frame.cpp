@@ -1,8 +1,9 @@
 // One frame of the city with everything in it, and of larger cities made by
-// copying its traffic recycling slots and trigger volumes: the cost should
-// follow the count of what was copied. `allocations` counts the heap
+// copying its traffic recycling slots, trigger volumes and streets: the cost
+// should follow the count of what was copied. `allocations` counts the heap
 // allocations of a frame once the city has settled; it should be 0.
-// `cars_driving` and `walkers` count the traffic moving at the end of the run.
+// `cars_driving` and `walkers` count the traffic moving, on average over 100
+// looks in the 20 s after the timed frames (cars stand at red lights).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,13 +28,18 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["copied_objects"] = static_cast<double>(city.multiplied_per_copy * state.range(0));
     state.counters["frame_hooks"] = static_cast<double>(city.world.live_count(engine::pass_frame));
     state.counters["log_lines"] = static_cast<double>(city.world.log().lines().size());
-    // What the frame drove and walked: traffic cars moving along the streets, walkers on the sidewalks.
-    int driving = 0, walking = 0;
-    for (const auto* car : city.world.find_components<engine::AiVehicle>())
-        driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
-    for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
-    state.counters["cars_driving"] = driving;
-    state.counters["walkers"] = walking;
+    // What the frames drove and walked: traffic cars moving along the streets, walkers on the sidewalks.
+    // A look every tenth frame: each walks the whole world.
+    constexpr int samples = 100, frames_apart = 10;
+    double driving = 0, walking = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        city.world.run_frames(frames_apart, city_bench::frame_seconds);
+        for (const auto* car : city.world.find_components<engine::AiVehicle>())
+            driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
+        for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
+    }
+    state.counters["cars_driving"] = driving / samples;
+    state.counters["walkers"] = walking / samples;
 }
 BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
 

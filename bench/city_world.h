@@ -1,6 +1,6 @@
 // The city the city benchmarks run: the bundled "City" scene loaded into a
-// world of its own, optionally with its traffic recycling slots and trigger
-// volumes copied at offsets to make a larger city.
+// world of its own, optionally with its traffic recycling slots, trigger
+// volumes and streets copied at offsets to make a larger city.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/packages/traffic/traffic_junction.h"
 #include "engine/physics/collider.h"
 
 namespace city_bench {
@@ -80,8 +82,30 @@ inline std::vector<engine::SceneObject*> multiplied_objects(engine::World& world
     return out;
 }
 
-// Copies of the city's slots and triggers sit in blocks of their own, ten
-// to a row, so the larger city is larger, not denser.
+// The junctions of the city's streets, which its traffic drives and walks.
+inline std::vector<engine::TrafficJunction*> junctions(engine::World& world) {
+    std::vector<engine::TrafficJunction*> out;
+    for (auto* j : world.find_components<engine::TrafficJunction>()) out.push_back(j);
+    return out;
+}
+
+// A copy of the streets at an offset, each copied junction linked to the
+// copies of the junctions the original links to, so that every copy of the
+// traffic has streets of its own to drive rather than crowding the city's.
+inline void copy_streets(engine::World& world, const std::vector<engine::TrafficJunction*>& originals, engine::Vec3 offset) {
+    std::unordered_map<const engine::TrafficJunction*, engine::TrafficJunction*> copy_of;
+    for (engine::TrafficJunction* j : originals) {
+        const engine::SceneObject& o = j->object();
+        engine::SceneObject& copy = world.clone(o, o.transform().position() + offset, o.transform().rotation(), o.parent());
+        copy_of[j] = copy.get_component<engine::TrafficJunction>();
+    }
+    for (auto [original, copy] : copy_of)
+        for (std::size_t i = 0; i < original->streets.size(); ++i)
+            if (const engine::TrafficJunction* other = original->streets[i].try_get()) copy->streets[i] = copy_of[other];
+}
+
+// Copies of the city's slots, triggers and streets sit in blocks of their
+// own, ten to a row, so the larger city is larger, not denser.
 inline engine::Vec3 block_offset(int copy, float block_side) {
     return {static_cast<float>(copy % 10 + 1) * block_side, 0, static_cast<float>(copy / 10) * block_side};
 }
@@ -97,15 +121,17 @@ struct City {
     std::size_t multiplied_per_copy = 0;
 
     // Loads the city and runs its first frame, adds copies - 1 more sets of
-    // its slots and triggers, and lets the city settle.
+    // its slots, triggers and streets, and lets the city settle.
     explicit City(int copies = 1) : world({QUARNEL_CONTENT_DIR, data.path(), 1}) {
         world.scenes().load(scene_name);
         world.step(frame_seconds);
         const std::vector<engine::SceneObject*> originals = multiplied_objects(world);
-        multiplied_per_copy = originals.size();
-        constexpr float block_side = 1000;  // beyond every clear distance of the slots
+        const std::vector<engine::TrafficJunction*> streets = junctions(world);
+        multiplied_per_copy = originals.size() + streets.size();
+        constexpr float block_side = 1000;  // beyond the city's streets
         for (int copy = 1; copy < copies; ++copy) {
             const engine::Vec3 offset = block_offset(copy - 1, block_side);
+            copy_streets(world, streets, offset);
             for (engine::SceneObject* o : originals)
                 world.clone(*o, o->transform().position() + offset, o->transform().rotation(), o->parent());
         }

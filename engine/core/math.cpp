@@ -32,12 +32,6 @@ Quat operator*(Quat a, Quat b) {
             a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-Vec3 operator*(Quat q, Vec3 v) {
-    Vec3 u{q.x, q.y, q.z};
-    Vec3 t = cross(u, v) * 2.0f;
-    return v + t * q.w + cross(u, t);
-}
-
 Quat Quat::normalized() const {
     float len = std::sqrt(x * x + y * y + z * z + w * w);
     if (len < 1e-12f) return identity();

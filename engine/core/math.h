@@ -51,6 +51,14 @@ constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; 
 constexpr Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+
+// The floor of v as an int, for v well inside the int range: std::floor is a
+// library call where the target lacks a rounding instruction.
+constexpr int floor_to_int(float v) {
+    const int toward_zero = static_cast<int>(v);
+    return toward_zero - (static_cast<float>(toward_zero) > v ? 1 : 0);
+}
+
 constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 Vec3 lerp(Vec3 a, Vec3 b, float t);  // t clamped to [0, 1]
@@ -75,7 +83,12 @@ struct Quat {
     Quat normalized() const;
 
     friend Quat operator*(Quat a, Quat b);
-    friend Vec3 operator*(Quat q, Vec3 v);
+    // Inline, as poses, shapes and headings rotate vectors many times a frame.
+    friend constexpr Vec3 operator*(Quat q, Vec3 v) {
+        const Vec3 u{q.x, q.y, q.z};
+        const Vec3 t = cross(u, v) * 2.0f;
+        return v + t * q.w + cross(u, t);
+    }
     friend constexpr bool operator==(Quat a, Quat b) = default;
 };
 

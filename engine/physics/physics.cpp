@@ -105,6 +105,7 @@ struct Physics::State {
     std::vector<Bounds> sorted_bounds;  // theirs, in the same order, read one after another
     float widest_mover = 0;
     bool movers_sorted = false;
+    bool movers_joined_or_left = true;  // sorted_movers no longer holds the movers
     std::vector<Push> pushes;
     std::vector<RayHit> nearest;
     std::vector<AnchorPtr> moved;
@@ -168,11 +169,15 @@ void Physics::refresh(Collider& collider) {
     bool now_static = e.body == nullptr;
     if (!now_static || !e.is_static) s.movers_sorted = false;
     if (now_static) {
-        if (!e.is_static) std::erase(s.movers, slot);
+        if (!e.is_static) {
+            std::erase(s.movers, slot);
+            s.movers_joined_or_left = true;
+        }
         s.grid.update(slot, e.bounds);
     } else if (e.is_static) {  // a new entry counts as static until here, in neither list
         s.grid.erase(slot);
         s.movers.push_back(slot);
+        s.movers_joined_or_left = true;
     }
     e.is_static = now_static;
 }
@@ -188,6 +193,7 @@ void Physics::remove(Collider& collider) {
     } else {
         std::erase(s.movers, slot);
         s.movers_sorted = false;
+        s.movers_joined_or_left = true;
     }
     s.entries[slot] = {};
     s.free_slots.push_back(slot);
@@ -468,10 +474,22 @@ void Physics::sort_movers() {
     State& s = *state_;
     if (s.movers_sorted) return;
     std::vector<std::uint32_t>& movers = s.sorted_movers;
-    movers.assign(s.movers.begin(), s.movers.end());
-    std::sort(movers.begin(), movers.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
-    });
+    auto before = [&](std::uint32_t a, std::uint32_t b) { return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x; };
+    // The same movers as last time, each moved a step since: the last order is
+    // nearly right, and an insertion sort puts it right in about one pass. One
+    // that has to move too much (movers put down far away) gives way to a full sort.
+    auto sorted_by_insertion = [&] {
+        std::size_t moves_left = 8 * movers.size();
+        for (std::size_t i = 1; i < movers.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(movers[j], movers[j - 1]); --j) {
+                std::swap(movers[j], movers[j - 1]);
+                if (--moves_left == 0) return false;
+            }
+        return true;
+    };
+    if (s.movers_joined_or_left) movers.assign(s.movers.begin(), s.movers.end());
+    if (s.movers_joined_or_left || !sorted_by_insertion()) std::sort(movers.begin(), movers.end(), before);
+    s.movers_joined_or_left = false;
     s.widest_mover = 0;
     s.sorted_bounds.clear();
     for (std::uint32_t m : movers) {

@@ -76,10 +76,12 @@ bool StaticGrid::range_of(const Bounds& bounds, CellRange& out) const {
     const float hi[3] = {bounds.max.x, bounds.max.y, bounds.max.z};
     long long cells = 1;
     for (int i = 0; i < 3; ++i) {
-        float a = std::floor(lo[i] / cell_size_), b = std::floor(hi[i] / cell_size_);
-        if (!(a >= -coordinate_limit && b < coordinate_limit && a <= b)) return false;  // NaN fails too
-        out.lo[i] = static_cast<int>(a);
-        out.hi[i] = static_cast<int>(b);
+        // the limits are whole cells, so the unrounded coordinates can be checked against them
+        const float a = lo[i] / cell_size_, b = hi[i] / cell_size_;
+        if (!(a >= -coordinate_limit && b < coordinate_limit)) return false;  // NaN fails too
+        out.lo[i] = floor_to_int(a);
+        out.hi[i] = floor_to_int(b);
+        if (out.lo[i] > out.hi[i]) return false;
         cells *= out.hi[i] - out.lo[i] + 1;
         if (cells > max_cells_per_slot) return false;
     }

@@ -193,6 +193,31 @@ TEST(StreetTraffic, ARedLightHoldsAVehicleAtItsStopLineUntilGreen) {
     EXPECT_GT(car.transform().position().z, line + 5) << "and drove on at green";
 }
 
+TEST(StreetTraffic, WhatStandsHoldsATurnOnlyFromTheExitLaneItStandsIn) {
+    // Eastbound on the bottom row to the corner junction (2 * spacing, 0), whose
+    // only way on is a left turn into the inner northbound lane. The player
+    // stands just past the north street's stop line, in that exit lane or in
+    // the southbound lane beside it, where a car waiting for its own turn stands.
+    const float corner = 2 * spacing, past_line = sizes.stop_distance() + 2.7f;
+    struct Case {
+        const char* where;
+        float standing_x;
+        bool held;
+    };
+    for (const Case& c : {Case{"in the exit lane", corner + sizes.lane_offset(0), true},
+                          Case{"beside it, the other way", corner - sizes.lane_offset(0), false}}) {
+        Grid grid;
+        grid.player.transform().set_position({c.standing_x, 0, past_line});
+        AiVehicle& turning = grid.car({corner - 30, 0, -sizes.lane_offset(0)}, 90);
+        grid.world.run_frames(50 * 12, dt);
+        const Vec3 p = turning.transform().position();
+        if (c.held)
+            EXPECT_LT(p.x + turning.half_length, corner - sizes.stop_distance() + 0.1f) << c.where << ": it waits at the line";
+        else
+            EXPECT_GT(p.z, 20) << c.where << ": it turned and drove on north, at " << to_string(p);
+    }
+}
+
 TEST(StreetTraffic, ACarThatRunsIntoTrafficKnocksItAndItDrivesOnFromALane) {
     Grid grid;
     AiVehicle& car = grid.car({sizes.lane_offset(1), 0, 25}, 0, 0);  // standing on its lane

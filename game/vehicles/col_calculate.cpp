@@ -15,9 +15,11 @@ constexpr engine::LayerMask sparking_layers = engine::LayerMask::of({0, 10, 13})
 
 void ColCalculate::on_start() { rig = get_component<engine::Rigidbody>(); }
 
-bool ColCalculate::driven_by_player() const {
-    return engine::required_component<engine::AiVehicle>(object(), "the AiVehicle of this vehicle").status ==
-           engine::VehicleStatus::player;
+// Every traffic car asks each frame, so the lookup is kept; it is made again
+// only once the AiVehicle it found is gone.
+bool ColCalculate::driven_by_player() {
+    if (!ai_) ai_ = engine::required_component<engine::AiVehicle>(object(), "the AiVehicle of this vehicle");
+    return ai_->status == engine::VehicleStatus::player;
 }
 
 void ColCalculate::on_collision_enter(const engine::Collision& collision) {

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class AiVehicle;
 class Rigidbody;
 }
 
@@ -23,6 +24,7 @@ private:
     engine::Ref<engine::SceneObject> sparkclone;  // the latest spark
     engine::Vec3 pos;                             // the latest contact point
     std::vector<engine::Ref<engine::SceneObject>> destroyparticle;  // sparks not yet removed, oldest first
+    engine::Ref<engine::AiVehicle> ai_{"ColCalculate.ai"};       // this vehicle's, found on first use
 
 public:
     void on_start() override;
@@ -30,5 +32,5 @@ public:
     void on_collision_enter(const engine::Collision& collision) override;
 
 private:
-    bool driven_by_player() const;
+    bool driven_by_player();
 };

@@ -169,8 +169,9 @@ def city():
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities
     objs += [
+        # inside the harbour's block, clear of the street beside it, so that passing traffic never loads it
         {"name": "StreamZone", "position": v(STREAM_ZONE), "components": [
-            box((40, 20, 40)), {"class": "AdditiveLoad", "OpenScene": "CityHarbour"}]},
+            box((24, 20, 40)), {"class": "AdditiveLoad", "OpenScene": "CityHarbour"}]},
         {"name": "Probe", "components": [{"class": "AdditiveTrig", "Camera": "camera"},
                                          {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
                                          box((1, 1, 1))]},

@@ -65,7 +65,7 @@ def _sidewalk_spot(rng):
 # street's sidewalk, then more, most of them near the home and the square.
 PARKED = [(240, GROUND, 178), (240, GROUND, 190)]
 TRAFFIC_SLOTS = [(p, 0) for p in PARKED] + [(lane_point(260, 200), 0)]
-TRAFFIC_SLOTS += [p for p in _spread(43, 3, _lane_spot) if all(
+TRAFFIC_SLOTS += [p for p in _spread(63, 3, _lane_spot) if all(
     (p[0][0] - q[0][0]) ** 2 + (p[0][2] - q[0][2]) ** 2 > 144 for q in TRAFFIC_SLOTS)]
 
 

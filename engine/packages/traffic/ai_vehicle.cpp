@@ -195,10 +195,16 @@ float AiVehicle::stop_distance(TrafficRoster& roster, const StreetNetwork& netwo
     const auto& junction = network.junctions()[static_cast<std::size_t>(piece.to)];
     if (!network.green(piece.to, piece.direction, world().time().time_exact())) return to_line;
     bool held = false;
-    // the exit is full: it waits rather than stand in the junction
+    // the exit lane is full: it waits rather than stand in the junction. Only
+    // what stands in that lane counts; a car waiting beside it, in the lane
+    // the other way, would otherwise hold it and be held by it in turn.
     const Vec3 exit = network.lane_start(next_piece_, next_lane_);
+    const StreetNetwork::Piece& exit_piece = network.pieces()[static_cast<std::size_t>(next_piece_)];
     roster.near(exit, 2 * half_length + gap, [&](const TrafficRoster::Mover& m) {
-        if (m.who != this && m.speed < 1 && flat_distance(m.position, exit) < half_length + m.half_length + gap) held = true;
+        const Vec3 rel = level(m.position - exit);
+        if (m.who != this && m.speed < 1 && std::fabs(dot(rel, exit_piece.right)) < network.geometry().lane_width / 2 &&
+            std::fabs(dot(rel, exit_piece.direction)) < half_length + m.half_length + gap)
+            held = true;
     });
     // another vehicle crosses the junction another way: it waits for it to clear
     const float box = network.geometry().stop_distance();

@@ -110,8 +110,8 @@ void StreetNetwork::index_places() {
 
 template <class Visit>
 void StreetNetwork::near(Vec3 p, const std::vector<std::vector<int>>& cells, std::size_t all, Visit&& visit) const {
-    const int c = static_cast<int>(std::floor((p.x - index_x_) / index_cell));
-    const int r = static_cast<int>(std::floor((p.z - index_z_) / index_cell));
+    const int c = floor_to_int((p.x - index_x_) / index_cell);
+    const int r = floor_to_int((p.z - index_z_) / index_cell);
     const bool indexed = c >= 0 && r >= 0 && c < index_columns_ && r < index_rows_;
     const std::vector<int>* listed = indexed ? &cells[static_cast<std::size_t>(r * index_columns_ + c)] : nullptr;
     if (listed && !listed->empty()) {

@@ -43,8 +43,7 @@ void TrafficRoster::remove(TrafficJunction& junction) {
 void TrafficRoster::remove(AiVehicle& vehicle) { erase_one(vehicles_, &vehicle); }
 void TrafficRoster::remove(Pedestrian& walker) { erase_one(walkers_, &walker); }
 
-const StreetNetwork& TrafficRoster::network() {
-    if (network_current_) return network_;
+const StreetNetwork& TrafficRoster::build_network() {
     std::vector<Vec3> positions;
     std::vector<std::pair<int, int>> streets;
     auto index_of = [&](const TrafficJunction* j) {
@@ -77,14 +76,16 @@ void TrafficRoster::size_cells() {
     origin_z_ = b.min.z - margin;
     columns_ = static_cast<int>((b.max.x - b.min.x + 2 * margin) / cell_size) + 1;
     rows_ = static_cast<int>((b.max.z - b.min.z + 2 * margin) / cell_size) + 1;
-    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+    const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    cell_start_.assign(cells, 0);
+    cell_count_.assign(cells, 0);
     filled_.clear();
     cells_current_ = false;
 }
 
 void TrafficRoster::place_movers() {
     network();  // sizes the grid
-    for (int cell : filled_) cells_[static_cast<std::size_t>(cell)].clear();
+    for (int cell : filled_) cell_count_[static_cast<std::size_t>(cell)] = 0;
     filled_.clear();
     movers_.clear();
     for (const AiVehicle* v : vehicles_) {
@@ -100,13 +101,24 @@ void TrafficRoster::place_movers() {
     if (const TrafficManager* m = TrafficManager::instance.try_get(); m && m->player)
         movers_.push_back({m->player_position(), level_forward(*m->player), player_half_size, player_half_size, 0,
                            false, false, 0, 0, m->player.try_get()});
-    for (int i = 0; i < static_cast<int>(movers_.size()); ++i) {
-        const Vec3 p = movers_[static_cast<std::size_t>(i)].position;
-        const int cell = cell_of(p.z, origin_z_, rows_) * columns_ + cell_of(p.x, origin_x_, columns_);
-        auto& list = cells_[static_cast<std::size_t>(cell)];
-        if (list.empty()) filled_.push_back(cell);
-        list.push_back(i);
+    // A counting sort: count each filled cell's movers, give each cell its run,
+    // then file the movers in their order, so a cell lists them as they came.
+    by_cell_.resize(movers_.size());
+    mover_cells_.clear();
+    for (const Mover& m : movers_) {
+        const int cell = cell_of(m.position.z, origin_z_, rows_) * columns_ + cell_of(m.position.x, origin_x_, columns_);
+        mover_cells_.push_back(cell);
+        if (cell_count_[static_cast<std::size_t>(cell)]++ == 0) filled_.push_back(cell);
     }
+    int start = 0;
+    for (int cell : filled_) {
+        cell_start_[static_cast<std::size_t>(cell)] = start;
+        start += cell_count_[static_cast<std::size_t>(cell)];
+    }
+    for (int i = 0; i < static_cast<int>(movers_.size()); ++i)
+        by_cell_[static_cast<std::size_t>(cell_start_[static_cast<std::size_t>(mover_cells_[static_cast<std::size_t>(i)])]++)] = i;
+    // the runs' starts moved to their ends while filing: back to their starts
+    for (int cell : filled_) cell_start_[static_cast<std::size_t>(cell)] -= cell_count_[static_cast<std::size_t>(cell)];
     cells_current_ = true;
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -50,7 +49,7 @@ public:
     void add(Pedestrian& walker) { walkers_.push_back(&walker); }
     void remove(Pedestrian& walker);
 
-    const StreetNetwork& network();
+    const StreetNetwork& network() { return network_current_ ? network_ : build_network(); }
     // The traffic's own choices, apart from the world's sequence.
     Random& random() { return random_; }
 
@@ -61,12 +60,13 @@ public:
     void physics_step(float) override { cells_current_ = false; }
 
 private:
+    const StreetNetwork& build_network();
     void place_movers();
 
     void size_cells();
     // The cell column or row of a coordinate, kept inside the grid.
     int cell_of(float v, float origin, int count) const {
-        return std::clamp(static_cast<int>(std::floor((v - origin) / cell_size)), 0, count - 1);
+        return std::clamp(floor_to_int((v - origin) / cell_size), 0, count - 1);
     }
 
     static constexpr float cell_size = 16;
@@ -79,11 +79,16 @@ private:
     std::uint64_t joined_ = 0;
     std::vector<Pedestrian*> walkers_;
     std::vector<Mover> movers_;
-    // a grid over the streets, and a little beyond; movers outside sit in its edge cells
+    // A grid over the streets, and a little beyond; movers outside sit in its
+    // edge cells. The movers of a cell are a run of `by_cell_`, from
+    // cell_start_ for cell_count_; only the filled cells' counts are ever
+    // nonzero, so a step clears just those and allocates nothing.
     float origin_x_ = 0, origin_z_ = 0;
     int columns_ = 1, rows_ = 1;
-    std::vector<std::vector<int>> cells_{1};
+    std::vector<int> cell_start_, cell_count_;
     std::vector<int> filled_;
+    std::vector<int> mover_cells_;  // each mover's cell, in the order of movers_
+    std::vector<int> by_cell_;
     bool cells_current_ = false;
 };
 
@@ -93,8 +98,11 @@ void TrafficRoster::near(Vec3 p, float radius, Visit&& visit) {
     const int x0 = cell_of(p.x - radius, origin_x_, columns_), x1 = cell_of(p.x + radius, origin_x_, columns_);
     const int z0 = cell_of(p.z - radius, origin_z_, rows_), z1 = cell_of(p.z + radius, origin_z_, rows_);
     for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x)
-            for (int i : cells_[static_cast<std::size_t>(z * columns_ + x)]) visit(movers_[static_cast<std::size_t>(i)]);
+        for (int x = x0; x <= x1; ++x) {
+            const auto cell = static_cast<std::size_t>(z * columns_ + x);
+            const int start = cell_start_[cell], end = start + cell_count_[cell];
+            for (int i = start; i < end; ++i) visit(movers_[static_cast<std::size_t>(by_cell_[static_cast<std::size_t>(i)])]);
+        }
 }
 
 }  // namespace engine
