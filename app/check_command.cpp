@@ -69,9 +69,7 @@ void check_named_sets(const std::filesystem::path& content, const NamedSets& nam
     }
 }
 
-std::string count(int n, const char* thing) {
-    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
-}
+std::string count(int n, const char* thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
 
 }  // namespace
 
@@ -103,9 +101,10 @@ void add_check_command(CLI::App& app, Invocation& invocation) {
                                                         : std::filesystem::path(*folder);
             CheckResult result = check_content(dir);
             for (const auto& e : result.errors) invocation.out << e << '\n';
-            invocation.out << count(result.scenes, "scene") << ", " << count(result.templates, "template")
-                           << " and " << count(result.animation_sets, "animation set") << " checked, "
-                           << (result.errors.empty() ? "no errors" : count(static_cast<int>(result.errors.size()), "error"))
+            invocation.out << count(result.scenes, "scene") << ", " << count(result.templates, "template") << " and "
+                           << count(result.animation_sets, "animation set") << " checked, "
+                           << (result.errors.empty() ? "no errors"
+                                                     : count(static_cast<int>(result.errors.size()), "error"))
                            << '\n';
             return result.errors.empty() ? exit_ok : exit_failed;
         };

@@ -20,8 +20,8 @@ void write_demo_summary(engine::World& world, std::ostream& out) {
         for (int k = 0; k < 4; ++k)
             if (owned[k] == 1) out << (any ? ", " : " ") << vehicles[k], any = true;
         out << (any ? "\n" : " none\n");
-        const int flags[] = {save->mis1, save->mis2, save->mis3, save->mis4, save->mis5,
-                             save->mis6, save->mis7, save->mis8, save->mis9, save->mis10,
+        const int flags[] = {save->mis1,  save->mis2,  save->mis3,  save->mis4,  save->mis5,
+                             save->mis6,  save->mis7,  save->mis8,  save->mis9,  save->mis10,
                              save->mis11, save->mis12, save->mis13, save->mis14, save->mis15};
         out << "finished missions:";
         any = false;

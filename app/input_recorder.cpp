@@ -67,7 +67,8 @@ void InputRecorder::before_step(engine::World& world) {
         return;
     }
     const script::Screen now = screen_of(world);
-    if (now.width == seen_.screen.width && now.height == seen_.screen.height && now.full_screen == seen_.screen.full_screen)
+    if (now.width == seen_.screen.width && now.height == seen_.screen.height &&
+        now.full_screen == seen_.screen.full_screen)
         return;
     changes_.push_back(screen_line("screen", now));
     seen_.screen = now;
@@ -148,7 +149,8 @@ void InputRecorder::note_input(const engine::Input& input) {
                              : t.phase == engine::TouchPhase::moved ? "move"
                              : t.phase == engine::TouchPhase::ended ? "up"
                                                                     : nullptr;
-        if (action) changes_.push_back(std::string("touch ") + action + " " + std::to_string(t.finger) + " " + at(t.position));
+        if (action)
+            changes_.push_back(std::string("touch ") + action + " " + std::to_string(t.finger) + " " + at(t.position));
     }
 }
 

@@ -91,7 +91,8 @@ void add_play_command(CLI::App& app, Invocation& invocation) {
     sub->add_option("--frame-time", options->frame_seconds, "seconds per frame (default: the script's, else 0.02)")
         ->check(CLI::Range(1e-4, 1.0));
     sub->add_option("--seed", options->seed, "seed of the random generator (default: the script's, else 1)");
-    sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
+    sub->add_option("--data-dir", *data_flag,
+                    "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", *script_flag, "a script to play; it starts after the first frame");
     sub->add_flag("--input-only", options->input_only,
                   "play the script as a player: no call, set, move or load, and press clicks with the pointer");

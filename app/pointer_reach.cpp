@@ -38,7 +38,8 @@ PointerReach reach_by_pointer(engine::World& world, engine::SceneObject& target)
     else if (!taker || taker == hit)
         reach.problem = at + "hits " + quoted(hit->path()) + " instead";
     else
-        reach.problem = at + "hits " + quoted(hit->path()) + ", so " + quoted(taker->path()) + " takes the press instead";
+        reach.problem =
+            at + "hits " + quoted(hit->path()) + ", so " + quoted(taker->path()) + " takes the press instead";
     return reach;
 }
 

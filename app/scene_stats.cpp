@@ -50,14 +50,16 @@ void print_stats(const SceneStats& stats, std::ostream& out) {
     for (const auto& [_, n] : stats.components) components += n;
     out << "components " << components << ", by class:\n";
     const auto w = static_cast<int>(widest(stats.components));
-    for (const auto& [name, n] : stats.components) out << "  " << std::left << std::setw(w) << name << "  " << n << '\n';
+    for (const auto& [name, n] : stats.components)
+        out << "  " << std::left << std::setw(w) << name << "  " << n << '\n';
     int colliders = 0;
     for (const auto& [_, c] : stats.colliders) colliders += c.all;
     out << "colliders " << colliders << ", by kind:\n";
     const auto cw = static_cast<int>(widest(stats.colliders));
     for (const auto& [name, c] : stats.colliders)
         out << "  " << std::left << std::setw(cw) << name << "  " << c.all << ": " << c.triggers << " triggers, "
-            << c.all - c.triggers << " solid; " << c.all - c.on_body << " static, " << c.on_body << " on a rigid body\n";
+            << c.all - c.triggers << " solid; " << c.all - c.on_body << " static, " << c.on_body
+            << " on a rigid body\n";
 }
 
 }  // namespace quarnel

@@ -19,7 +19,7 @@ struct SceneStats {
     };
     int objects = 0;
     int active = 0;
-    std::map<std::string, int> components;   // by class, of every object, active or not
+    std::map<std::string, int> components;       // by class, of every object, active or not
     std::map<std::string, Colliders> colliders;  // by class
 };
 

@@ -34,9 +34,12 @@ std::string_view strip_comment(std::string_view line) {
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        if (quoted && c == '\\') ++i;
-        else if (c == '"') quoted = !quoted;
-        else if (c == '#' && !quoted && (i == 0 || is_space(line[i - 1]))) return line.substr(0, i);
+        if (quoted && c == '\\')
+            ++i;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == '#' && !quoted && (i == 0 || is_space(line[i - 1])))
+            return line.substr(0, i);
     }
     return line;
 }
@@ -315,10 +318,15 @@ const CommandForm commands[] = {
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
     {"restart", "restart SCENE", [](Words& w) -> Action { return Restart{w.word("SCENE")}; }},
-    {"expect", "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position|rotation PATH X Y Z", parse_expect},
+    {"expect",
+     "expect PATH CLASS FIELD VALUE | expect active|inactive PATH | expect log|no-log TEXT | expect position|rotation "
+     "PATH X Y Z",
+     parse_expect},
     {"if", "if active|inactive PATH COMMAND", parse_if},
     {"print", "print PATH CLASS FIELD",
-     [](Words& w) -> Action { return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")}; }},
+     [](Words& w) -> Action {
+         return Print{w.word("PATH"), w.word("CLASS"), w.word("FIELD")};
+     }},
 };
 
 const CommandForm* find_command(std::string_view name) {
@@ -471,7 +479,8 @@ Script parse(std::string_view text, ParseOptions options) {
             const HeaderForm* header = header_form(words);
             if (header && (in_header || header->name != "screen")) {
                 if (!in_header)
-                    throw Failure{std::string(header->name) + " belongs to the header: it must come before every command"};
+                    throw Failure{std::string(header->name) +
+                                  " belongs to the header: it must come before every command"};
                 parse_header_line(words, *header, script.header);
                 continue;
             }

@@ -75,41 +75,110 @@
 namespace quarnel::script {
 
 // `at`: each frame this long instead of the run's frame time.
-struct RunFrames { int count; std::optional<double> seconds = std::nullopt; };
-struct RunSeconds { double seconds; };
+struct RunFrames {
+    int count;
+    std::optional<double> seconds = std::nullopt;
+};
+struct RunSeconds {
+    double seconds;
+};
 // By pointer (an input-only script): a click at the centre of the object's
 // screen rectangle that must reach it through the UI's hit test.
-struct Press { std::string path; bool by_pointer = false; };
-struct Call { std::string path, class_name, operation; std::optional<engine::Value> argument; };
-struct SetField { std::string path, class_name, field; engine::Value value; };
+struct Press {
+    std::string path;
+    bool by_pointer = false;
+};
+struct Call {
+    std::string path, class_name, operation;
+    std::optional<engine::Value> argument;
+};
+struct SetField {
+    std::string path, class_name, field;
+    engine::Value value;
+};
 enum class KeyAction { down, up, press };
-struct Key { KeyAction action; std::string name; };
-struct Axis { std::string name; float value; };
+struct Key {
+    KeyAction action;
+    std::string name;
+};
+struct Axis {
+    std::string name;
+    float value;
+};
 enum class PointerAction { down, up, move };
-struct Pointer { PointerAction action; engine::Vec2 position; int button = 0; };  // 0 left, 1 right, 2 middle
+struct Pointer {
+    PointerAction action;
+    engine::Vec2 position;
+    int button = 0;
+};  // 0 left, 1 right, 2 middle
 enum class TouchAction { down, move, up };
-struct Touch { TouchAction action; int finger; engine::Vec2 position; };
-struct Drag { engine::Vec2 from, to; int frames; };
+struct Touch {
+    TouchAction action;
+    int finger;
+    engine::Vec2 position;
+};
+struct Drag {
+    engine::Vec2 from, to;
+    int frames;
+};
 // Walk, drive or fly to a point by the axes alone (y counts only in flight).
 enum class SteerKind { walk, drive, fly };
-struct Steer { SteerKind kind; engine::Vec3 target; std::optional<double> timeout_seconds; };
+struct Steer {
+    SteerKind kind;
+    engine::Vec3 target;
+    std::optional<double> timeout_seconds;
+};
 // The screen's size as the window gives it (a resize by the player).
-struct Screen { int width, height; bool full_screen = false; };
-struct Move { std::string path; engine::Vec3 position; };
-struct Load { std::string scene; bool additive; };
-struct Restart { std::string scene; };
-struct ExpectField { std::string path, class_name, field; engine::Value value; };
-struct ExpectActive { std::string path; bool active; };
-struct ExpectLog { std::string text; bool present; };
-struct ExpectResult { std::string path, class_name, operation; std::optional<engine::Value> argument; engine::Value value; };
+struct Screen {
+    int width, height;
+    bool full_screen = false;
+};
+struct Move {
+    std::string path;
+    engine::Vec3 position;
+};
+struct Load {
+    std::string scene;
+    bool additive;
+};
+struct Restart {
+    std::string scene;
+};
+struct ExpectField {
+    std::string path, class_name, field;
+    engine::Value value;
+};
+struct ExpectActive {
+    std::string path;
+    bool active;
+};
+struct ExpectLog {
+    std::string text;
+    bool present;
+};
+struct ExpectResult {
+    std::string path, class_name, operation;
+    std::optional<engine::Value> argument;
+    engine::Value value;
+};
 struct Command;
-struct If { std::string path; bool active; std::shared_ptr<const Command> command; };
-struct ExpectPosition { std::string path; engine::Vec3 position; bool rotation = false; };
-struct Print { std::string path, class_name, field; };
+struct If {
+    std::string path;
+    bool active;
+    std::shared_ptr<const Command> command;
+};
+struct ExpectPosition {
+    std::string path;
+    engine::Vec3 position;
+    bool rotation = false;
+};
+struct Print {
+    std::string path, class_name, field;
+};
 
-using Action = std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Steer, Screen, Move, Load,
-                            Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition,
-                            ExpectResult, Print, If>;
+using Action =
+    std::variant<RunFrames, RunSeconds, Press, Call, SetField, Key, Axis, Pointer, Touch, Drag, Steer, Screen, Move,
+                 Load, Restart, ExpectField, ExpectActive, ExpectLog, ExpectPosition, ExpectResult, Print, If>;
 
 struct Command {
     int line;

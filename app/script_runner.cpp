@@ -88,7 +88,8 @@ struct ScriptRunner::Step {
     engine::Behaviour& clickable(const std::string& path) const {
         engine::SceneObject& o = object(path);
         if (!o.active_in_hierarchy())
-            throw Failed{quoted(path) + (o.active_self() ? " is hidden (an object above it is inactive)" : " is inactive")};
+            throw Failed{quoted(path) +
+                         (o.active_self() ? " is hidden (an object above it is inactive)" : " is inactive")};
         for (const auto& c : o.components()) {
             if (c->destroyed() || !c->class_info() || !c->class_info()->find_operation("click")) continue;
             if (!c->active_and_enabled()) throw Failed{"its " + c->class_name() + " is disabled"};
@@ -266,7 +267,8 @@ struct ScriptRunner::Step {
             off(at.z, e.position.z) <= tolerance)
             return;
         // + 0 writes -0 as 0.
-        throw Failed{"found " + engine::to_text(engine::Value(engine::ValueList{at.x + 0.0f, at.y + 0.0f, at.z + 0.0f}))};
+        throw Failed{"found " +
+                     engine::to_text(engine::Value(engine::ValueList{at.x + 0.0f, at.y + 0.0f, at.z + 0.0f}))};
     }
 
     void operator()(const script::If& i) const {

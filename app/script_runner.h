@@ -18,7 +18,7 @@ namespace quarnel {
 // in the window, its own frame and its own input path, so a script clicks as
 // the player does.
 struct ScriptHost {
-    std::function<void(double seconds)> frame;           // runs one frame of that time
+    std::function<void(double seconds)> frame;            // runs one frame of that time
     std::function<void(const script::Pointer&)> pointer;  // feeds one pointer command
     std::function<void(const script::Touch&)> touch;      // feeds one finger
 };

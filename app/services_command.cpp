@@ -23,7 +23,8 @@ void add_services_command(CLI::App& app, Invocation& invocation) {
     CLI::App* services = app.add_subcommand("services", "Show what the game services keep");
     auto data_flag = std::make_shared<std::string>();
     CLI::App* show = services->add_subcommand("show", "Print the achievements and leaderboards");
-    show->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
+    show->add_option("--data-dir", *data_flag,
+                     "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     show->callback([&invocation, data_flag] {
         invocation.run = [&invocation, data_flag] {
             return show_services(data_folder(*data_flag, invocation.env), invocation.out, invocation.err);

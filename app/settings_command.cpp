@@ -70,8 +70,8 @@ int reset_settings(const std::filesystem::path& data_dir, std::ostream& out, std
 
 void add_settings_command(CLI::App& app, Invocation& invocation) {
     CLI::App* settings = app.add_subcommand("settings", "Show or reset the progress store");
-    auto add = [&](const char* name, const char* help, int (*action)(const std::filesystem::path&, std::ostream&,
-                                                                      std::ostream&)) {
+    auto add = [&](const char* name, const char* help,
+                   int (*action)(const std::filesystem::path&, std::ostream&, std::ostream&)) {
         auto data_flag = std::make_shared<std::string>();
         CLI::App* sub = settings->add_subcommand(name, help);
         sub->add_option("--data-dir", *data_flag,

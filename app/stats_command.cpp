@@ -33,8 +33,8 @@ int show_stats(const Invocation& invocation, const StatsOptions& o) {
         for (const auto& line : world.log().lines()) invocation.err << "  " << line.text << '\n';
         return exit_failed;
     }
-    invocation.out << o.scene << " after " << o.frames << (o.frames == 1 ? " frame" : " frames") << " of " << frame_seconds
-                   << " s\n";
+    invocation.out << o.scene << " after " << o.frames << (o.frames == 1 ? " frame" : " frames") << " of "
+                   << frame_seconds << " s\n";
     print_stats(count_scenes(world), invocation.out);
     return exit_ok;
 }
@@ -43,10 +43,13 @@ int show_stats(const Invocation& invocation, const StatsOptions& o) {
 
 void add_stats_command(CLI::App& app, Invocation& invocation) {
     auto options = std::make_shared<StatsOptions>();
-    CLI::App* sub = app.add_subcommand("stats", "Load a scene, run it, and count its objects, components and colliders");
+    CLI::App* sub =
+        app.add_subcommand("stats", "Load a scene, run it, and count its objects, components and colliders");
     sub->add_option("--scene", options->scene, std::string("the scene (default ") + stats_scene + ")");
     sub->add_option("--frames", options->frames, "frames to run first (default 1)");
-    sub->callback([&invocation, options] { invocation.run = [&invocation, options] { return show_stats(invocation, *options); }; });
+    sub->callback([&invocation, options] {
+        invocation.run = [&invocation, options] { return show_stats(invocation, *options); };
+    });
 }
 
 }  // namespace quarnel

@@ -32,7 +32,8 @@ Look walk(engine::World& world, Vec3 target) {
     if (!player) return {nullptr, "no active object tagged \"Player\" to walk", 0, {}};
     const auto* input = player->get_component<engine::CharacterInput>();
     if (!input || !input->active_and_enabled())
-        return {nullptr, "'" + player->path() + "' has no enabled CharacterInput: the move axes would not move it", 0, {}};
+        return {
+            nullptr, "'" + player->path() + "' has no enabled CharacterInput: the move axes would not move it", 0, {}};
     const Vec3 to_target = level(target - player->transform().position());
     Look look{player, {}, to_target.length(), {}};
     if (look.distance < 1e-6f) return look;
@@ -58,9 +59,11 @@ Look drive(engine::World& world, Vec3 target) {
     const float turn = turn_towards(yaw_of(car.forward()), car.position(), target);
     const float sharp_turn_speed = vehicle->max_speed / 3;  // full grip from there on
     float wanted = std::abs(turn) > 45 ? sharp_turn_speed : vehicle->max_speed;
-    wanted = std::min(wanted, std::sqrt(vehicle->brake * std::max(look.distance - kind_of(script::SteerKind::drive).reach / 2, 0.0f)));
+    wanted = std::min(wanted, std::sqrt(vehicle->brake *
+                                        std::max(look.distance - kind_of(script::SteerKind::drive).reach / 2, 0.0f)));
     wanted = std::max(wanted, std::min(2.0f, vehicle->max_speed));  // a crawl gets there
-    const float throttle = vehicle->speed() > wanted + 1 ? -1 : (vehicle->max_speed > 0 ? wanted / vehicle->max_speed : 0);
+    const float throttle =
+        vehicle->speed() > wanted + 1 ? -1 : (vehicle->max_speed > 0 ? wanted / vehicle->max_speed : 0);
     look.hands = {{vehicle->throttle_axis, throttle}, {vehicle->steering_axis, engine::clamp(turn / 25, -1, 1)}};
     return look;
 }

@@ -29,7 +29,7 @@ struct AxisValue {
 struct Look {
     const engine::SceneObject* steered = nullptr;  // nothing: `missing` says why
     std::string missing;
-    float distance = 0;             // to the target: level, or in space for flight
+    float distance = 0;            // to the target: level, or in space for flight
     std::vector<AxisValue> hands;  // what to hold this frame
 };
 

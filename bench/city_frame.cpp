@@ -36,7 +36,8 @@ void BM_CityFrame(benchmark::State& state) {
         city.world.run_frames(frames_apart, city_bench::frame_seconds);
         for (const auto* car : city.world.find_components<engine::AiVehicle>())
             driving += car->status == engine::VehicleStatus::traffic && car->street_speed() > 0;
-        for (const auto* walker : city.world.find_components<engine::Pedestrian>()) walking += walker->active_and_enabled();
+        for (const auto* walker : city.world.find_components<engine::Pedestrian>())
+            walking += walker->active_and_enabled();
     }
     state.counters["cars_driving"] = driving / samples;
     state.counters["walkers"] = walking / samples;

@@ -19,10 +19,6 @@ void BM_CityLoad(benchmark::State& state) {
         state.SetIterationTime(elapsed.count());
     }
 }
-BENCHMARK(BM_CityLoad)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CityLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -57,8 +57,8 @@ inline bool is_multiplied(const engine::SceneObject& o) {
     for (const auto& c : o.components()) {
         if (c->destroyed()) continue;
         if (is_recycling_slot(*c)) return true;
-        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get()); collider && collider->is_trigger &&
-            !collider->attached_rigidbody())
+        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get());
+            collider && collider->is_trigger && !collider->attached_rigidbody())
             return true;
     }
     return false;
@@ -92,16 +92,19 @@ inline std::vector<engine::TrafficJunction*> junctions(engine::World& world) {
 // A copy of the streets at an offset, each copied junction linked to the
 // copies of the junctions the original links to, so that every copy of the
 // traffic has streets of its own to drive rather than crowding the city's.
-inline void copy_streets(engine::World& world, const std::vector<engine::TrafficJunction*>& originals, engine::Vec3 offset) {
+inline void copy_streets(engine::World& world, const std::vector<engine::TrafficJunction*>& originals,
+                         engine::Vec3 offset) {
     std::unordered_map<const engine::TrafficJunction*, engine::TrafficJunction*> copy_of;
     for (engine::TrafficJunction* j : originals) {
         const engine::SceneObject& o = j->object();
-        engine::SceneObject& copy = world.clone(o, o.transform().position() + offset, o.transform().rotation(), o.parent());
+        engine::SceneObject& copy =
+            world.clone(o, o.transform().position() + offset, o.transform().rotation(), o.parent());
         copy_of[j] = copy.get_component<engine::TrafficJunction>();
     }
     for (auto [original, copy] : copy_of)
         for (std::size_t i = 0; i < original->streets.size(); ++i)
-            if (const engine::TrafficJunction* other = original->streets[i].try_get()) copy->streets[i] = copy_of[other];
+            if (const engine::TrafficJunction* other = original->streets[i].try_get())
+                copy->streets[i] = copy_of[other];
 }
 
 // Copies of the city's slots, triggers and streets sit in blocks of their
@@ -112,7 +115,13 @@ inline engine::Vec3 block_offset(int copy, float block_side) {
 
 // The copy counts the city benchmarks run, each a median of 5 runs.
 inline void copies(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Arg(1)
+        ->Arg(10)
+        ->Arg(100)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 struct City {

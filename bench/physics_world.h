@@ -54,8 +54,9 @@ struct MissRay {
 inline MissRay miss_ray(const Layout& world, int i) {
     const int rows = static_cast<int>(world.side / box_spacing);
     const float gap = box_spacing / 2;
-    return {{gap + static_cast<float>(i % 7) * box_spacing, 1.75f, gap + static_cast<float>(i % (rows - 1)) * box_spacing},
-            {1, 0, 0}};
+    return {
+        {gap + static_cast<float>(i % 7) * box_spacing, 1.75f, gap + static_cast<float>(i % (rows - 1)) * box_spacing},
+        {1, 0, 0}};
 }
 
 }  // namespace physics_bench

@@ -53,12 +53,14 @@ void BM_GatherAndPackCity(benchmark::State& state) {
     const engine::Camera& camera = *engine::Camera::main(city.world);
     const engine::Transform& eye = camera.transform();
     const quarnel::render::Mat4 view = quarnel::render::camera_matrix(camera);
-    const auto shadow = quarnel::render::fit_shadow(eye.position(), eye.forward(), engine::Vec3{-0.45f, 0.8f, -0.4f}.normalized(), {});
+    const auto shadow =
+        quarnel::render::fit_shadow(eye.position(), eye.forward(), engine::Vec3{-0.45f, 0.8f, -0.4f}.normalized(), {});
     quarnel::render::FrameGatherer frame;
     std::vector<quarnel::render::Instance> upload;
     std::vector<quarnel::render::BatchRun> runs;
     for (auto _ : state) {
-        frame.gather(city.world, {view, eye.position(), height / (2 * std::tan(camera.field_of_view * 0.5f * engine::deg_to_rad))},
+        frame.gather(city.world,
+                     {view, eye.position(), height / (2 * std::tan(camera.field_of_view * 0.5f * engine::deg_to_rad))},
                      shadow.view_projection);
         frame.sort_view(eye.position());
         upload.clear();
@@ -105,6 +107,13 @@ void BM_DrawCityFrame(benchmark::State& state) {
         1e3 * (process_cpu_seconds() - cpu_before) / static_cast<double>(state.iterations());
     report(state, city, renderer.last_frame());
 }
-BENCHMARK(BM_DrawCityFrame)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawCityFrame)
+    ->Arg(100)
+    ->Arg(75)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -32,15 +32,13 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void report_per_object(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(state.range(0));
     state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                    benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_LoadScene(benchmark::State& state) {
@@ -72,10 +70,20 @@ void BM_UnloadScene(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadScene)
-    ->Arg(10000)->Arg(40000)->Arg(160000)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(160000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnloadScene)
-    ->Arg(10000)->Arg(40000)->Arg(160000)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(160000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 // The progress keys the game writes in every frame.
 constexpr std::array<std::string_view, 22> frame_keys = {
-    "ind1", "ind2", "ind3", "ind4", "mis1", "mis2", "mis3", "mis4", "mis5", "mis6", "mis7",
+    "ind1", "ind2", "ind3",  "ind4",  "mis1",  "mis2",  "mis3",  "mis4",  "mis5",    "mis6",  "mis7",
     "mis8", "mis9", "mis10", "mis11", "mis12", "mis13", "mis14", "mis15", "mission", "money", "gem",
 };
 
@@ -54,8 +54,7 @@ BENCHMARK(BM_FlushUnchanged);
 void BM_FrameOfUnchangedValues(benchmark::State& state) {
     FrameStore fixture;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < frame_keys.size(); ++i)
-            fixture.store.set_int(frame_keys[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < frame_keys.size(); ++i) fixture.store.set_int(frame_keys[i], static_cast<int>(i));
         fixture.store.flush();
     }
     state.counters["snapshots"] = static_cast<double>(fixture.store.snapshots_handed());

@@ -22,10 +22,18 @@ std::size_t most_lines_a_frame(const engine::AnimationSet& set) {
 void set_every_parameter(engine::Animator& animator, const engine::AnimationSet& set) {
     for (const engine::AnimatorParameter& p : set.parameters()) {
         switch (p.type) {
-            case engine::ParameterType::boolean: animator.set_bool(p.name, !p.flag); break;
-            case engine::ParameterType::integer: animator.set_int(p.name, p.integer + 3); break;
-            case engine::ParameterType::real: animator.set_float(p.name, p.real - 0.5f); break;
-            case engine::ParameterType::trigger: animator.set_trigger(p.name); break;
+            case engine::ParameterType::boolean:
+                animator.set_bool(p.name, !p.flag);
+                break;
+            case engine::ParameterType::integer:
+                animator.set_int(p.name, p.integer + 3);
+                break;
+            case engine::ParameterType::real:
+                animator.set_float(p.name, p.real - 0.5f);
+                break;
+            case engine::ParameterType::trigger:
+                animator.set_trigger(p.name);
+                break;
         }
     }
 }

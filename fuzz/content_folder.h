@@ -17,7 +17,8 @@ struct ContentFolder {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-fuzz-XXXXXX").string();
         require(::mkdtemp(pattern.data()) != nullptr, "a temporary content folder can be made");
         root = pattern;
-        for (const char* folder : {"scenes", "templates", "animations"}) std::filesystem::create_directories(root / folder);
+        for (const char* folder : {"scenes", "templates", "animations"})
+            std::filesystem::create_directories(root / folder);
     }
     ~ContentFolder() {
         std::error_code ignored;

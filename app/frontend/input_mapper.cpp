@@ -11,10 +11,14 @@ using engine::Vec2;
 
 int button_number(MouseButton button) {
     switch (button) {
-        case MouseButton::left: return 0;
-        case MouseButton::right: return 1;
-        case MouseButton::middle: return 2;
-        default: return -1;
+        case MouseButton::left:
+            return 0;
+        case MouseButton::right:
+            return 1;
+        case MouseButton::middle:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -97,7 +101,8 @@ void InputMapper::finish_frame() {
 
 std::vector<InputEvent> InputMapper::pointer_events(Vec2 screen_point, std::optional<bool> down, int button) const {
     const auto to_window = [this](Vec2 p) {
-        return Vec2{p.x * window_size_.x / drawable_size_.x, (drawable_size_.y - p.y) * window_size_.y / drawable_size_.y};
+        return Vec2{p.x * window_size_.x / drawable_size_.x,
+                    (drawable_size_.y - p.y) * window_size_.y / drawable_size_.y};
     };
     const Vec2 at = to_window(screen_point);
     // From where the pointer is, as a hand's motion comes: a script's drag with the right button looks.

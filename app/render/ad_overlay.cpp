@@ -114,23 +114,24 @@ void AdOverlay::draw(engine::World& world, UiRenderer& ui, int width, int height
 
     const Rect middle{W / 2 - 360 * u, H / 2 - 170 * u, 720 * u, 300 * u};
     painter.panel(middle, card, 24 * u);
-    painter.icon(icon_glyph(is_video(*ad) ? "video" : "star"), {middle.x, middle.y + 150 * u, middle.width, 130 * u}, white);
+    painter.icon(icon_glyph(is_video(*ad) ? "video" : "star"), {middle.x, middle.y + 150 * u, middle.width, 130 * u},
+                 white);
     ui.text("Quarnel Puzzle", {middle.x, middle.y + 80 * u, middle.width, 70 * u}, 44 * u,
             engine::TextAnchor::middle_center, white, "ad:screen/Title");
-    ui.text("Match the tiles, build the town. Play free!", {middle.x + 30 * u, middle.y + 20 * u,
-                                                                  middle.width - 60 * u, 60 * u},
-            24 * u, engine::TextAnchor::middle_center, white, "ad:screen/Pitch");
+    ui.text("Match the tiles, build the town. Play free!",
+            {middle.x + 30 * u, middle.y + 20 * u, middle.width - 60 * u, 60 * u}, 24 * u,
+            engine::TextAnchor::middle_center, white, "ad:screen/Pitch");
 
     if (is_video(*ad)) {
         const Rect track{W / 2 - 360 * u, 60 * u, 720 * u, 12 * u};
         painter.panel(track, bar_track, track.height / 2);
-        painter.panel({track.x, track.y, track.width * std::min(1.0f, seconds_ / video_seconds), track.height}, bar_fill,
-                      track.height / 2);
+        painter.panel({track.x, track.y, track.width * std::min(1.0f, seconds_ / video_seconds), track.height},
+                      bar_fill, track.height / 2);
         const std::string left = whole_seconds(video_seconds - seconds_);
-        const std::string what = ad->kind == AdOnScreen::Kind::reward_video ? "Reward in " + left + " s"
-                                                                            : "Video ends in " + left + " s";
-        ui.text(what, {track.x, track.y + 20 * u, track.width, 40 * u}, 24 * u, engine::TextAnchor::middle_center, white,
-                "ad:screen/Countdown");
+        const std::string what =
+            ad->kind == AdOnScreen::Kind::reward_video ? "Reward in " + left + " s" : "Video ends in " + left + " s";
+        ui.text(what, {track.x, track.y + 20 * u, track.width, 40 * u}, 24 * u, engine::TextAnchor::middle_center,
+                white, "ad:screen/Countdown");
     }
     const Rect button = button_rect(width, height);
     if (!button_shown()) {
@@ -140,9 +141,10 @@ void AdOverlay::draw(engine::World& world, UiRenderer& ui, int width, int height
     }
     painter.panel(button, {1, 1, 1, 0.92f}, button.height / 2);
     ui.add_drawn({Kind::button, button, "ad:screen/Close", {}, true, 1});
-    ui.text(is_video(*ad) ? "Skip" : "Close", {button.x + 44 * u, button.y, button.width - 54 * u, button.height}, 24 * u,
-            engine::TextAnchor::middle_center, ink, "ad:screen/Close");
-    painter.icon(icon_glyph(is_video(*ad) ? "play" : "close"), {button.x + 12 * u, button.y + 10 * u, 30 * u, 30 * u}, ink);
+    ui.text(is_video(*ad) ? "Skip" : "Close", {button.x + 44 * u, button.y, button.width - 54 * u, button.height},
+            24 * u, engine::TextAnchor::middle_center, ink, "ad:screen/Close");
+    painter.icon(icon_glyph(is_video(*ad) ? "play" : "close"), {button.x + 12 * u, button.y + 10 * u, 30 * u, 30 * u},
+                 ink);
 }
 
 }  // namespace quarnel::render

@@ -31,7 +31,8 @@ void DrawList::sort_near_first(engine::Vec3 eye) {
     };
     for (auto& batch : batches_)
         if (batch.size() > 1)
-            std::sort(batch.begin(), batch.end(), [&](const Instance& a, const Instance& b) { return distance(a) < distance(b); });
+            std::sort(batch.begin(), batch.end(),
+                      [&](const Instance& a, const Instance& b) { return distance(a) < distance(b); });
 }
 
 std::size_t DrawList::batch_count() const {

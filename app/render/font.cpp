@@ -55,7 +55,8 @@ float Font::advance(char32_t code, float pixel_size) const {
 }
 
 float Font::kerning(char32_t left, char32_t right, float pixel_size) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
            face_->scale(pixel_size);
 }
 

@@ -20,7 +20,6 @@ constexpr float thinnest = 1e-3f;
 // A jump farther than this in one frame is a move by the game, not a walk.
 constexpr float teleport_metres = 5;
 
-
 std::size_t model_index(const std::string& name) {
     for (std::size_t i = 0; i < engine::model_names.size(); ++i)
         if (name == engine::model_names[i]) return i;
@@ -64,7 +63,8 @@ Mat4 placement(const Renderer& renderer) {
     size = {std::max(size.x, thinnest), std::max(size.y, thinnest), std::max(size.z, thinnest)};
     Mat4 m = Mat4::affine(t.position(), t.rotation(), t.lossy_scale());
     // The renderer's own box inside its object: offset, then sized.
-    const Vec3 offset = m.column(0) * renderer.center.x + m.column(1) * renderer.center.y + m.column(2) * renderer.center.z;
+    const Vec3 offset =
+        m.column(0) * renderer.center.x + m.column(1) * renderer.center.y + m.column(2) * renderer.center.z;
     for (int row = 0; row < 3; ++row) {
         m.at(row, 3) += row == 0 ? offset.x : row == 1 ? offset.y : offset.z;
         m.at(row, 0) *= size.x;
@@ -165,10 +165,14 @@ Pose FrameGatherer::pose_of(const Renderer& renderer, std::size_t model) {
             const AnimationState state = animation_of(renderer, info);
             return horse_pose(state, motion_of(renderer));
         }
-        case Rig::vehicle: return vehicle_pose(motion_of(renderer), models()[model].wheel_radius);
-        case Rig::gate: return gate_pose(animation_of(renderer, info));
-        case Rig::turning: return turning_pose({0, 0, time_});
-        case Rig::still: break;
+        case Rig::vehicle:
+            return vehicle_pose(motion_of(renderer), models()[model].wheel_radius);
+        case Rig::gate:
+            return gate_pose(animation_of(renderer, info));
+        case Rig::turning:
+            return turning_pose({0, 0, time_});
+        case Rig::still:
+            break;
     }
     return {};
 }

@@ -64,7 +64,8 @@ private:
 
     // in_view: 0 when not in the view, else pixels a metre at the renderer's distance.
     void add(const engine::Renderer& renderer, const Mat4& place, float in_view, bool in_shadow);
-    void add_model(const engine::Renderer& renderer, std::size_t model, const Mat4& place, float in_view, bool in_shadow);
+    void add_model(const engine::Renderer& renderer, std::size_t model, const Mat4& place, float in_view,
+                   bool in_shadow);
     void add_part(Mesh mesh, engine::RenderMaterial material, const Mat4& place, engine::Color colour, float in_view,
                   bool in_shadow);
     Pose pose_of(const engine::Renderer& renderer, std::size_t model);

@@ -23,7 +23,8 @@ bool Frustum::sees(const engine::Bounds& b) const {
     if (b.empty()) return false;
     const engine::Vec3 center = b.center(), half = b.size() * 0.5f;
     for (const Plane& p : planes_) {
-        const float reach = std::fabs(p.normal.x) * half.x + std::fabs(p.normal.y) * half.y + std::fabs(p.normal.z) * half.z;
+        const float reach =
+            std::fabs(p.normal.x) * half.x + std::fabs(p.normal.y) * half.y + std::fabs(p.normal.z) * half.z;
         if (dot(p.normal, center) + p.offset + reach < 0) return false;
     }
     return true;

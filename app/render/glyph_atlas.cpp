@@ -57,8 +57,7 @@ bool GlyphAtlas::place(const GlyphBitmap& bitmap, int& x, int& y) {
     row_x_ += bitmap.width + padding;
     row_height_ = std::max(row_height_, bitmap.height);
     for (int r = 0; r < bitmap.height; ++r)
-        std::copy_n(bitmap.coverage.begin() + r * bitmap.width, bitmap.width,
-                    pixels_.begin() + (y + r) * side + x);
+        std::copy_n(bitmap.coverage.begin() + r * bitmap.width, bitmap.width, pixels_.begin() + (y + r) * side + x);
     changed_ = true;
     return true;
 }

@@ -17,7 +17,7 @@ enum class Face { text, icons };
 
 struct AtlasGlyph {
     float advance = 0;
-    engine::Rect box;  // from the pen on the baseline, y up; empty for a blank
+    engine::Rect box;                      // from the pen on the baseline, y up; empty for a blank
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // v0 at the box's top
 };
 

@@ -34,10 +34,22 @@ Mat4 Mat4::affine(engine::Vec3 position, engine::Quat q, engine::Vec3 scale) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     Mat4 r;
-    r.m = {(1 - 2 * (yy + zz)) * scale.x, 2 * (xy + wz) * scale.x,       2 * (xz - wy) * scale.x,       0,
-           2 * (xy - wz) * scale.y,       (1 - 2 * (xx + zz)) * scale.y, 2 * (yz + wx) * scale.y,       0,
-           2 * (xz + wy) * scale.z,       2 * (yz - wx) * scale.z,       (1 - 2 * (xx + yy)) * scale.z, 0,
-           position.x,                    position.y,                    position.z,                    1};
+    r.m = {(1 - 2 * (yy + zz)) * scale.x,
+           2 * (xy + wz) * scale.x,
+           2 * (xz - wy) * scale.x,
+           0,
+           2 * (xy - wz) * scale.y,
+           (1 - 2 * (xx + zz)) * scale.y,
+           2 * (yz + wx) * scale.y,
+           0,
+           2 * (xz + wy) * scale.z,
+           2 * (yz - wx) * scale.z,
+           (1 - 2 * (xx + yy)) * scale.z,
+           0,
+           position.x,
+           position.y,
+           position.z,
+           1};
     return r;
 }
 

@@ -20,8 +20,22 @@ enum class Joint : std::uint8_t {
     none,
     wheel,  // turns about x at the part's own centre, by the pose's wheel angle
     spin,   // turns about y at the model's centre, by the pose's spin angle
-    hips, torso, head, shoulder_left, elbow_left, shoulder_right, elbow_right, hip_left, knee_left, hip_right, knee_right,
-    neck, leg_front_left, leg_front_right, leg_back_left, leg_back_right,
+    hips,
+    torso,
+    head,
+    shoulder_left,
+    elbow_left,
+    shoulder_right,
+    elbow_right,
+    hip_left,
+    knee_left,
+    hip_right,
+    knee_right,
+    neck,
+    leg_front_left,
+    leg_front_right,
+    leg_back_left,
+    leg_back_right,
     lever,  // a gate's arm
 };
 inline constexpr std::size_t joint_count = static_cast<std::size_t>(Joint::lever) + 1;
@@ -45,8 +59,8 @@ struct Part {
 
 struct JointPivot {
     Joint joint;
-    Joint parent;           // none: the model's own frame
-    engine::Vec3 pivot;     // in the model's metres
+    Joint parent;        // none: the model's own frame
+    engine::Vec3 pivot;  // in the model's metres
 };
 
 // What poses a model from frame to frame.

@@ -19,7 +19,8 @@ Mat4 turn_about(Vec3 pivot, Quat turn) {
 ModelParts::ModelParts() {
     for (const Model& model : models()) {
         std::vector<Mat4> local;
-        for (const Part& part : model.parts) local.push_back(Mat4::affine(part.center, Quat::euler(part.euler), part.size));
+        for (const Part& part : model.parts)
+            local.push_back(Mat4::affine(part.center, Quat::euler(part.euler), part.size));
         local_.push_back(std::move(local));
         moves_.push_back(model.rig != Rig::still);
     }

@@ -22,7 +22,7 @@ public:
     bool moves(std::size_t model) const { return moves_[model]; }
 
 private:
-    std::vector<std::vector<Mat4>> local_;    // part meshes into model metres
+    std::vector<std::vector<Mat4>> local_;  // part meshes into model metres
     std::vector<std::vector<Mat4>> at_rest_;
     std::vector<bool> moves_;
 };

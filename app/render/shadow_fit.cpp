@@ -13,8 +13,8 @@ ShadowView fit_shadow(engine::Vec3 camera_position, engine::Vec3 camera_forward,
     const Vec3 ahead = Vec3{camera_forward.x, 0, camera_forward.z};
     const Vec3 wanted = camera_position + (ahead.length() > 1e-4f ? ahead.normalized() * (r * 0.6f) : Vec3{});
     // The light's frame: it looks along -towards_light.
-    const engine::Quat facing = engine::Quat::look_rotation(-towards_light.normalized(),
-                                                            std::fabs(towards_light.normalized().y) > 0.99f ? Vec3::forward() : Vec3::up());
+    const engine::Quat facing = engine::Quat::look_rotation(
+        -towards_light.normalized(), std::fabs(towards_light.normalized().y) > 0.99f ? Vec3::forward() : Vec3::up());
     const Vec3 right = facing * Vec3::right(), up = facing * Vec3::up(), along = facing * Vec3::forward();
     const float texel = 2 * r / static_cast<float>(settings.resolution);
     auto snap = [&](float v) { return std::floor(v / texel) * texel; };

@@ -16,9 +16,9 @@ struct ShadowView {
 };
 
 struct ShadowSettings {
-    float radius = 40;        // metres around the centre that take shadows
-    float reach = 150;        // metres towards the light that may still cast into it
-    int resolution = 1024;    // texels along each side of the map
+    float radius = 40;      // metres around the centre that take shadows
+    float reach = 150;      // metres towards the light that may still cast into it
+    int resolution = 1024;  // texels along each side of the map
 };
 
 // `towards_light` points at the sun and must not be zero.

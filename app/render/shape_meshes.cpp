@@ -39,8 +39,10 @@ std::vector<MeshVertex> box() {
         Vec3 u = std::abs(n.y) > 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
         Vec3 v = cross(u, n);
         Vec3 c = n * 0.5f;
-        add_quad(out, {{c - u * 0.5f - v * 0.5f, n}, {c + u * 0.5f - v * 0.5f, n},
-                       {c + u * 0.5f + v * 0.5f, n}, {c - u * 0.5f + v * 0.5f, n}});
+        add_quad(out, {{c - u * 0.5f - v * 0.5f, n},
+                       {c + u * 0.5f - v * 0.5f, n},
+                       {c + u * 0.5f + v * 0.5f, n},
+                       {c - u * 0.5f + v * 0.5f, n}});
     }
     return out;
 }
@@ -60,8 +62,8 @@ std::vector<MeshVertex> revolve(Detail d, const std::function<MeshVertex(float l
         for (int s = 0; s < d.segments; ++s) {
             auto lat = [&](int i) { return -engine::pi / 2 + engine::pi * static_cast<float>(i) / d.rings; };
             auto lon = [&](int i) { return 2 * engine::pi * static_cast<float>(i) / d.segments; };
-            add_quad(out, {at(lat(r), lon(s)), at(lat(r), lon(s + 1)), at(lat(r + 1), lon(s + 1)),
-                           at(lat(r + 1), lon(s))});
+            add_quad(out,
+                     {at(lat(r), lon(s)), at(lat(r), lon(s + 1)), at(lat(r + 1), lon(s + 1)), at(lat(r + 1), lon(s))});
         }
     return out;
 }
@@ -96,8 +98,10 @@ std::vector<MeshVertex> lathe(Detail d, const std::vector<std::pair<float, float
         for (int s = 0; s < segments; ++s) {
             const Vec3 a = around(s), b = around(s + 1);
             auto normal = [&](Vec3 d) { return Vec3{d.x * run / length, rise / length, d.z * run / length}; };
-            add_quad(out, {{a * r0 + Vec3{0, y0, 0}, normal(a)}, {b * r0 + Vec3{0, y0, 0}, normal(b)},
-                           {b * r1 + Vec3{0, y1, 0}, normal(b)}, {a * r1 + Vec3{0, y1, 0}, normal(a)}});
+            add_quad(out, {{a * r0 + Vec3{0, y0, 0}, normal(a)},
+                           {b * r0 + Vec3{0, y0, 0}, normal(b)},
+                           {b * r1 + Vec3{0, y1, 0}, normal(b)},
+                           {a * r1 + Vec3{0, y1, 0}, normal(a)}});
         }
     }
     auto cap = [&](float r, float y, float facing) {
@@ -105,8 +109,10 @@ std::vector<MeshVertex> lathe(Detail d, const std::vector<std::pair<float, float
         for (int s = 0; s < segments; ++s) {
             const Vec3 a = around(s) * r + Vec3{0, y, 0}, b = around(s + 1) * r + Vec3{0, y, 0};
             const Vec3 n{0, facing, 0}, c{0, y, 0};
-            if (facing > 0) out.insert(out.end(), {{c, n}, {a, n}, {b, n}});
-            else out.insert(out.end(), {{c, n}, {b, n}, {a, n}});
+            if (facing > 0)
+                out.insert(out.end(), {{c, n}, {a, n}, {b, n}});
+            else
+                out.insert(out.end(), {{c, n}, {b, n}, {a, n}});
         }
     };
     cap(outline.front().first, outline.front().second, -1);
@@ -131,16 +137,26 @@ IndexedMesh indexed(const std::vector<MeshVertex>& triangles) {
 
 std::vector<MeshVertex> shape_mesh(Mesh mesh) {
     switch (mesh) {
-        case Mesh::box: return box();
-        case Mesh::sphere: return revolve(near_detail, sphere_point);
-        case Mesh::capsule: return revolve(near_detail, capsule_point);
-        case Mesh::plane: return plane();
-        case Mesh::cylinder: return lathe(near_detail, {{0.5f, -0.5f}, {0.5f, 0.5f}});
-        case Mesh::cone: return lathe(near_detail, {{0.5f, -0.5f}, {0.0f, 0.5f}});
-        case Mesh::far_sphere: return revolve(far_detail, sphere_point);
-        case Mesh::far_capsule: return revolve(far_detail, capsule_point);
-        case Mesh::far_cylinder: return lathe(far_detail, {{0.5f, -0.5f}, {0.5f, 0.5f}});
-        case Mesh::far_cone: return lathe(far_detail, {{0.5f, -0.5f}, {0.0f, 0.5f}});
+        case Mesh::box:
+            return box();
+        case Mesh::sphere:
+            return revolve(near_detail, sphere_point);
+        case Mesh::capsule:
+            return revolve(near_detail, capsule_point);
+        case Mesh::plane:
+            return plane();
+        case Mesh::cylinder:
+            return lathe(near_detail, {{0.5f, -0.5f}, {0.5f, 0.5f}});
+        case Mesh::cone:
+            return lathe(near_detail, {{0.5f, -0.5f}, {0.0f, 0.5f}});
+        case Mesh::far_sphere:
+            return revolve(far_detail, sphere_point);
+        case Mesh::far_capsule:
+            return revolve(far_detail, capsule_point);
+        case Mesh::far_cylinder:
+            return lathe(far_detail, {{0.5f, -0.5f}, {0.5f, 0.5f}});
+        case Mesh::far_cone:
+            return lathe(far_detail, {{0.5f, -0.5f}, {0.0f, 0.5f}});
     }
     return box();
 }

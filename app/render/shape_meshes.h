@@ -21,19 +21,24 @@ struct MeshVertex {
 // model parts use (cylinders and cones stand along y), then coarser cuts of
 // the round ones for what is far away.
 enum class Mesh { box, sphere, capsule, plane, cylinder, cone, far_sphere, far_capsule, far_cylinder, far_cone };
-inline constexpr std::array<Mesh, 10> all_meshes{Mesh::box,      Mesh::sphere,     Mesh::capsule,     Mesh::plane,
-                                                 Mesh::cylinder, Mesh::cone,       Mesh::far_sphere,  Mesh::far_capsule,
+inline constexpr std::array<Mesh, 10> all_meshes{Mesh::box,          Mesh::sphere,  Mesh::capsule,    Mesh::plane,
+                                                 Mesh::cylinder,     Mesh::cone,    Mesh::far_sphere, Mesh::far_capsule,
                                                  Mesh::far_cylinder, Mesh::far_cone};
 
 inline Mesh mesh_of(engine::RenderShape shape) { return static_cast<Mesh>(shape); }
 // The coarser cut of a round mesh; the others have none.
 inline Mesh far_mesh(Mesh mesh) {
     switch (mesh) {
-        case Mesh::sphere: return Mesh::far_sphere;
-        case Mesh::capsule: return Mesh::far_capsule;
-        case Mesh::cylinder: return Mesh::far_cylinder;
-        case Mesh::cone: return Mesh::far_cone;
-        default: return mesh;
+        case Mesh::sphere:
+            return Mesh::far_sphere;
+        case Mesh::capsule:
+            return Mesh::far_capsule;
+        case Mesh::cylinder:
+            return Mesh::far_cylinder;
+        case Mesh::cone:
+            return Mesh::far_cone;
+        default:
+            return mesh;
     }
 }
 

@@ -57,7 +57,8 @@ constexpr float glyph_shape = -1;
 
 }  // namespace
 
-UiPainter::UiPainter(GlyphAtlas atlas) : atlas_(std::move(atlas)), program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
+UiPainter::UiPainter(GlyphAtlas atlas)
+    : atlas_(std::move(atlas)), program_(shader_source(vertex_shader).c_str(), shader_source(fragment_shader).c_str()) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -97,7 +98,8 @@ void UiPainter::begin(int width, int height) {
 void UiPainter::panel(engine::Rect rect, engine::Color colour, float radius) {
     if (rect.width <= 0 || rect.height <= 0 || colour.a <= 0) return;
     const engine::Vec2 solid = atlas_.solid_texel();
-    quad(rect, solid.x, solid.y, solid.x, solid.y, colour, std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
+    quad(rect, solid.x, solid.y, solid.x, solid.y, colour,
+         std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
 }
 
 void UiPainter::text(const TextBlock& block, engine::Color colour) {
@@ -111,7 +113,8 @@ engine::Rect UiPainter::icon(char32_t code, engine::Rect box, engine::Color colo
     // narrowed to its width.
     const float unit = icons.ascent(1) + icons.descent(1);
     const float wide = icons.advance(code, 1) / unit;
-    const int size = static_cast<int>(std::floor(std::min(box.height, box.width / std::max(wide, 0.01f)) * 0.8f / unit));
+    const int size =
+        static_cast<int>(std::floor(std::min(box.height, box.width / std::max(wide, 0.01f)) * 0.8f / unit));
     if (size < 4) return {};
     const AtlasGlyph& g = atlas_.glyph(Face::icons, code, size);
     // Centred on what it covers, not on its advance.
@@ -153,7 +156,8 @@ void UiPainter::end() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     glBindVertexArray(0);
     glDisable(GL_BLEND);

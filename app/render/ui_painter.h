@@ -35,7 +35,7 @@ private:
     struct Vertex {
         float x, y, u, v;
         engine::Color colour;
-        float local_x, local_y;  // from the shape's centre, pixels
+        float local_x, local_y;                 // from the shape's centre, pixels
         float half_width, half_height, radius;  // radius < 0: a glyph
     };
     void glyphs(Face face, std::u32string_view line, engine::Vec2 pen, int pixel_size, engine::Color colour);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/render/map_painter.h"
 #include "app/render/font_files.h"
 #include "app/render/icon_glyphs.h"
+#include "app/render/map_painter.h"
 #include "app/render/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -30,7 +30,9 @@ constexpr Color gui_button{0.15f, 0.2f, 0.3f, 0.9f};
 constexpr float gui_default_font_size = 14;
 constexpr float panel_radius = 10;  // canvas units
 
-Color mixed(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a}; }
+Color mixed(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
 
 // How a button's own image shows its state to the player.
 Color button_tint(engine::World& world, engine::SceneObject& object, Color colour) {
@@ -94,7 +96,7 @@ void UiRenderer::draw_image(engine::World& world, engine::SceneObject& object, R
         drawn_.push_back({Kind::icon, covered, object.path(), std::string(icon), true, colour.a});
         return;
     }
-    const float radius = image->sprite == "square" ? 0
+    const float radius = image->sprite == "square"  ? 0
                          : image->sprite == "round" ? std::min(rect.width, rect.height) / 2
                                                     : panel_radius * scale;
     const Rect filled{rect.x, rect.y, rect.width * engine::clamp01(image->fill_amount), rect.height};
@@ -111,7 +113,8 @@ void UiRenderer::draw_tree(engine::World& world, engine::SceneObject& object) {
         draw_image(world, object, rect, frame.scale.y);
     if (const auto* button = object.get_component<engine::Button>(); button && button->active_and_enabled())
         drawn_.push_back({Kind::button, rect, object.path(), {}, true, 1});
-    if (auto* map = object.get_component<engine::MapView>(); map && map->active_and_enabled()) paint_map(painter_, *map, rect);
+    if (auto* map = object.get_component<engine::MapView>(); map && map->active_and_enabled())
+        paint_map(painter_, *map, rect);
     if (const auto* slider = object.get_component<engine::Slider>(); slider && slider->active_and_enabled()) {
         const float filled = rect.width * slider->normalized_value();
         const float knob = rect.height * 1.6f;

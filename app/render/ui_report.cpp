@@ -8,7 +8,7 @@ namespace {
 
 using Kind = DrawnUi::Kind;
 
-constexpr float tolerance = 1;      // pixels of rounding that are no overlap
+constexpr float tolerance = 1;  // pixels of rounding that are no overlap
 constexpr float covering_alpha = 0.9f;
 
 bool overlap(engine::Rect a, engine::Rect b) {
@@ -24,11 +24,15 @@ bool inside(engine::Rect inner, engine::Rect outer) {
 }
 
 bool below(const std::string& path, const std::string& ancestor) {
-    return !ancestor.empty() && path.size() > ancestor.size() && path.starts_with(ancestor) && path[ancestor.size()] == '/';
+    return !ancestor.empty() && path.size() > ancestor.size() && path.starts_with(ancestor) &&
+           path[ancestor.size()] == '/';
 }
 
 std::string name(const DrawnUi& d) {
-    const char* kind = d.kind == Kind::text ? "text" : d.kind == Kind::icon ? "icon" : d.kind == Kind::button ? "button" : "panel";
+    const char* kind = d.kind == Kind::text     ? "text"
+                       : d.kind == Kind::icon   ? "icon"
+                       : d.kind == Kind::button ? "button"
+                                                : "panel";
     std::string out = std::string(kind) + " ";
     if (!d.what.empty()) out += "'" + d.what + "' ";
     return out + "(" + (d.path.empty() ? "gui" : d.path) + ")";
@@ -38,10 +42,12 @@ std::string name(const DrawnUi& d) {
 std::vector<const DrawnUi*> visible(const std::vector<DrawnUi>& drawn) {
     std::vector<const DrawnUi*> out;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const bool covered = std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(), [&](const DrawnUi& later) {
-            return later.kind == Kind::panel && later.opacity >= covering_alpha && inside(drawn[i].rect, later.rect) &&
-                   !below(drawn[i].path, later.path) && drawn[i].path != later.path;
-        });
+        const bool covered =
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(), [&](const DrawnUi& later) {
+                return later.kind == Kind::panel && later.opacity >= covering_alpha &&
+                       inside(drawn[i].rect, later.rect) && !below(drawn[i].path, later.path) &&
+                       drawn[i].path != later.path;
+            });
         if (!covered) out.push_back(&drawn[i]);
     }
     return out;
@@ -60,8 +66,8 @@ std::vector<std::string> ui_faults(const std::vector<DrawnUi>& drawn, int width,
         if (d.kind == Kind::text && !d.fits) faults.push_back(name(d) + " does not fit its box");
         if (d.kind == Kind::button) {
             const bool labelled = std::any_of(seen.begin(), seen.end(), [&](const DrawnUi* o) {
-                return (o->kind == Kind::text || o->kind == Kind::icon) && (o->path == d.path || below(o->path, d.path)) &&
-                       overlap(o->rect, d.rect);
+                return (o->kind == Kind::text || o->kind == Kind::icon) &&
+                       (o->path == d.path || below(o->path, d.path)) && overlap(o->rect, d.rect);
             });
             if (!labelled) faults.push_back(name(d) + " has no label or icon");
         }
@@ -77,9 +83,11 @@ std::vector<std::string> ui_faults(const std::vector<DrawnUi>& drawn, int width,
 
 std::string describe(const std::vector<DrawnUi>& drawn, int width, int height) {
     const auto count = [&](Kind kind) {
-        return std::to_string(std::count_if(drawn.begin(), drawn.end(), [&](const DrawnUi& d) { return d.kind == kind; }));
+        return std::to_string(
+            std::count_if(drawn.begin(), drawn.end(), [&](const DrawnUi& d) { return d.kind == kind; }));
     };
-    std::string out = "ui: " + count(Kind::text) + " texts, " + count(Kind::icon) + " icons, " + count(Kind::button) + " buttons; ";
+    std::string out =
+        "ui: " + count(Kind::text) + " texts, " + count(Kind::icon) + " icons, " + count(Kind::button) + " buttons; ";
     const std::vector<std::string> faults = ui_faults(drawn, width, height);
     if (faults.empty()) return out + "no faults";
     out += std::to_string(faults.size()) + " faults: ";

@@ -14,11 +14,11 @@ namespace quarnel::render {
 struct DrawnUi {
     enum class Kind { text, icon, button, panel };
     Kind kind = Kind::panel;
-    engine::Rect rect;   // screen pixels; a text's is what its lines cover
-    std::string path;    // the object's path; empty for the immediate-mode GUI's
-    std::string what;    // a text's words, an icon's name
-    bool fits = true;    // a text: whether it fit its box
-    float opacity = 1;   // a panel: its colour's alpha
+    engine::Rect rect;  // screen pixels; a text's is what its lines cover
+    std::string path;   // the object's path; empty for the immediate-mode GUI's
+    std::string what;   // a text's words, an icon's name
+    bool fits = true;   // a text: whether it fit its box
+    float opacity = 1;  // a panel: its colour's alpha
 };
 
 // One line a fault, in drawing order; empty when there is none. Anything

@@ -71,7 +71,9 @@ Mat4 to_shadow_texture(const Mat4& light_view_projection) {
 }
 
 void set(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
-void set(const GlProgram& p, const char* name, const Mat4& m) { glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data()); }
+void set(const GlProgram& p, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data());
+}
 
 }  // namespace
 
@@ -82,7 +84,8 @@ Mat4 camera_matrix(const engine::Camera& camera) {
 }
 
 WorldRenderer::WorldRenderer()
-    : depth_(program(depth_vertex_shader, depth_fragment_shader)), sky_(program(sky_vertex_shader, sky_fragment_shader)) {
+    : depth_(program(depth_vertex_shader, depth_fragment_shader)),
+      sky_(program(sky_vertex_shader, sky_fragment_shader)) {
     for (std::size_t m = 0; m < material_count; ++m) surfaces_[m] = surface_program(m);
     // Every mesh in one vertex and one index buffer, its indices counting
     // from the start of the whole (ES 3.0 has no base vertex).
@@ -90,7 +93,8 @@ WorldRenderer::WorldRenderer()
     std::vector<std::uint16_t> indices;
     for (Mesh mesh : all_meshes) {
         const IndexedMesh one = indexed(shape_mesh(mesh));
-        meshes_[static_cast<std::size_t>(mesh)] = {static_cast<GLint>(indices.size()), static_cast<GLsizei>(one.indices.size())};
+        meshes_[static_cast<std::size_t>(mesh)] = {static_cast<GLint>(indices.size()),
+                                                   static_cast<GLsizei>(one.indices.size())};
         for (std::uint16_t i : one.indices) indices.push_back(static_cast<std::uint16_t>(vertices.size() + i));
         vertices.insert(vertices.end(), one.vertices.begin(), one.vertices.end());
     }
@@ -109,8 +113,8 @@ WorldRenderer::WorldRenderer()
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     for (GLuint a = placement_attribute; a <= colour_attribute; ++a) {
@@ -220,7 +224,8 @@ void WorldRenderer::upload() {
     // A fresh store each frame lets the driver keep the last one for the
     // frame still being drawn; it grows, never shrinks.
     instance_capacity_ = std::max(instance_capacity_, upload_.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(Instance)), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
 }
 
@@ -234,8 +239,9 @@ void WorldRenderer::draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& u
         in_use = run.key.material;
         const std::size_t base = run.first * sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(placement_attribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(base + offsetof(Instance, placement) + c * 4 * sizeof(float)));
+            glVertexAttribPointer(
+                placement_attribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                reinterpret_cast<const void*>(base + offsetof(Instance, placement) + c * 4 * sizeof(float)));
         glVertexAttribPointer(colour_attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
         const MeshRange& mesh = meshes_[static_cast<std::size_t>(run.key.mesh)];

@@ -53,7 +53,8 @@ private:
     void draw_view(const engine::World& world, GLuint target, int width, int height);
     void upload();
     void draw_shadow_map(const ShadowView& shadow);
-    void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow, float fog_end);
+    void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
+                       float fog_end);
     void draw_sky(const engine::Camera& camera);
     // Draws the runs; `surface` sets up the program of each new material (the
     // shadow pass keeps one program and passes none).

@@ -189,7 +189,8 @@ Samples water() {
     Noise noise;
     Samples s;
     hiss(s, 0, 4.3f, 0.6f, 0.06f, 0, noise);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.35f + 0.65f * std::pow(0.5f + 0.5f * std::sin(tau * 0.25f * time_of(i)), 2.0f);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] *= 0.35f + 0.65f * std::pow(0.5f + 0.5f * std::sin(tau * 0.25f * time_of(i)), 2.0f);
     return looped(std::move(s), 0.3f);
 }
 

@@ -75,8 +75,13 @@ std::unique_ptr<SoundMixer> SoundMixer::open_loopback() {
     d->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     d->device = open ? open(nullptr) : nullptr;
     if (!d->device || !d->render) throw std::runtime_error("OpenAL's loopback device does not open");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, loopback_rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 loopback_rate,
+                                 0};
     d->context = alcCreateContext(d->device, attributes);
     if (!d->context || !alcMakeContextCurrent(d->context))
         throw std::runtime_error("OpenAL's loopback device refuses 16-bit stereo");
@@ -215,7 +220,8 @@ void SoundMixer::click_on_press(engine::World& world) {
         const unsigned buffer = buffer_for(world, "click");
         alSourceStop(click_source_);
         alSourcei(click_source_, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(click_source_, AL_GAIN, click_volume * engine::audio::listener_volume(world) * (muted_ ? 0.0f : 1.0f));
+        alSourcef(click_source_, AL_GAIN,
+                  click_volume * engine::audio::listener_volume(world) * (muted_ ? 0.0f : 1.0f));
         alSourcePlay(click_source_);
     }
     last_pressed_ = pressed;

@@ -67,7 +67,11 @@ struct BadInput : ::testing::Test {
 
 TEST_F(BadInput, ScenesWithAFaultAreNamedByCheckAndNeverPlayed) {
     // The scenes hold a Save, which writes the progress in every frame it runs.
-    struct Case { const char* what; std::string text; std::string where; };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string where;
+    };
     const std::string whole = R"({"objects": [{"name": "Porch", "components": [{"class": "Save", "money": 5}]}]})";
     const Case cases[] = {
         {"wrong type", R"({"objects": [{"name": "Porch", "components": [{"class": "Save", "money": "lots"}]}]})",
@@ -124,7 +128,11 @@ TEST_F(BadInput, AGarbledSettingsFileIsReportedAndKeptAsideWhole) {
     const std::string good = progress.at(engine::settings_file_name);
     std::string flipped = good;
     flipped[flipped.find("125000")] = '9';
-    struct Case { const char* what; std::string bytes; const char* problem; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    };
     const Case cases[] = {
         {"garbage", "\x01\xfe garbage \x00\x7f", "not a settings file (bad magic)"},
         {"a changed digit", flipped, "checksum mismatch"},

@@ -17,11 +17,13 @@ using namespace engine;
 
 TEST(CameraStart, EverySceneIsSeenFromAboveItsGroundAndOutsideItsShapes) {
     int scenes_with_camera = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QUARNEL_CONTENT_DIR) / "scenes")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(QUARNEL_CONTENT_DIR) / "scenes")) {
         if (entry.path().extension() != ".json") continue;
-        const std::string scene = std::filesystem::relative(entry.path(), std::filesystem::path(QUARNEL_CONTENT_DIR) / "scenes")
-                                      .replace_extension()
-                                      .string();
+        const std::string scene =
+            std::filesystem::relative(entry.path(), std::filesystem::path(QUARNEL_CONTENT_DIR) / "scenes")
+                .replace_extension()
+                .string();
         SCOPED_TRACE(scene);
         TempFolder data;
         World world({QUARNEL_CONTENT_DIR, data.path(), 1});

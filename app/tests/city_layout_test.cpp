@@ -116,7 +116,8 @@ private:
     void flood(Vec3 from) {
         reached_.assign(blocked_.size(), 0);
         std::deque<std::pair<int, int>> queue{{column(from.x), row(from.z)}};
-        ASSERT_FALSE(blocked_[index(queue.front().first, queue.front().second)]) << "the home's spawn point is walled in";
+        ASSERT_FALSE(blocked_[index(queue.front().first, queue.front().second)])
+            << "the home's spawn point is walled in";
         reached_[index(queue.front().first, queue.front().second)] = 1;
         while (!queue.empty()) {
             auto [c, r] = queue.front();
@@ -142,8 +143,9 @@ TEST(CityLayout, EveryPlaceAPlayerMustReachIsReachedOnFoot) {
     City city;
     Walkable walkable(city);
     // Classes whose object a player has to walk into or stand at.
-    const char* const places[] = {"Mission0*", "Mission1*", "Checkpoint", "GetReward", "money", "Gempos", "buy*",
-                                  "AdditiveLoad", "Wasted", "SwimmingAnimator", "Animsetbool*", "Goal"};
+    const char* const places[] = {"Mission0*", "Mission1*",        "Checkpoint",   "GetReward",
+                                  "money",     "Gempos",           "buy*",         "AdditiveLoad",
+                                  "Wasted",    "SwimmingAnimator", "Animsetbool*", "Goal"};
     int checked = 0;
     city.each([&](const SceneObject& o) {
         const Vec3 p = o.transform().position();

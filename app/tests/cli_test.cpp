@@ -9,10 +9,10 @@
 #include "app/folders.h"
 #include "app/play_command.h"
 #include "app/tests/app_fixtures.h"
-#include "engine/tests/temp_folder.h"
 #include "app/usage_error.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace quarnel;
 
@@ -51,7 +51,11 @@ struct CliTest : ::testing::Test {
 }  // namespace
 
 TEST(Folders, FlagThenEnvironmentThenTheDefault) {
-    struct Case { const char* flag; std::map<std::string, std::string> env; const char* expected; };
+    struct Case {
+        const char* flag;
+        std::map<std::string, std::string> env;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/flag", {{"QUARNEL_DATA_DIR", "/q"}, {"HOME", "/home/p"}}, "/flag"},
         {"", {{"QUARNEL_DATA_DIR", "/q"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/q"},
@@ -71,7 +75,10 @@ TEST(Folders, FlagThenEnvironmentThenTheDefault) {
 }
 
 TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
-    struct Case { std::vector<std::string> args; const char* message; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
     const Case cases[] = {
         {{"fly"}, "not expected: fly"},
         {{"play", "--frames", "-1"}, "--frames"},
@@ -97,7 +104,9 @@ TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
 }
 
 TEST_F(CliTest, AloneWithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
-    struct Case { std::vector<std::string> args; };
+    struct Case {
+        std::vector<std::string> args;
+    };
     const Case cases[] = {{{}}, {{"--content", QUARNEL_CONTENT_DIR}}};
     for (const Case& c : cases) {
         Cli cli = run(c.args);
@@ -139,14 +148,16 @@ TEST_F(CliTest, CheckReadsEveryAnimationSetTheContentNames) {
     folder.write("content/scenes/Hall.json", R"({"objects": [
         {"name": "Door", "components": [{"class": "Animator", "controller": "door"}]},
         {"name": "Pool", "components": [{"class": "SwimmingAnimator", "General": "walk", "Swimming": "absent"}]}]})");
-    folder.write("content/templates/Lift.json", R"({"name": "Lift", "components": [{"class": "Animator", "controller": "door"}]})");
+    folder.write("content/templates/Lift.json",
+                 R"({"name": "Lift", "components": [{"class": "Animator", "controller": "door"}]})");
     folder.write("content/animations/door.json", R"({"states": [{"name": "Open", "loop": true, "speed": 1e38}]})");
     folder.write("content/animations/walk.json", R"({"states": [{"name": "Walk", "loop": true}]})");
     Cli cli = run({"check", content.string()});
     EXPECT_EQ(cli.exit_code, 1);
     const std::string hall = (content / "scenes" / "Hall.json").string(), sets = (content / "animations").string();
-    EXPECT_EQ(cli.out, sets + "/absent.json: cannot be opened (named by " + hall + ": Pool: SwimmingAnimator.Swimming)\n" +
-                           sets + "/door.json: states[0] \"Open\".speed: must be from 0 to 100 (named by " + hall +
+    EXPECT_EQ(cli.out, sets + "/absent.json: cannot be opened (named by " + hall +
+                           ": Pool: SwimmingAnimator.Swimming)\n" + sets +
+                           "/door.json: states[0] \"Open\".speed: must be from 0 to 100 (named by " + hall +
                            ": Door: Animator.controller)\n"
                            "1 scene, 1 template and 3 animation sets checked, 2 errors\n");
 }

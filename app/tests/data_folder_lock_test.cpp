@@ -126,7 +126,8 @@ TEST_F(LockedFolder, TheLockGoesWithItsHolderAndClearsWhatACrashLeft) {
 // A write that fails (here: no file may grow, as on a full or read-only
 // disk) removes nothing, and reset says so instead of a count it never removed.
 TEST_F(LockedFolder, AResetThatCannotWriteReportsThatNothingWasRemoved) {
-    for (const char* key : {"gem", "ind1", "mis1"}) engine::SettingsStore(data / engine::settings_file_name).set_int(key, 1);
+    for (const char* key : {"gem", "ind1", "mis1"})
+        engine::SettingsStore(data / engine::settings_file_name).set_int(key, 1);
     const std::string before = settings();
     int pipe_ends[2];
     ASSERT_EQ(::pipe(pipe_ends), 0);
@@ -149,8 +150,12 @@ TEST_F(LockedFolder, AResetThatCannotWriteReportsThatNothingWasRemoved) {
     ::close(pipe_ends[0]);
     ::waitpid(child, nullptr, 0);
     const std::string file = (data / engine::settings_file_name).string();
-    EXPECT_EQ(report, "1\n--\n"  // exit 1, nothing on the standard output
-                      "quarnel settings: cannot write the new contents of " + file + ": File too large\n"
-                      "quarnel settings: reset failed: " + file + " still holds its 4 entries\n");
+    EXPECT_EQ(report,
+              "1\n--\n"  // exit 1, nothing on the standard output
+              "quarnel settings: cannot write the new contents of " +
+                  file +
+                  ": File too large\n"
+                  "quarnel settings: reset failed: " +
+                  file + " still holds its 4 entries\n");
     EXPECT_EQ(settings(), before);
 }

@@ -50,11 +50,14 @@ TEST_F(Mapped, AKeyHeldGoesDownOnceAndUpOnce) {
 }
 
 TEST_F(Mapped, WasdAndArrowsDriveTheMovementAxes) {
-    struct Step { const char* key; bool down; float horizontal, vertical; };
+    struct Step {
+        const char* key;
+        bool down;
+        float horizontal, vertical;
+    };
     const Step steps[] = {
-        {"w", true, 0, 1},       {"d", true, 1, 1},      {"left", true, 0, 1},
-        {"d", false, -1, 1},     {"down", true, -1, 0},  {"w", false, -1, -1},
-        {"left", false, 0, -1},  {"down", false, 0, 0},
+        {"w", true, 0, 1},     {"d", true, 1, 1},    {"left", true, 0, 1},   {"d", false, -1, 1},
+        {"down", true, -1, 0}, {"w", false, -1, -1}, {"left", false, 0, -1}, {"down", false, 0, 0},
     };
     for (const Step& s : steps) {
         frame({key_event(s.key, s.down)});
@@ -135,8 +138,8 @@ TEST_F(Mapped, OnlyTheLiftOfAFingerHeldIsOneTheGameMustStillSee) {
 // A click or a key tap faster than a step is still seen: down in one step,
 // up in the next.
 TEST_F(Mapped, APressLetGoWithinAStepIsSeenForOneStep) {
-    frame({key_event("f9", true), key_event("f9", false), button(left, true, 10, 10),
-           button(left, false, 10, 10), finger(finger_down, 5, 0.5f, 0.5f), finger(finger_up, 5, 0.5f, 0.5f)});
+    frame({key_event("f9", true), key_event("f9", false), button(left, true, 10, 10), button(left, false, 10, 10),
+           finger(finger_down, 5, 0.5f, 0.5f), finger(finger_up, 5, 0.5f, 0.5f)});
     EXPECT_TRUE(input.key_down("f9"));
     EXPECT_TRUE(input.pointer_button_down(0));
     ASSERT_EQ(input.touch_count(), 1u);

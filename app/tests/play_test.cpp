@@ -152,12 +152,13 @@ TEST_F(PlayTest, PlayedAsAPlayerAScriptThatReachesPastTheInputIsNotRun) {
                                "key press escape\n");
     ProgramRun plain = play_script(script);
     EXPECT_EQ(plain.exit_code, 0) << plain.err;
-    ProgramRun run = run_quarnel({"play", "--scene", "Sample", "--data-dir", data_dir, "--input-only", "--script",
-                                  script.string()});
+    ProgramRun run =
+        run_quarnel({"play", "--scene", "Sample", "--data-dir", data_dir, "--input-only", "--script", script.string()});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, "") << "nothing ran";
-    EXPECT_EQ(run.err, script.string() + ":2: move is refused in an input-only script: a player has keys, axes, "
-                                         "the pointer, touches and the steering commands\n");
+    EXPECT_EQ(run.err, script.string() +
+                           ":2: move is refused in an input-only script: a player has keys, axes, "
+                           "the pointer, touches and the steering commands\n");
 }
 
 // A recording starts from the data folder its player had, on a fresh folder
@@ -176,10 +177,12 @@ TEST_F(PlayTest, ARecordingPlaysFromItsOwnStartDataAndSaysWhatDiffers) {
                "\nwalk-to 0 10\npress Canvas/BuyButton\nexpect Progress Save ind1 1\nexpect Progress Save money 1000\n";
     };
     const auto elsewhere = folder.write("elsewhere.script", recording("0000000000000000"));
-    ProgramRun run = run_quarnel({"play", "--content", shop.string(), "--data-dir", data_dir, "--script", elsewhere.string()});
+    ProgramRun run =
+        run_quarnel({"play", "--content", shop.string(), "--data-dir", data_dir, "--script", elsewhere.string()});
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_TRUE(holds(run.out, "play Shop, seed 1, frame time 0.02 s, input only\n")) << run.out;
-    EXPECT_TRUE(holds(run.out, "data: a fresh folder with the script's 1 start files (the data folder is left alone)\n"));
+    EXPECT_TRUE(
+        holds(run.out, "data: a fresh folder with the script's 1 start files (the data folder is left alone)\n"));
     EXPECT_TRUE(holds(run.out, "note: recorded with build 0.0.0-elsewhere, this is ")) << run.out;
     EXPECT_TRUE(holds(run.out, "note: recorded with content 0000000000000000, this content is " +
                                    content_identity(shop) + ": the replay may not play the same\n"))

@@ -112,7 +112,8 @@ TEST(Recording, EveryKindOfInputReplaysToTheSameWorld) {
                              "screen 1024 576\n", "pointer down ", " right\n", "touch down 0 100 100\n",
                              "touch move 0 130 90\n", "touch up 0 130 90\n", "frames 40\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
-    EXPECT_EQ(text.find("pointer down 100 100"), std::string::npos) << "a finger that pressed the pointer replays as a finger";
+    EXPECT_EQ(text.find("pointer down 100 100"), std::string::npos)
+        << "a finger that pressed the pointer replays as a finger";
     EXPECT_EQ(s.recorder.frames(), 40 + 1 + 60 + 1 + 1 + 1 + 1 + 3 + 50);
     EXPECT_EQ(replayed_hash(parsed), world_state_hash(s.world)) << text;
 }

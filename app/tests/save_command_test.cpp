@@ -55,7 +55,8 @@ TEST_F(SaveCommand, ShowOfABadFileExitsOneWithTheReadersError) {
     const auto city = bytes_of(savefiles / "city.dat");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(city.data()), 100);
     EXPECT_EQ(show_save(file, out, err), 1);
-    EXPECT_EQ(err.str(), file.string() + ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)\n");
+    EXPECT_EQ(err.str(),
+              file.string() + ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)\n");
     EXPECT_EQ(out.str(), "");
 
     err.str("");
@@ -64,7 +65,8 @@ TEST_F(SaveCommand, ShowOfABadFileExitsOneWithTheReadersError) {
 }
 
 TEST_F(SaveCommand, WriteMakesWhatTheGameWritesAndShowReadsItBack) {
-    const PlayerData records[] = {{12, 5, 7, 90.5f, "City"}, {1.5f, -2.25f, 3.125f, -45, std::nullopt},
+    const PlayerData records[] = {{12, 5, 7, 90.5f, "City"},
+                                  {1.5f, -2.25f, 3.125f, -45, std::nullopt},
                                   {0.1f, -0.0f, 1e-7f, 359.99f, "a \"quoted\" name"}};
     const char* shown[] = {"x: 12\ny: 5\nz: 7\nr: 90.5\nl: \"City\"\n",
                            "x: 1.5\ny: -2.25\nz: 3.125\nr: -45\nl: absent\n",
@@ -95,8 +97,8 @@ TEST_F(SaveCommand, TheProgramsSubcommands) {
     EXPECT_EQ(quarnel({"save", "show", (savefiles / "nolevel.dat").string()}), quarnel::exit_ok);
     EXPECT_EQ(out.str(), "x: 1.5\ny: -2.25\nz: 3.125\nr: -45\nl: absent\n");
 
-    const std::vector<std::string> write = {"save", "write", file.string(), "--x", "12", "--y", "5", "--z", "7",
-                                            "--r", "90.5"};
+    const std::vector<std::string> write = {"save", "write", file.string(), "--x", "12",  "--y",
+                                            "5",    "--z",   "7",           "--r", "90.5"};
     auto with = [&](std::vector<std::string> more) {
         std::vector<std::string> args = write;
         args.insert(args.end(), more.begin(), more.end());

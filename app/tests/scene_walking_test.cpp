@@ -68,7 +68,7 @@ TEST(SceneWalking, EveryScenesCameraStartsAboveTheFloorWithThePlayerInSight) {
         const engine::Vec3 head = s.player_position() + engine::Vec3{0, 1.6f, 0};
         const engine::Vec3 to_head = head - eye;
         auto hit = s.world.service<engine::Physics>().ray_cast(eye, to_head, to_head.length(), engine::default_ray_mask,
-                                                                 engine::TriggerQuery::ignore);
+                                                               engine::TriggerQuery::ignore);
         if (hit) {
             EXPECT_TRUE(hit->object().is_descendant_of(s.player())) << "in the way: " << hit->object().path();
         }

@@ -22,7 +22,9 @@ struct PointerLog : engine::Behaviour, engine::PointerHandler {
     std::vector<std::string> seen;
     void note(const char* what) { seen.push_back(std::to_string(world().time().frame()) + " " + what); }
     void on_pointer_down(const engine::PointerEvent&) override { note("down"); }
-    void on_pointer_drag(const engine::PointerEvent& e) override { note(("drag " + std::to_string(e.position.x)).c_str()); }
+    void on_pointer_drag(const engine::PointerEvent& e) override {
+        note(("drag " + std::to_string(e.position.x)).c_str());
+    }
     void on_pointer_up(const engine::PointerEvent& e) override { note(("up " + std::to_string(e.position.x)).c_str()); }
 };
 
@@ -70,7 +72,10 @@ TEST_F(PressByPointer, APressIsATapAtTheCentreThatTheHitTestHandsToTheButton) {
 }
 
 TEST_F(PressByPointer, AButtonThePointerCannotReachFailsSayingWhatWasHit) {
-    struct Case { const char* path; const char* reason; };
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
     const Case cases[] = {
         {"Canvas/Covered", "at (350, 150) the pointer hits 'Canvas/Cover' instead"},
         {"Canvas/Panel/Inside", "'Canvas/Panel/Inside' is hidden (an object above it is inactive)"},

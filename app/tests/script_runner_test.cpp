@@ -114,7 +114,8 @@ TEST_F(ScriptRunnerTest, AGuardedCommandRunsOnlyWhenItsObjectIsAsSaid) {
         "if inactive Porch press Nowhere\n");
     EXPECT_EQ(lamp_switch.toggles, 7);
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
-    EXPECT_NE(transcript.str().find("line 1: if active Porch call Porch LampSwitch toggle\n[0] line 2"), std::string::npos)
+    EXPECT_NE(transcript.str().find("line 1: if active Porch call Porch LampSwitch toggle\n[0] line 2"),
+              std::string::npos)
         << transcript.str();
     EXPECT_NE(transcript.str().find("skipped: 'Shed' is not active"), std::string::npos) << transcript.str();
     EXPECT_NE(transcript.str().find("skipped: 'Nowhere' is not active"), std::string::npos) << transcript.str();
@@ -122,7 +123,10 @@ TEST_F(ScriptRunnerTest, AGuardedCommandRunsOnlyWhenItsObjectIsAsSaid) {
 }
 
 TEST_F(ScriptRunnerTest, CommandsThatCannotRunAreFailuresWithTheReason) {
-    struct Case { const char* line; const char* reason; };
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
     const Case cases[] = {
         {"press Nowhere", "no object 'Nowhere'"},
         {"press Shed", "'Shed' is inactive"},

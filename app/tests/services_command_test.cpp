@@ -19,7 +19,8 @@ TEST(ServicesCommand, ShowsWhatTheRecordKeepsAndRefusesADamagedOne) {
     EXPECT_NE(out.str().find("ach_missions_1"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("board_gems: best 40, latest 12 (3 scores posted)"), std::string::npos) << out.str();
 
-    for (const char* damaged : {"{ not json", R"({"format": 1, "achievements": {}, "leaderboards": {"b": {"latest": 1e999}}})"}) {
+    for (const char* damaged :
+         {"{ not json", R"({"format": 1, "achievements": {}, "leaderboards": {"b": {"latest": 1e999}}})"}) {
         SCOPED_TRACE(damaged);
         std::ofstream(engine::services_record_file(data.path())) << damaged;
         std::ostringstream out2, err2;

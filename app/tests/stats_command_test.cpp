@@ -31,15 +31,20 @@ TEST(StatsCommand, CountsObjectsComponentsByClassAndCollidersByKind) {
     Yard yard;
     const ProgramRun run = yard.stats({"--scene", "Yard", "--frames", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    for (const char* line : {"Yard after 3 frames", "objects 3, active 2", "components 5, by class:",
-                             "  BoxCollider     3\n", "  Rigidbody       1\n", "colliders 4, by kind:",
-                             "  BoxCollider     3: 1 triggers, 2 solid; 3 static, 0 on a rigid body",
-                             "  SphereCollider  1: 0 triggers, 1 solid; 0 static, 1 on a rigid body"})
+    for (const char* line :
+         {"Yard after 3 frames", "objects 3, active 2", "components 5, by class:", "  BoxCollider     3\n",
+          "  Rigidbody       1\n",
+          "colliders 4, by kind:", "  BoxCollider     3: 1 triggers, 2 solid; 3 static, 0 on a rigid body",
+          "  SphereCollider  1: 0 triggers, 1 solid; 0 static, 1 on a rigid body"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
 TEST(StatsCommand, BadArgumentsAndAScenesFaultsAreNamed) {
-    struct Case { std::vector<std::string> args; int exit_code; const char* says; };
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+        const char* says;
+    };
     const Case cases[] = {
         {{"--scene", "Nowhere"}, 2, "no scene named 'Nowhere'"},
         {{"--scene", "../Yard"}, 2, "refused"},

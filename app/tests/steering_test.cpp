@@ -102,7 +102,10 @@ TEST_F(Steering, FlyingClimbsTurnsAndGetsThereInSpace) {
 
 TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
     world.find_path("Heli")->get_component<engine::HelicopterController>()->set_enabled(false);
-    struct Case { const char* line; const char* reason; };
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
     const Case cases[] = {
         {"drive-to 1 1", "nobody drives a vehicle: get in first"},
         {"fly-to 1 1 1", "no helicopter is flown: none has an enabled HelicopterController"},
@@ -116,7 +119,8 @@ TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
     run("walk-to 8 0\n"
         "press Canvas/GetIn\n"
         "walk-to 0 0\n");
-    EXPECT_NE(transcript.str().find("walk-to 0 0: 'Car/Player' has no enabled CharacterInput: the move axes would not move it"),
+    EXPECT_NE(transcript.str().find(
+                  "walk-to 0 0: 'Car/Player' has no enabled CharacterInput: the move axes would not move it"),
               std::string::npos)
         << transcript.str();
 }
@@ -124,7 +128,8 @@ TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {
 TEST_F(Steering, AWalkerThatGoesAwayOnTheWayEndsTheStepSayingWhen) {
     world.find_path("Player")->add_component<VanishAt>().z = 5;
     run("walk-to 0 10\n");
-    EXPECT_NE(transcript.str().find("FAILED line 1: walk-to 0 10: gone after 1.2"), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find("FAILED line 1: walk-to 0 10: gone after 1.2"), std::string::npos)
+        << transcript.str();
     EXPECT_NE(transcript.str().find(" s of walking: no active object tagged \"Player\" to walk"), std::string::npos);
 }
 
@@ -140,8 +145,9 @@ TEST(SteeringPlay, TheSameScriptGivesTheSameTranscriptTwice) {
                                      "fly-to 0 20 60\n");
     std::string transcripts[2];
     for (std::string& transcript : transcripts) {
-        const ProgramRun run = run_quarnel({"play", "--content", steering_content.string(), "--scene", "Steering",
-                                            "--data-dir", (folder.path() / "data").string(), "--script", script.string()});
+        const ProgramRun run =
+            run_quarnel({"play", "--content", steering_content.string(), "--scene", "Steering", "--data-dir",
+                         (folder.path() / "data").string(), "--script", script.string()});
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         transcript = run.out;
     }

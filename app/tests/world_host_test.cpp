@@ -25,8 +25,9 @@ struct WorldHostTest : ::testing::Test {
     ScriptRunner runner{host.world(), 0.02, transcript};
 
     WorldHostTest() {
-        folder.write("content/scenes/Yard.json",
-                     R"({ "objects": [ { "name": "Porch", "components": [ { "class": "Animator", "controller": "porch" } ] } ] })");
+        folder.write(
+            "content/scenes/Yard.json",
+            R"({ "objects": [ { "name": "Porch", "components": [ { "class": "Animator", "controller": "porch" } ] } ] })");
         folder.write("content/animations/porch.json",
                      R"({ "parameters": [ { "name": "lit", "type": "int", "default": 3 } ],
                           "states": [ { "name": "Dark", "length": 1, "loop": true } ] })");

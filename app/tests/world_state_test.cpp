@@ -34,18 +34,38 @@ TEST(WorldState, EveryPartOfTheStateCountsButFloatNoiseDoesNot) {
     const std::uint64_t unchanged = hash_after([](Town&) {});
     EXPECT_EQ(hash_after([](Town&) {}), unchanged) << "equal worlds, equal hashes";
 
-    struct Case { const char* what; std::function<void(Town&)> change; bool counts; };
+    struct Case {
+        const char* what;
+        std::function<void(Town&)> change;
+        bool counts;
+    };
     const Case cases[] = {
         {"a field", [](Town& t) { t.heartbeat.beats = 1; }, true},
         {"a text field", [](Town& t) { t.heartbeat.message = "pulse"; }, true},
         {"an active flag", [](Town& t) { t.child.set_active(false); }, true},
         {"an enabled flag", [](Town& t) { t.heartbeat.set_enabled(false); }, true},
         {"a name", [](Town& t) { t.child.set_name("Kid"); }, true},
-        {"a position by 1e-3", [](Town& t) { t.child.transform().set_local_position({0, 0.001f, 0}); }, true},
-        {"a rotation", [](Town& t) { t.child.transform().set_local_euler_angles({0, 1, 0}); }, true},
-        {"a scale", [](Town& t) { t.child.transform().set_local_scale({2, 2, 2}); }, true},
+        {"a position by 1e-3",
+         [](Town& t) {
+             t.child.transform().set_local_position({0, 0.001f, 0});
+         },
+         true},
+        {"a rotation",
+         [](Town& t) {
+             t.child.transform().set_local_euler_angles({0, 1, 0});
+         },
+         true},
+        {"a scale",
+         [](Town& t) {
+             t.child.transform().set_local_scale({2, 2, 2});
+         },
+         true},
         {"a new object", [](Town& t) { t.world.create_object("Extra"); }, true},
-        {"a position by 1e-6", [](Town& t) { t.root.transform().set_position({1, 2.000001f, 3}); }, false},
+        {"a position by 1e-6",
+         [](Town& t) {
+             t.root.transform().set_position({1, 2.000001f, 3});
+         },
+         false},
         {"a float field by 1e-7", [](Town& t) { t.heartbeat.interval = 1.0000001f; }, false},
         {"the same rotation, negated",
          [](Town& t) {

@@ -15,13 +15,32 @@ using frontend::FingerAction;
 constexpr const char* canvas = "#canvas";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 26> special_keys{{
-    {"Escape", "escape"},        {"Space", "space"},          {"Enter", "enter"},         {"NumpadEnter", "enter"},
-    {"Tab", "tab"},              {"Backspace", "backspace"},  {"ArrowUp", "up"},          {"ArrowDown", "down"},
-    {"ArrowLeft", "left"},       {"ArrowRight", "right"},     {"ShiftLeft", "left shift"}, {"ShiftRight", "right shift"},
-    {"ControlLeft", "left ctrl"}, {"ControlRight", "right ctrl"}, {"F1", "f1"},          {"F2", "f2"},
-    {"F3", "f3"},                {"F4", "f4"},                {"F5", "f5"},               {"F6", "f6"},
-    {"F7", "f7"},                {"F8", "f8"},                {"F9", "f9"},               {"F10", "f10"},
-    {"F11", "f11"},              {"F12", "f12"},
+    {"Escape", "escape"},
+    {"Space", "space"},
+    {"Enter", "enter"},
+    {"NumpadEnter", "enter"},
+    {"Tab", "tab"},
+    {"Backspace", "backspace"},
+    {"ArrowUp", "up"},
+    {"ArrowDown", "down"},
+    {"ArrowLeft", "left"},
+    {"ArrowRight", "right"},
+    {"ShiftLeft", "left shift"},
+    {"ShiftRight", "right shift"},
+    {"ControlLeft", "left ctrl"},
+    {"ControlRight", "right ctrl"},
+    {"F1", "f1"},
+    {"F2", "f2"},
+    {"F3", "f3"},
+    {"F4", "f4"},
+    {"F5", "f5"},
+    {"F6", "f6"},
+    {"F7", "f7"},
+    {"F8", "f8"},
+    {"F9", "f9"},
+    {"F10", "f10"},
+    {"F11", "f11"},
+    {"F12", "f12"},
 }};
 
 constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
@@ -58,7 +77,7 @@ EM_BOOL on_wheel(int, const EmscriptenWheelEvent* e, void* user_data) {
 EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* user_data) {
     double width = 1, height = 1;
     emscripten_get_element_css_size(canvas, &width, &height);
-    const FingerAction action = type == EMSCRIPTEN_EVENT_TOUCHSTART ? FingerAction::down
+    const FingerAction action = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? FingerAction::down
                                 : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? FingerAction::move
                                                                      : FingerAction::up;  // end, cancel
     for (int i = 0; i < e->numTouches; ++i) {

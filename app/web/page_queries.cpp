@@ -38,7 +38,8 @@ nlohmann::json reach(std::string_view path) {
 
 nlohmann::json drawn(std::string_view path) {
     const std::vector<render::DrawnUi>& items = drawn_by->drawn();
-    const auto last = std::find_if(items.rbegin(), items.rend(), [&](const render::DrawnUi& d) { return d.path == path; });
+    const auto last =
+        std::find_if(items.rbegin(), items.rend(), [&](const render::DrawnUi& d) { return d.path == path; });
     if (last == items.rend()) return nullptr;
     nlohmann::json answer = on_page({last->rect.x + last->rect.width / 2, last->rect.y + last->rect.height / 2});
     answer["what"] = last->what;

@@ -68,7 +68,8 @@ public:
             static_cast<WebGame*>(game)->download_recording();
             return EM_BOOL{true};
         });
-        if (const std::string notes = log_.str(); !notes.empty()) emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "%s", notes.c_str());
+        if (const std::string notes = log_.str(); !notes.empty())
+            emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "%s", notes.c_str());
     }
 
     void frame() {

@@ -10,13 +10,32 @@ namespace {
 using engine::Vec2;
 
 constexpr std::array<std::pair<SDL_Keycode, const char*>, 26> special_keys{{
-    {SDLK_ESCAPE, "escape"},   {SDLK_SPACE, "space"},     {SDLK_RETURN, "enter"},     {SDLK_KP_ENTER, "enter"},
-    {SDLK_TAB, "tab"},         {SDLK_BACKSPACE, "backspace"}, {SDLK_UP, "up"},        {SDLK_DOWN, "down"},
-    {SDLK_LEFT, "left"},       {SDLK_RIGHT, "right"},     {SDLK_LSHIFT, "left shift"}, {SDLK_RSHIFT, "right shift"},
-    {SDLK_LCTRL, "left ctrl"}, {SDLK_RCTRL, "right ctrl"}, {SDLK_F1, "f1"},           {SDLK_F2, "f2"},
-    {SDLK_F3, "f3"},           {SDLK_F4, "f4"},           {SDLK_F5, "f5"},            {SDLK_F6, "f6"},
-    {SDLK_F7, "f7"},           {SDLK_F8, "f8"},           {SDLK_F9, "f9"},            {SDLK_F10, "f10"},
-    {SDLK_F11, "f11"},         {SDLK_F12, "f12"},
+    {SDLK_ESCAPE, "escape"},
+    {SDLK_SPACE, "space"},
+    {SDLK_RETURN, "enter"},
+    {SDLK_KP_ENTER, "enter"},
+    {SDLK_TAB, "tab"},
+    {SDLK_BACKSPACE, "backspace"},
+    {SDLK_UP, "up"},
+    {SDLK_DOWN, "down"},
+    {SDLK_LEFT, "left"},
+    {SDLK_RIGHT, "right"},
+    {SDLK_LSHIFT, "left shift"},
+    {SDLK_RSHIFT, "right shift"},
+    {SDLK_LCTRL, "left ctrl"},
+    {SDLK_RCTRL, "right ctrl"},
+    {SDLK_F1, "f1"},
+    {SDLK_F2, "f2"},
+    {SDLK_F3, "f3"},
+    {SDLK_F4, "f4"},
+    {SDLK_F5, "f5"},
+    {SDLK_F6, "f6"},
+    {SDLK_F7, "f7"},
+    {SDLK_F8, "f8"},
+    {SDLK_F9, "f9"},
+    {SDLK_F10, "f10"},
+    {SDLK_F11, "f11"},
+    {SDLK_F12, "f12"},
 }};
 
 constexpr const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
@@ -25,10 +44,14 @@ constexpr const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "
 
 frontend::MouseButton mouse_button(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return frontend::MouseButton::left;
-        case SDL_BUTTON_RIGHT: return frontend::MouseButton::right;
-        case SDL_BUTTON_MIDDLE: return frontend::MouseButton::middle;
-        default: return frontend::MouseButton::other;
+        case SDL_BUTTON_LEFT:
+            return frontend::MouseButton::left;
+        case SDL_BUTTON_RIGHT:
+            return frontend::MouseButton::right;
+        case SDL_BUTTON_MIDDLE:
+            return frontend::MouseButton::middle;
+        default:
+            return frontend::MouseButton::other;
     }
 }
 
@@ -65,9 +88,10 @@ std::optional<frontend::InputEvent> to_input_event(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return frontend::MouseButtonEvent{mouse_button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                                           point(e.button.x, e.button.y)};
+                                              point(e.button.x, e.button.y)};
         case SDL_MOUSEWHEEL:
-            return frontend::WheelEvent{static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y)};
+            return frontend::WheelEvent{
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y)};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

@@ -29,7 +29,9 @@ void enter_screenshots_folder(const std::filesystem::path& folder) {
     if (error) throw UsageError("cannot write screenshots to " + folder.string() + ": " + error.message());
 }
 
-std::filesystem::path made_absolute(const std::filesystem::path& p) { return p.empty() ? p : std::filesystem::absolute(p); }
+std::filesystem::path made_absolute(const std::filesystem::path& p) {
+    return p.empty() ? p : std::filesystem::absolute(p);
+}
 
 // A script's pointer and fingers go through the window's own input, and its
 // frames are the window's, one step each.
@@ -38,12 +40,14 @@ ScriptHost window_host(WindowLoop& loop) {
             [&loop](const script::Pointer& p) {
                 std::optional<bool> down;
                 if (p.action != script::PointerAction::move) down = p.action == script::PointerAction::down;
-                for (const frontend::InputEvent& e : loop.input().pointer_events(p.position, down, p.button)) loop.handle(e);
+                for (const frontend::InputEvent& e : loop.input().pointer_events(p.position, down, p.button))
+                    loop.handle(e);
             },
             [&loop](const script::Touch& t) {
-                const frontend::FingerAction action = t.action == script::TouchAction::down ? frontend::FingerAction::down
-                                                   : t.action == script::TouchAction::up ? frontend::FingerAction::up
-                                                                                         : frontend::FingerAction::move;
+                const frontend::FingerAction action =
+                    t.action == script::TouchAction::down ? frontend::FingerAction::down
+                    : t.action == script::TouchAction::up ? frontend::FingerAction::up
+                                                          : frontend::FingerAction::move;
                 loop.handle(loop.input().finger_event(action, t.finger, t.position));
             }};
 }
@@ -120,21 +124,29 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
     CLI::App* sub = app.add_subcommand("window", "Play a scene in a window (keyboard, mouse and touch)");
     sub->add_option("--scene", options->scene,
                     std::string("the scene to load (default: the script's, else ") + default_scene + ")");
-    sub->add_option("--data-dir", *data_flag, "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
+    sub->add_option("--data-dir", *data_flag,
+                    "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");
     sub->add_option("--script", options->script, "a script that drives the window; it closes when the script ends");
     sub->add_flag("--input-only", options->input_only,
                   "play the script as a player: no call, set, move or load, and press clicks with the pointer");
-    sub->add_option("--screenshots", options->screenshots, "the folder F9's screenshots go to (default: the working one)");
+    sub->add_option("--screenshots", options->screenshots,
+                    "the folder F9's screenshots go to (default: the working one)");
     sub->add_option("--record", options->record,
                     "record the session as an input-only script that `quarnel play --script` replays");
-    sub->add_option("--width", options->width, "the window's width in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
-    sub->add_option("--height", options->height, "the window's height in pixels")->capture_default_str()->check(CLI::Range(64, 16384));
+    sub->add_option("--width", options->width, "the window's width in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 16384));
+    sub->add_option("--height", options->height, "the window's height in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 16384));
     sub->add_option("--render-scale", options->render_scale,
-                    "the share of the window's width and height the 3D view is drawn at, stretched to fill it; the UI stays sharp")
+                    "the share of the window's width and height the 3D view is drawn at, stretched to fill it; the UI "
+                    "stays sharp")
         ->capture_default_str()
         ->check(CLI::Range(render::WorldRenderer::lowest_render_scale, 1.0f));
-    sub->add_flag("--player-ads", options->player_ads,
-                  "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
+    sub->add_flag(
+        "--player-ads", options->player_ads,
+        "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");
     sub->add_flag("--real-time", options->real_time,
                   "with a script: play its frames at the game's pace, to watch it, instead of as fast as they draw");
     sub->add_flag("--read-only", options->read_only,

@@ -8,15 +8,15 @@
 // output device opens; M mutes and unmutes it.
 #pragma once
 
+#include "app/frontend/frame_pacer.h"
 #include "app/frontend/input_mapper.h"
 #include "app/input_recorder.h"
-#include "app/frontend/frame_pacer.h"
 #include "app/render/ad_overlay.h"
 #include "app/render/frame_target.h"
-#include "app/window/sdl_window.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
 #include "app/sound/sound_mixer.h"
+#include "app/window/sdl_window.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 
@@ -59,7 +59,7 @@ private:
     void take_events();
     void follow_window();  // a resize by the player reaches the screen
     void follow_game();    // a resolution the game set reaches the window
-    void show();  // draws the frame and swaps it onto the window
+    void show();           // draws the frame and swaps it onto the window
     void draw();
     void play_sound(double seconds);
 

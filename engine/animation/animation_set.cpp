@@ -36,10 +36,14 @@ std::string shortest_text(float value) {
 
 const char* parameter_type_name(ParameterType type) {
     switch (type) {
-        case ParameterType::boolean: return "bool";
-        case ParameterType::integer: return "int";
-        case ParameterType::real: return "float";
-        case ParameterType::trigger: return "trigger";
+        case ParameterType::boolean:
+            return "bool";
+        case ParameterType::integer:
+            return "int";
+        case ParameterType::real:
+            return "float";
+        case ParameterType::trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -106,7 +110,8 @@ private:
     double finite(const json& j, const std::string& where) const {
         if (!j.is_number()) fail(where, "expected a number");
         const double v = j.get<double>();
-        if (!(std::abs(v) <= largest_number)) fail(where, "must lie between -" + shortest_text(largest_number) + " and " + shortest_text(largest_number));
+        if (!(std::abs(v) <= largest_number))
+            fail(where, "must lie between -" + shortest_text(largest_number) + " and " + shortest_text(largest_number));
         return v;
     }
 
@@ -123,11 +128,16 @@ private:
         if (p.name.empty()) fail(where + ".name", "must not be empty");
         if (set_.find_parameter(p.name) >= 0) fail(where + ".name", "a second parameter \"" + p.name + "\"");
         std::string type = text(j, "type", where, true);
-        if (type == "bool") p.type = ParameterType::boolean;
-        else if (type == "int") p.type = ParameterType::integer;
-        else if (type == "float") p.type = ParameterType::real;
-        else if (type == "trigger") p.type = ParameterType::trigger;
-        else fail(where + ".type", "expected bool, int, float or trigger, not \"" + type + "\"");
+        if (type == "bool")
+            p.type = ParameterType::boolean;
+        else if (type == "int")
+            p.type = ParameterType::integer;
+        else if (type == "float")
+            p.type = ParameterType::real;
+        else if (type == "trigger")
+            p.type = ParameterType::trigger;
+        else
+            fail(where + ".type", "expected bool, int, float or trigger, not \"" + type + "\"");
         if (j.contains("default")) {
             const json& d = j["default"];
             const std::string at = where + ".default";
@@ -137,8 +147,9 @@ private:
                     p.flag = d.get<bool>();
                     break;
                 case ParameterType::integer: {
-                    const bool fits = d.is_number_unsigned() ? std::in_range<int>(d.get<std::uint64_t>())
-                                                             : d.is_number_integer() && std::in_range<int>(d.get<std::int64_t>());
+                    const bool fits = d.is_number_unsigned()
+                                          ? std::in_range<int>(d.get<std::uint64_t>())
+                                          : d.is_number_integer() && std::in_range<int>(d.get<std::int64_t>());
                     if (!fits) fail(at, "expected a whole number of 32 bits");
                     p.integer = static_cast<int>(d.get<std::int64_t>());
                     break;
@@ -146,7 +157,8 @@ private:
                 case ParameterType::real:
                     p.real = static_cast<float>(finite(d, at));
                     break;
-                case ParameterType::trigger: fail(at, "a trigger has no default");
+                case ParameterType::trigger:
+                    fail(at, "a trigger has no default");
             }
         }
         set_.parameters_.push_back(std::move(p));

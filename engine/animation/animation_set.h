@@ -51,9 +51,9 @@ struct AnimatorParameter {
 };
 
 struct AnimationEvent {
-    float time = 0;           // seconds into the state, before speed
-    std::string component;    // class name of a component on the animator's object
-    std::string operation;    // a registered operation of that class
+    float time = 0;         // seconds into the state, before speed
+    std::string component;  // class name of a component on the animator's object
+    std::string operation;  // a registered operation of that class
     std::optional<Value> argument;
 };
 
@@ -63,7 +63,7 @@ struct AnimationState {
     float length = 1;  // seconds at speed 1
     bool loop = false;
     float speed = 1;
-    Vec3 motion;  // root motion, units per second in the object's own axes
+    Vec3 motion;                          // root motion, units per second in the object's own axes
     std::vector<std::string> behaviours;  // registered classes of state behaviours
     std::vector<AnimationEvent> events;   // ordered by time
 };
@@ -73,7 +73,7 @@ enum class ConditionMode { is_set, equals, not_equals, greater, less };
 struct TransitionCondition {
     int parameter = 0;  // index into AnimationSet::parameters
     ConditionMode mode = ConditionMode::is_set;
-    Value operand;      // bool for bools, a number for ints and floats
+    Value operand;  // bool for bools, a number for ints and floats
 };
 
 struct AnimationTransition {

@@ -14,14 +14,22 @@ static const Registration<Animator> registration("Animator", [](auto& c) {
     c.field("apply_root_motion", &Animator::apply_root_motion);
     c.field("bones", &Animator::bones);
     c.op("set_controller", &Animator::set_controller);
-    c.op("set_trigger", +[](Animator& a, std::string name) { a.set_trigger(name); });
-    c.op("reset_trigger", +[](Animator& a, std::string name) { a.reset_trigger(name); });
-    c.op("get_bool", +[](Animator& a, std::string name) { return a.get_bool(name); });
-    c.op("get_int", +[](Animator& a, std::string name) { return a.get_int(name); });
-    c.op("get_float", +[](Animator& a, std::string name) { return a.get_float(name); });
-    c.op("state", +[](Animator& a) { return a.current_state().name; });
-    c.op("tag", +[](Animator& a) { return a.current_state().tag; });
-    c.op("normalized_time", +[](Animator& a) { return a.current_state().normalized_time; });
+    c.op(
+        "set_trigger", +[](Animator& a, std::string name) { a.set_trigger(name); });
+    c.op(
+        "reset_trigger", +[](Animator& a, std::string name) { a.reset_trigger(name); });
+    c.op(
+        "get_bool", +[](Animator& a, std::string name) { return a.get_bool(name); });
+    c.op(
+        "get_int", +[](Animator& a, std::string name) { return a.get_int(name); });
+    c.op(
+        "get_float", +[](Animator& a, std::string name) { return a.get_float(name); });
+    c.op(
+        "state", +[](Animator& a) { return a.current_state().name; });
+    c.op(
+        "tag", +[](Animator& a) { return a.current_state().tag; });
+    c.op(
+        "normalized_time", +[](Animator& a) { return a.current_state().normalized_time; });
 });
 
 // ---- the animation set ----
@@ -199,11 +207,20 @@ bool Animator::conditions_hold(const AnimationTransition& t) const {
             const double value = p.type == ParameterType::integer ? p.integer : p.real;
             const double operand = c.operand.number();
             switch (c.mode) {
-                case ConditionMode::equals: holds = value == operand; break;
-                case ConditionMode::not_equals: holds = value != operand; break;
-                case ConditionMode::greater: holds = value > operand; break;
-                case ConditionMode::less: holds = value < operand; break;
-                case ConditionMode::is_set: break;
+                case ConditionMode::equals:
+                    holds = value == operand;
+                    break;
+                case ConditionMode::not_equals:
+                    holds = value != operand;
+                    break;
+                case ConditionMode::greater:
+                    holds = value > operand;
+                    break;
+                case ConditionMode::less:
+                    holds = value < operand;
+                    break;
+                case ConditionMode::is_set:
+                    break;
             }
         }
         if (!holds) return false;
@@ -234,8 +251,10 @@ bool Animator::run_state_hooks(bool entering) {
         Behaviour* b = ref.try_get();
         if (!b) continue;
         world().guarded(*b, hook, [&] {
-            if (entering) b->on_state_enter(*this);
-            else b->on_state_exit(*this);
+            if (entering)
+                b->on_state_enter(*this);
+            else
+                b->on_state_exit(*this);
         });
         if (generation_ != generation || destroyed()) return false;
     }
@@ -300,9 +319,7 @@ float Animator::get_float(std::string_view name) const {
     return p ? p->real : 0;
 }
 
-bool Animator::has_parameter(std::string_view name) const {
-    return set_ && set_->find_parameter(name) >= 0;
-}
+bool Animator::has_parameter(std::string_view name) const { return set_ && set_->find_parameter(name) >= 0; }
 
 // ---- queries ----
 

@@ -105,9 +105,9 @@ private:
     std::vector<AnimatorParameter> values_;
     std::vector<StateBehaviours> state_behaviours_;  // one list per state
     int state_ = -1;
-    bool entered_ = false;      // the current state's enter hooks ran
+    bool entered_ = false;           // the current state's enter hooks ran
     bool rewind_on_enable_ = false;  // its object was deactivated
-    double state_seconds_ = 0;  // into the current state, speed applied
+    double state_seconds_ = 0;       // into the current state, speed applied
     // Bumped by every state change and load, so a loop calling out (hooks,
     // events) can tell that its state or set was replaced under it.
     std::uint64_t generation_ = 0;

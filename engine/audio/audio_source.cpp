@@ -16,13 +16,16 @@ static const Registration<AudioSource> registration("AudioSource", [](auto& c) {
     c.field("clip_seconds", &AudioSource::clip_seconds);
     c.op("play", &AudioSource::play);
     c.op("stop", &AudioSource::stop);
-    c.op("is_playing", +[](AudioSource& s) { return s.is_playing(); });
-    c.op("play_count", +[](AudioSource& s) { return s.play_count(); });
+    c.op(
+        "is_playing", +[](AudioSource& s) { return s.is_playing(); });
+    c.op(
+        "play_count", +[](AudioSource& s) { return s.play_count(); });
 });
 
 void AudioSource::play() {
     if (!active_and_enabled()) {
-        log().warning("AudioSource on '" + object().path() + "' cannot play '" + clip + "': it is disabled or inactive");
+        log().warning("AudioSource on '" + object().path() + "' cannot play '" + clip +
+                      "': it is disabled or inactive");
         return;
     }
     playing_ = true;

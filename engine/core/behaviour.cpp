@@ -37,7 +37,9 @@ void Behaviour::on_after_frame() { drop_pass(pass_after_frame); }
 void Behaviour::on_physics_step() { drop_pass(pass_physics); }
 void Behaviour::on_gui() { drop_pass(pass_gui); }
 
-std::uint64_t Behaviour::start_routine(Routine routine) { return world().waits().start_routine(*this, std::move(routine)); }
+std::uint64_t Behaviour::start_routine(Routine routine) {
+    return world().waits().start_routine(*this, std::move(routine));
+}
 
 void Behaviour::stop_routine(std::uint64_t id) { world().waits().stop_routine(id); }
 
@@ -55,7 +57,9 @@ void Behaviour::cancel_scheduled(std::string_view operation) { world().waits().c
 
 void Behaviour::cancel_all_scheduled() { world().waits().cancel_all_scheduled(*this); }
 
-bool Behaviour::is_scheduled(std::string_view operation) const { return world().waits().is_scheduled(*this, operation); }
+bool Behaviour::is_scheduled(std::string_view operation) const {
+    return world().waits().is_scheduled(*this, operation);
+}
 
 float Behaviour::frame_time() const { return world().time().frame_seconds(); }
 float Behaviour::game_time() const { return world().time().time(); }

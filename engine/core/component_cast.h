@@ -53,8 +53,10 @@ T* component_cast(Behaviour* b) {
         std::ptrdiff_t& offset = offsets[static_cast<std::size_t>(index)];
         if (offset == detail::not_worked_out) offset = detail::work_out_offset<T>(b);
         if (offset == detail::not_a_match) return nullptr;
-        if constexpr (std::is_base_of_v<Behaviour, T>) return static_cast<T*>(b);
-        else return reinterpret_cast<T*>(reinterpret_cast<char*>(b) + offset);
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            return static_cast<T*>(b);
+        else
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(b) + offset);
     }
 }
 

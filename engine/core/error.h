@@ -16,8 +16,7 @@ public:
 // "Class.field" where the reference is a registered field.
 class MissingReference : public Error {
 public:
-    explicit MissingReference(std::string field)
-        : Error("missing reference " + field), field_(std::move(field)) {}
+    explicit MissingReference(std::string field) : Error("missing reference " + field), field_(std::move(field)) {}
     const std::string& field() const { return field_; }
 
 private:

@@ -121,7 +121,9 @@ template <class E>
 struct EnumNames;  // static constexpr std::array<std::pair<E, const char*>, N> names{...};
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::names; };
+concept NamedEnum = requires {
+    EnumNames<E>::names;
+};
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -162,8 +164,10 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string type_name() {
-        if constexpr (Ref<T>::is_object) return "object";
-        else return "ref " + type_name_of(typeid(T));
+        if constexpr (Ref<T>::is_object)
+            return "object";
+        else
+            return "ref " + type_name_of(typeid(T));
     }
     static Ref<T> decode(const Value& v, Resolver& resolver) {
         Ref<T> out;
@@ -174,8 +178,9 @@ struct FieldCodec<Ref<T>> {
             if (!v.is_string()) field_type_error("an id", v);
             if (Behaviour* c = resolver.component(v.string())) {
                 T* t = dynamic_cast<T*>(c);
-                if (!t) throw DataError("component '" + v.string() + "' is a " + c->class_name() + ", not a " +
-                                        type_name_of(typeid(T)));
+                if (!t)
+                    throw DataError("component '" + v.string() + "' is a " + c->class_name() + ", not a " +
+                                    type_name_of(typeid(T)));
                 out = t;
                 return out;
             }
@@ -238,8 +243,10 @@ struct FieldCodec<std::vector<T>> {
 
     template <class U>
     static void copy_field(U& d, const U& s, const CloneMap& map) {
-        if constexpr (requires { FieldCodec<U>::copy(d, s, map); }) FieldCodec<U>::copy(d, s, map);
-        else d = s;
+        if constexpr (requires { FieldCodec<U>::copy(d, s, map); })
+            FieldCodec<U>::copy(d, s, map);
+        else
+            d = s;
     }
     template <class U>
     static void bind_field(U& e, const char* label) {

@@ -69,8 +69,10 @@ void Input::latch_touches() {
         }
         it->delta = position - it->position;
         it->position = position;
-        if (!down) it->phase = TouchPhase::ended;
-        else if (it->delta.x != 0 || it->delta.y != 0) it->phase = TouchPhase::moved;
+        if (!down)
+            it->phase = TouchPhase::ended;
+        else if (it->delta.x != 0 || it->delta.y != 0)
+            it->phase = TouchPhase::moved;
     }
     pending_touches_.clear();
 }
@@ -81,8 +83,14 @@ void Input::latch() {
     went_up_.clear();
     for (auto& [name, down] : pending_keys_) {
         bool held = held_.count(name) > 0;
-        if (down && !held) { held_.insert(name); went_down_.insert(name); }
-        if (!down && held) { held_.erase(name); went_up_.insert(name); }
+        if (down && !held) {
+            held_.insert(name);
+            went_down_.insert(name);
+        }
+        if (!down && held) {
+            held_.erase(name);
+            went_up_.insert(name);
+        }
     }
     pending_keys_.clear();
     for (auto& [name, value] : pending_axes_) axes_[name] = value;
@@ -127,12 +135,14 @@ void Input::touch_as_pointer() {
         return;
     }
     if (!pointer_finger_) {
-        auto began = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::began; });
+        auto began =
+            std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::began; });
         if (began == touches_.end() || touches_.size() > 1 || buttons_[0]) return;
         pointer_finger_ = began->finger;
         buttons_[0] = buttons_down_[0] = true;
     }
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == *pointer_finger_; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == *pointer_finger_; });
     if (it != touches_.end()) pointer_ = it->position;
     if (it == touches_.end() || it->phase == TouchPhase::ended) {
         pointer_finger_.reset();

@@ -13,8 +13,11 @@ namespace {
 std::string line_and_column(std::string_view text, std::size_t byte) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else
+            ++column;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -28,8 +31,10 @@ bool nested_too_deep(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
@@ -70,16 +75,20 @@ ParsedJson parse_json(std::string_view text) {
 
 Value json_to_value(const json& j) {
     switch (j.type()) {
-        case json::value_t::boolean: return j.get<bool>();
-        case json::value_t::number_integer: return j.get<std::int64_t>();
+        case json::value_t::boolean:
+            return j.get<bool>();
+        case json::value_t::number_integer:
+            return j.get<std::int64_t>();
         case json::value_t::number_unsigned: {
             // Beyond the signed range only as a double, never wrapped to a negative number.
             const auto whole = j.get<std::uint64_t>();
             if (std::in_range<std::int64_t>(whole)) return static_cast<std::int64_t>(whole);
             return static_cast<double>(whole);
         }
-        case json::value_t::number_float: return j.get<double>();
-        case json::value_t::string: return j.get<std::string>();
+        case json::value_t::number_float:
+            return j.get<double>();
+        case json::value_t::string:
+            return j.get<std::string>();
         case json::value_t::array: {
             ValueList out;
             for (const auto& e : j) out.push_back(json_to_value(e));
@@ -90,7 +99,8 @@ Value json_to_value(const json& j) {
             for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = json_to_value(it.value());
             return out;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -26,10 +26,8 @@ float angle_between(Vec3 a, Vec3 b) {
 }
 
 Quat operator*(Quat a, Quat b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Quat Quat::normalized() const {
@@ -46,8 +44,7 @@ Quat Quat::angle_axis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(Vec3 d) {
-    return angle_axis(d.y, Vec3::up()) * angle_axis(d.x, Vec3::right()) *
-           angle_axis(d.z, Vec3::forward());
+    return angle_axis(d.y, Vec3::up()) * angle_axis(d.x, Vec3::right()) * angle_axis(d.z, Vec3::forward());
 }
 
 float wrap_angle(float degrees) {
@@ -127,16 +124,18 @@ float angle_between(Quat a, Quat b) {
 
 Quat slerp_unclamped(Quat a, Quat b, float t) {
     float d = dot(a, b);
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                    a.w + (b.w - a.w) * t}.normalized();
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .normalized();
     }
     float theta = std::acos(d);
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
-        .normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 
 Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); }
@@ -144,8 +143,8 @@ Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); 
 Quat lerp(Quat a, Quat b, float t) {
     t = clamp01(t);
     if (dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                a.w + (b.w - a.w) * t}.normalized();
+    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .normalized();
 }
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {
@@ -186,8 +185,7 @@ float move_towards_angle(float current, float target, float max_delta) {
     return move_towards(current, current + d, max_delta);
 }
 
-float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt,
-                  float max_speed) {
+float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt, float max_speed) {
     smooth_time = std::max(0.0001f, smooth_time);
     float omega = 2.0f / smooth_time;
     float x = omega * dt;
@@ -207,14 +205,12 @@ float smooth_damp(float current, float target, float& velocity, float smooth_tim
     return out;
 }
 
-float smooth_damp_angle(float current, float target, float& velocity, float smooth_time, float dt,
-                        float max_speed) {
+float smooth_damp_angle(float current, float target, float& velocity, float smooth_time, float dt, float max_speed) {
     target = current + delta_angle(current, target);
     return smooth_damp(current, target, velocity, smooth_time, dt, max_speed);
 }
 
-Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt,
-                 float max_speed) {
+Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt, float max_speed) {
     smooth_time = std::max(0.0001f, smooth_time);
     float omega = 2.0f / smooth_time;
     float x = omega * dt;

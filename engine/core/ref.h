@@ -34,7 +34,10 @@ public:
 
     // Copies take the target only; the label stays with the field.
     RefBase(const RefBase& o) : anchor_(o.anchor_) {}
-    RefBase& operator=(const RefBase& o) { anchor_ = o.anchor_; return *this; }
+    RefBase& operator=(const RefBase& o) {
+        anchor_ = o.anchor_;
+        return *this;
+    }
 
     friend bool operator==(const RefBase& a, const RefBase& b) {
         return a.raw_object() == b.raw_object() && a.raw_component() == b.raw_component();
@@ -56,7 +59,7 @@ public:
 
     Ref() = default;
     explicit Ref(const char* label) : RefBase(label) {}
-    Ref(T* target) { *this = target; }  // NOLINT: implicit, like a pointer
+    Ref(T* target) { *this = target; }   // NOLINT: implicit, like a pointer
     Ref(T& target) { *this = &target; }  // NOLINT
 
     Ref& operator=(T* target) {

@@ -46,17 +46,21 @@ public:
             M value = Codec::decode(v, r);
             if (check) check(value);
             slot = std::move(value);
-            if constexpr (requires(M& m) { Codec::bind(m, ""); }) Codec::bind(slot, label->c_str());
-            else (void)label;  // only reference fields name themselves
+            if constexpr (requires(M & m) { Codec::bind(m, ""); })
+                Codec::bind(slot, label->c_str());
+            else
+                (void)label;  // only reference fields name themselves
         };
         f.get = [member](const Behaviour& b) { return Codec::encode(static_cast<const T&>(b).*member); };
         f.copy = [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
             M& d = static_cast<T&>(dst).*member;
             const M& s = static_cast<const T&>(src).*member;
-            if constexpr (requires { Codec::copy(d, s, map); }) Codec::copy(d, s, map);
-            else d = s;
+            if constexpr (requires { Codec::copy(d, s, map); })
+                Codec::copy(d, s, map);
+            else
+                d = s;
         };
-        if constexpr (requires(M& m) { Codec::bind(m, ""); })
+        if constexpr (requires(M & m) { Codec::bind(m, ""); })
             f.bind = [member](Behaviour& b, const char* label) { Codec::bind(static_cast<T&>(b).*member, label); };
         return *this;
     }
@@ -170,8 +174,8 @@ void describe_row(ClassBuilder<T>& c) {
 
 template <class T, const auto& Rows, std::size_t... I>
 auto register_rows(std::index_sequence<I...>) {
-    return std::array{Registration<T>(Rows[I].class_name, &describe_row<T, Rows, I>,
-                                      [] { return std::make_unique<T>(Rows[I]); })...};
+    return std::array{
+        Registration<T>(Rows[I].class_name, &describe_row<T, Rows, I>, [] { return std::make_unique<T>(Rows[I]); })...};
 }
 
 }  // namespace detail

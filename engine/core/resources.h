@@ -24,8 +24,7 @@ public:
     // The stored template, never active itself; null (and a log line) when missing.
     SceneObject* find(std::string_view path);
     // A clone of the template; null (and a log line) when missing.
-    SceneObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
-                             SceneObject* parent = nullptr);
+    SceneObject* instantiate(std::string_view path, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     // The template's file as read, for scene files that place instances of
     // it; throws DataError when there is none or it cannot be read.
     const SceneFile& file(std::string_view path);

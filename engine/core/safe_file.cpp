@@ -40,12 +40,18 @@ public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     // Closing can report a deferred write error, so it is checked, not left to the destructor.
-    bool close() { const int fd = fd_; fd_ = -1; return ::close(fd) == 0; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
 
 private:
     int fd_;
@@ -88,8 +94,7 @@ const char* kind_of(mode_t mode) {
 
 // Writes, syncs and closes a temporary file beside `file` of a name no other
 // writer uses; the caller removes it on failure. Empty when it failed.
-std::filesystem::path write_temporary(const std::filesystem::path& file, std::string_view bytes,
-                                      std::string& error) {
+std::filesystem::path write_temporary(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     std::string name = file.string() + ".tmp.XXXXXX";
     FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
     if (!fd.valid()) {
@@ -97,9 +102,12 @@ std::filesystem::path write_temporary(const std::filesystem::path& file, std::st
         return {};
     }
     // The messages name the real file: a failure that repeats reads the same each time.
-    if (!write_all(fd.get(), bytes)) error = failure("cannot write the new contents of", file);
-    else if (::fsync(fd.get()) != 0) error = failure("cannot sync the new contents of", file);
-    else if (!fd.close()) error = failure("cannot close the new contents of", file);
+    if (!write_all(fd.get(), bytes))
+        error = failure("cannot write the new contents of", file);
+    else if (::fsync(fd.get()) != 0)
+        error = failure("cannot sync the new contents of", file);
+    else if (!fd.close())
+        error = failure("cannot close the new contents of", file);
     return name;
 }
 
@@ -109,9 +117,12 @@ FileContents read_file(const std::filesystem::path& file, std::size_t limit) {
     FileContents contents;
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!fd.valid()) {
-        if (errno == ENOENT) contents.missing = true;
-        else if (errno == ELOOP) contents.error = "cannot open " + file.string() + ": a symbolic link, not a regular file";
-        else contents.error = failure("cannot open", file);
+        if (errno == ENOENT)
+            contents.missing = true;
+        else if (errno == ELOOP)
+            contents.error = "cannot open " + file.string() + ": a symbolic link, not a regular file";
+        else
+            contents.error = failure("cannot open", file);
         return contents;
     }
     struct stat status {};
@@ -146,8 +157,7 @@ FileContents read_file(const std::filesystem::path& file, std::size_t limit) {
     }
 }
 
-std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
-                                                 std::string_view bytes,
+std::optional<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes,
                                                  const AtomicWriteHooks& hooks) {
     std::string error;
     const std::filesystem::path temporary = write_temporary(file, bytes, error);

@@ -29,8 +29,7 @@ struct FileContents {
 // blocking and without following a symbolic link in its place, and anything
 // but a regular file (a FIFO, a device, a folder, a link) is an error, so a
 // data file swapped for one can neither hang the game nor lead it elsewhere.
-FileContents read_file(const std::filesystem::path& file,
-                       std::size_t limit = std::numeric_limits<std::size_t>::max());
+FileContents read_file(const std::filesystem::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Told of every folder synced, so a test can see that a write reached the
 // folder that names it.
@@ -47,8 +46,7 @@ struct AtomicWriteHooks {
 // old or the new contents: a temporary file of a name no other writer uses
 // ("<file>.tmp.XXXXXX"), fsync, rename, fsync of the folder. Returns what
 // went wrong, or nothing when the file was written.
-std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
-                                                 std::string_view bytes,
+std::optional<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes,
                                                  const AtomicWriteHooks& hooks = {});
 
 // Writes `bytes` to a file of that name only if no file or link of the name

@@ -78,7 +78,7 @@ struct Builder : Resolver {
 
     World& world;
     const std::string& source;
-    std::vector<std::string>* errors;  // collect instead of throwing
+    std::vector<std::string>* errors;                          // collect instead of throwing
     std::map<std::string, SceneObject*, std::less<>> objects;  // by scoped id
     std::map<std::string, Behaviour*, std::less<>> components;
     std::vector<FieldsToSet> fields;
@@ -156,10 +156,12 @@ struct Builder : Resolver {
                 // an entry that is an instance of its own is always added
                 if (i > 0 && entry.is_object() && entry.contains(match) && !entry.contains("template"))
                     for (std::size_t k = 0; k < out.size() && at == out.size(); ++k)
-                        if (!taken[k] && out[k].front().desc->is_object() && out[k].front().desc->value(match, json()) == entry[match])
+                        if (!taken[k] && out[k].front().desc->is_object() &&
+                            out[k].front().desc->value(match, json()) == entry[match])
                             at = k;
                 if (at == out.size()) {
-                    if (i > 0 && holds_id(entry)) fail(where, std::string("an entry added to \"") + list + "\" may not hold an id");
+                    if (i > 0 && holds_id(entry))
+                        fail(where, std::string("an entry added to \"") + list + "\" may not hold an id");
                     out.push_back({{&entry, false, i > 0}});
                     taken.push_back(true);
                 } else {
@@ -202,28 +204,37 @@ struct Builder : Resolver {
         }
         std::string name = "Object";
         if (const json* n = top(layers, "name")) {
-            if (n->is_string()) name = n->get<std::string>();
-            else fail(parent_path.empty() ? "objects" : parent_path, "\"name\" must be a string");
+            if (n->is_string())
+                name = n->get<std::string>();
+            else
+                fail(parent_path.empty() ? "objects" : parent_path, "\"name\" must be a string");
         }
         std::string where = parent_path.empty() ? name : parent_path + "/" + name;
-        if (auto t = desc.find("template"); t != desc.end()) return build_instance(std::move(layers), *t, parent_path, where);
-        static const std::set<std::string, std::less<>> keys = {"id", "name", "tag", "layer", "active", "position",
-                                                                "rotation", "scale", "components", "children"};
+        if (auto t = desc.find("template"); t != desc.end())
+            return build_instance(std::move(layers), *t, parent_path, where);
+        static const std::set<std::string, std::less<>> keys = {
+            "id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
         check_keys(layers, keys, where, file_top);
 
         auto object = std::make_unique<SceneObject>(world, name);
         register_id(desc, where, object.get(), objects, scope);
         if (const json* t = top(layers, "tag")) {
-            if (t->is_string()) object->set_tag(t->get<std::string>());
-            else fail(where, "\"tag\" must be a string");
+            if (t->is_string())
+                object->set_tag(t->get<std::string>());
+            else
+                fail(where, "\"tag\" must be a string");
         }
         if (const json* l = top(layers, "layer")) {
-            if (l->is_number_integer() && l->get<std::int64_t>() >= 0 && l->get<std::int64_t>() < 32) object->set_layer(l->get<int>());
-            else fail(where, "\"layer\" must be a whole number from 0 to 31");
+            if (l->is_number_integer() && l->get<std::int64_t>() >= 0 && l->get<std::int64_t>() < 32)
+                object->set_layer(l->get<int>());
+            else
+                fail(where, "\"layer\" must be a whole number from 0 to 31");
         }
         if (const json* a = top(layers, "active")) {
-            if (a->is_boolean()) object->set_active(a->get<bool>());
-            else fail(where, "\"active\" must be true or false");
+            if (a->is_boolean())
+                object->set_active(a->get<bool>());
+            else
+                fail(where, "\"active\" must be true or false");
         }
         Transform& t = object->transform();
         with_vec3(layers, "position", where, [&](Vec3 v) { t.set_local_position(v); });
@@ -287,8 +298,10 @@ struct Builder : Resolver {
         auto component = info->instantiate();
         Behaviour* raw = component.get();
         if (const json* e = top(layers, "enabled")) {
-            if (e->is_boolean()) component->set_enabled(e->get<bool>());
-            else fail(at, "\"enabled\" must be true or false");
+            if (e->is_boolean())
+                component->set_enabled(e->get<bool>());
+            else
+                fail(at, "\"enabled\" must be true or false");
         }
         register_id(desc, at, raw, components, scope);
         object.add_component(std::move(component));
@@ -322,7 +335,8 @@ struct Builder : Resolver {
 }  // namespace
 
 static std::vector<std::unique_ptr<SceneObject>> build_all(const SceneFile::Data& data, World& world,
-                                                           const std::string& source, std::vector<std::string>* errors) {
+                                                           const std::string& source,
+                                                           std::vector<std::string>* errors) {
     Builder b(world, source, errors);
     std::vector<std::unique_ptr<SceneObject>> roots;
     if (data.single_object) {

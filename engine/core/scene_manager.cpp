@@ -36,7 +36,9 @@ std::filesystem::path SceneManager::path_of(std::string_view name) const {
     // Any "..", not only a whole path part: no scene needs one, and the rule stays plain.
     bool refused = relative.is_absolute() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
                    name.find('\0') != std::string_view::npos || name.find("..") != std::string_view::npos;
-    if (refused) throw SceneError("scene name '" + std::string(name) + "' is refused: names are relative to the content folder, without \"..\"");
+    if (refused)
+        throw SceneError("scene name '" + std::string(name) +
+                         "' is refused: names are relative to the content folder, without \"..\"");
     return world_.config().content_dir / "scenes" / relative;
 }
 

@@ -150,16 +150,17 @@ SceneObject* SceneObject::find_child(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
         for (const auto& c : at->children_)
-            if (!c->destroyed_ && c->name_ == part) { next = c.get(); break; }
+            if (!c->destroyed_ && c->name_ == part) {
+                next = c.get();
+                break;
+            }
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<SceneObject*>(at);
 }
 
-std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 Behaviour& SceneObject::add_component(std::unique_ptr<Behaviour> component) {
     Behaviour& ref = *component;

@@ -101,8 +101,10 @@ void SettingsStore::set_string(std::string_view key, std::string_view value) {
 
 void SettingsStore::changed(std::string_view key) {
     std::string line = encode_entry(key, entries_.find(key)->second);
-    if (auto it = lines_.find(key); it != lines_.end()) it->second = std::move(line);
-    else lines_.emplace(std::string(key), std::move(line));
+    if (auto it = lines_.find(key); it != lines_.end())
+        it->second = std::move(line);
+    else
+        lines_.emplace(std::string(key), std::move(line));
     dirty_ = true;
 }
 

@@ -58,9 +58,7 @@ void Transform::mark_moved(MoveLog& moves, std::uint64_t epoch) {
     }
 }
 
-Vec3 Transform::transform_point(Vec3 local) const {
-    return position() + rotation() * scale(lossy_scale(), local);
-}
+Vec3 Transform::transform_point(Vec3 local) const { return position() + rotation() * scale(lossy_scale(), local); }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
     return divide_safe(rotation().inverse() * (world - position()), lossy_scale());

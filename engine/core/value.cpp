@@ -21,42 +21,60 @@ bool operator==(const Value& a, const Value& b) { return a.data == b.data; }
 
 const char* Value::kind() const {
     switch (data.index()) {
-        case 0: return "null";
-        case 1: return "bool";
+        case 0:
+            return "null";
+        case 1:
+            return "bool";
         case 2:
-        case 3: return "number";
-        case 4: return "string";
-        case 5: return "list";
-        default: return "object";
+        case 3:
+            return "number";
+        case 4:
+            return "string";
+        case 5:
+            return "list";
+        default:
+            return "object";
     }
 }
 
 static void append_quoted(std::string& out, const std::string& s) {
     out += '"';
     for (char c : s) {
-        if (c == '"' || c == '\\') { out += '\\'; out += c; }
-        else if (c == '\n') out += "\\n";
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n')
+            out += "\\n";
         else if (static_cast<unsigned char>(c) < 0x20) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
             out += buf;
-        } else out += c;
+        } else
+            out += c;
     }
     out += '"';
 }
 
 static void append(std::string& out, const Value& v) {
     switch (v.data.index()) {
-        case 0: out += "null"; break;
-        case 1: out += std::get<bool>(v.data) ? "true" : "false"; break;
-        case 2: out += std::to_string(std::get<std::int64_t>(v.data)); break;
+        case 0:
+            out += "null";
+            break;
+        case 1:
+            out += std::get<bool>(v.data) ? "true" : "false";
+            break;
+        case 2:
+            out += std::to_string(std::get<std::int64_t>(v.data));
+            break;
         case 3: {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.9g", std::get<double>(v.data));
             out += buf;
             break;
         }
-        case 4: append_quoted(out, v.string()); break;
+        case 4:
+            append_quoted(out, v.string());
+            break;
         case 5: {
             out += '[';
             bool first = true;

@@ -19,15 +19,15 @@ struct Value {
     std::variant<std::monostate, bool, std::int64_t, double, std::string, ValueList, ValueMap> data;
 
     Value() = default;
-    Value(bool b) : data(b) {}                                   // NOLINT
-    Value(int i) : data(std::int64_t{i}) {}                      // NOLINT
-    Value(std::int64_t i) : data(i) {}                           // NOLINT
-    Value(double d) : data(d) {}                                 // NOLINT
-    Value(float f) : data(double{f}) {}                          // NOLINT
-    Value(const char* s) : data(std::string(s)) {}               // NOLINT
-    Value(std::string s) : data(std::move(s)) {}                 // NOLINT
-    Value(ValueList l) : data(std::move(l)) {}                   // NOLINT
-    Value(ValueMap m) : data(std::move(m)) {}                    // NOLINT
+    Value(bool b) : data(b) {}                      // NOLINT
+    Value(int i) : data(std::int64_t{i}) {}         // NOLINT
+    Value(std::int64_t i) : data(i) {}              // NOLINT
+    Value(double d) : data(d) {}                    // NOLINT
+    Value(float f) : data(double{f}) {}             // NOLINT
+    Value(const char* s) : data(std::string(s)) {}  // NOLINT
+    Value(std::string s) : data(std::move(s)) {}    // NOLINT
+    Value(ValueList l) : data(std::move(l)) {}      // NOLINT
+    Value(ValueMap m) : data(std::move(m)) {}       // NOLINT
 
     bool is_null() const { return std::holds_alternative<std::monostate>(data); }
     bool is_bool() const { return std::holds_alternative<bool>(data); }

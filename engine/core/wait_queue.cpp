@@ -150,7 +150,9 @@ void WaitQueue::resume_due() {
         // every wait ended a frame late and repeating waits drifted.
         if (p.due > clock.time_exact() + 1e-7 * std::max(1.0, p.due)) continue;
         switch (p.kind) {
-            case Pending::routine: resume_routine(i); break;
+            case Pending::routine:
+                resume_routine(i);
+                break;
             case Pending::scheduled: {
                 Behaviour* owner = p.owner;
                 std::string op = p.operation;
@@ -165,8 +167,10 @@ void WaitQueue::resume_due() {
             }
             case Pending::destroy:
                 p.dead = true;
-                if (p.target && p.target->object) world_.destroy(*p.target->object);
-                else if (p.target && p.target->component) world_.destroy(*p.target->component);
+                if (p.target && p.target->object)
+                    world_.destroy(*p.target->object);
+                else if (p.target && p.target->component)
+                    world_.destroy(*p.target->component);
                 break;
         }
     }

@@ -83,10 +83,10 @@ void World::step(float frame_seconds) {
     clock_.time_ += clock_.frame_delta_;
     clock_.unscaled_time_ += frame_seconds;
 
-    scenes_->process();                                            // 1
-    input_.latch();                                                // 2
+    scenes_->process();  // 1
+    input_.latch();      // 2
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->latch_input();
-    run_starts();                                                  // 3
+    run_starts();  // 3
     physics_accumulator_ += clock_.frame_delta_;
     int steps = 0;
     while (physics_accumulator_ >= Clock::physics_step - 1e-7 && steps < 16) {
@@ -100,14 +100,14 @@ void World::step(float frame_seconds) {
     }
     if (steps == 16) physics_accumulator_ = 0;  // a long stall does not replay
     clock_.delta_ = clock_.frame_delta_;
-    run_starts();                                                  // 4
+    run_starts();  // 4
     run_pass(pass_frame);
-    waits_->resume_due();                                          // 5
-    run_pass(pass_after_frame);                                    // 6
-    run_pass(pass_gui);                                            // 7
+    waits_->resume_due();        // 5
+    run_pass(pass_after_frame);  // 6
+    run_pass(pass_gui);          // 7
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->after_gui();
     waits_->resume_end_of_frame();
-    flush_destroyed();                                             // 8
+    flush_destroyed();  // 8
 }
 
 void World::run_frames(int count, float frame_seconds) {
@@ -122,11 +122,20 @@ void World::run_pass(HookPass pass) {
         if (!b) continue;
         try {
             switch (pass) {
-                case pass_frame: b->on_frame(); break;
-                case pass_after_frame: b->on_after_frame(); break;
-                case pass_physics: b->on_physics_step(); break;
-                case pass_gui: b->on_gui(); break;
-                default: break;
+                case pass_frame:
+                    b->on_frame();
+                    break;
+                case pass_after_frame:
+                    b->on_after_frame();
+                    break;
+                case pass_physics:
+                    b->on_physics_step();
+                    break;
+                case pass_gui:
+                    b->on_gui();
+                    break;
+                default:
+                    break;
             }
         } catch (const std::exception& e) {
             report_error(b, pass_names[pass], e);
@@ -144,8 +153,8 @@ void World::run_pass(HookPass pass) {
 }
 
 std::size_t World::live_count(HookPass pass) const {
-    return static_cast<std::size_t>(std::count_if(passes_[pass].begin(), passes_[pass].end(),
-                                                  [](Behaviour* b) { return b != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(passes_[pass].begin(), passes_[pass].end(), [](Behaviour* b) { return b != nullptr; }));
 }
 
 std::vector<Behaviour*> World::live_hooks(HookPass pass) const {
@@ -214,9 +223,15 @@ void World::send_trigger(SceneObject& receiver, Collider& other, TriggerPhase ph
         if (!b->live_) continue;
         guarded(*b, names[static_cast<int>(phase)], [&] {
             switch (phase) {
-                case TriggerPhase::enter: b->on_trigger_enter(other); break;
-                case TriggerPhase::stay: b->on_trigger_stay(other); break;
-                case TriggerPhase::exit: b->on_trigger_exit(other); break;
+                case TriggerPhase::enter:
+                    b->on_trigger_enter(other);
+                    break;
+                case TriggerPhase::stay:
+                    b->on_trigger_stay(other);
+                    break;
+                case TriggerPhase::exit:
+                    b->on_trigger_exit(other);
+                    break;
             }
         });
     }
@@ -289,7 +304,7 @@ void World::activate_tree(SceneObject& o) {
     ++lookup_version_;
     o.active_in_hierarchy_ = true;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {  // wake may add components
-        if (!o.active_in_hierarchy_) return;                    // ... or deactivate the object
+        if (!o.active_in_hierarchy_) return;                  // ... or deactivate the object
         Behaviour& b = *o.components_[i];
         if (!b.destroyed_) wake_and_enable(b);
     }

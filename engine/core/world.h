@@ -104,8 +104,7 @@ public:
     // Objects. New objects go into the active scene unless one is given.
     SceneObject& create_object(std::string name, Scene* scene = nullptr);
     SceneObject& clone(const SceneObject& original, SceneObject* parent = nullptr);
-    SceneObject& clone(const SceneObject& original, Vec3 position, Quat rotation,
-                       SceneObject* parent = nullptr);
+    SceneObject& clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     void destroy(SceneObject& object, float delay_seconds = 0);
     void destroy(Behaviour& component, float delay_seconds = 0);
     // Gone at once: hooks of disable and destroy run now; memory is freed at
@@ -196,7 +195,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SettingsStore> settings_;
     std::vector<std::unique_ptr<Service>> services_;  // in creation order
-    std::vector<Service*> service_by_slot_;            // by service_slot<S>()
+    std::vector<Service*> service_by_slot_;           // by service_slot<S>()
 
     std::vector<Behaviour*> passes_[pass_count];
     bool pass_dirty_[pass_count] = {};

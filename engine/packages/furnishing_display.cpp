@@ -15,9 +15,9 @@ void FurnishingDisplay::clean_up() {
             ++removed;
         }
     auxiliaries.clear();
-    log().info("furnishing: '" + object().path() + "' cleaned up: " + std::to_string(regrouped_meshes) +
-               " mesh and " + std::to_string(regrouped_colliders) + " collider objects regrouped, " +
-               std::to_string(removed) + " auxiliary objects removed");
+    log().info("furnishing: '" + object().path() + "' cleaned up: " + std::to_string(regrouped_meshes) + " mesh and " +
+               std::to_string(regrouped_colliders) + " collider objects regrouped, " + std::to_string(removed) +
+               " auxiliary objects removed");
 }
 
 SceneObject& FurnishingDisplay::group(const char* name) {

@@ -59,9 +59,21 @@ WorldShape CapsuleCollider::shape_at(Vec3 world_center, Quat rotation, Vec3 scal
     float along = 0, across = 0;
     Vec3 axis;
     switch (direction) {
-        case Axis::x: along = scale.x; across = largest(scale.y, scale.z); axis = Vec3::right(); break;
-        case Axis::y: along = scale.y; across = largest(scale.x, scale.z); axis = Vec3::up(); break;
-        case Axis::z: along = scale.z; across = largest(scale.x, scale.y); axis = Vec3::forward(); break;
+        case Axis::x:
+            along = scale.x;
+            across = largest(scale.y, scale.z);
+            axis = Vec3::right();
+            break;
+        case Axis::y:
+            along = scale.y;
+            across = largest(scale.x, scale.z);
+            axis = Vec3::up();
+            break;
+        case Axis::z:
+            along = scale.z;
+            across = largest(scale.x, scale.y);
+            axis = Vec3::forward();
+            break;
     }
     float r = std::fabs(radius) * across;
     float half = std::max(std::fabs(height * along) * 0.5f - r, 0.0f);

@@ -14,8 +14,8 @@ class SceneObject;
 
 struct ContactPoint {
     Vec3 point;
-    Vec3 normal;             // from the other collider towards this one
-    float separation = 0;    // negative while the two overlap
+    Vec3 normal;           // from the other collider towards this one
+    float separation = 0;  // negative while the two overlap
     Collider* this_collider = nullptr;
     Collider* other_collider = nullptr;
 };

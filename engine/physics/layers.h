@@ -22,9 +22,7 @@ struct LayerMask {
         return m;
     }
     // Out-of-range layers belong to no mask.
-    static constexpr std::uint32_t bit(int layer) {
-        return layer >= 0 && layer < layer_count ? 1u << layer : 0u;
-    }
+    static constexpr std::uint32_t bit(int layer) { return layer >= 0 && layer < layer_count ? 1u << layer : 0u; }
     constexpr bool contains(int layer) const { return (bits & bit(layer)) != 0; }
     constexpr LayerMask without(int layer) const { return {bits & ~bit(layer)}; }
     friend constexpr bool operator==(LayerMask, LayerMask) = default;

@@ -78,7 +78,7 @@ struct Physics::State {
         WorldShape shape;
         Bounds bounds;
         bool is_static = true;
-        std::uint64_t shaped_at = 0;  // the sync that last read the shape
+        std::uint64_t shaped_at = 0;      // the sync that last read the shape
         std::uint32_t shape_version = 0;  // counts the changes of `shape`
         std::uint32_t touching = 0;       // the pairs of `touching` it is in
 
@@ -94,8 +94,8 @@ struct Physics::State {
     std::vector<std::uint32_t> free_slots;
     std::vector<std::uint32_t> movers;  // slots of colliders with a rigid body
     StaticGrid grid;
-    std::vector<Rigidbody*> bodies;      // live ones, in the order they came
-    std::vector<AnchorPtr> to_refresh;   // objects whose subtree gained or lost a body
+    std::vector<Rigidbody*> bodies;     // live ones, in the order they came
+    std::vector<AnchorPtr> to_refresh;  // objects whose subtree gained or lost a body
     std::map<std::uint64_t, TouchingPair> touching;
     // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
     std::vector<FoundPair> found;
@@ -128,9 +128,7 @@ Physics::~Physics() {
         if (e.collider) e.collider->physics_id_ = 0;
 }
 
-Rigidbody* Physics::body_of(const Collider& collider) const {
-    return state_->entries[collider.physics_slot_].body;
-}
+Rigidbody* Physics::body_of(const Collider& collider) const { return state_->entries[collider.physics_slot_].body; }
 
 std::size_t Physics::collider_count() const { return state_->count; }
 std::size_t Physics::static_count() const { return state_->grid.size(); }
@@ -221,7 +219,8 @@ void Physics::remove(Collider& collider) {
 // Inactive objects hear nothing; a disabled collider's object still does.
 void Physics::send_exit(const TouchingPair& p) {
     if (p.lo->object().active_in_hierarchy()) world_.send_trigger(p.lo->object(), *p.hi, TriggerPhase::exit);
-    if (p.hi_told && p.hi->object().active_in_hierarchy()) world_.send_trigger(p.hi->object(), *p.lo, TriggerPhase::exit);
+    if (p.hi_told && p.hi->object().active_in_hierarchy())
+        world_.send_trigger(p.hi->object(), *p.lo, TriggerPhase::exit);
 }
 
 void Physics::body_changed(Rigidbody& body) {
@@ -474,7 +473,9 @@ void Physics::sort_movers() {
     State& s = *state_;
     if (s.movers_sorted) return;
     std::vector<std::uint32_t>& movers = s.sorted_movers;
-    auto before = [&](std::uint32_t a, std::uint32_t b) { return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x; };
+    auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return s.entries[a].bounds.min.x < s.entries[b].bounds.min.x;
+    };
     // The same movers as last time, each moved a step since: the last order is
     // nearly right, and an insertion sort puts it right in about one pass. One
     // that has to move too much (movers put down far away) gives way to a full sort.
@@ -513,8 +514,7 @@ std::optional<RayHit> Physics::ray_cast(const Ray& ray, float max_distance, Laye
     return hits.front();
 }
 
-std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask,
-                                          TriggerQuery triggers) {
+std::vector<RayHit> Physics::ray_cast_all(const Ray& ray, float max_distance, LayerMask mask, TriggerQuery triggers) {
     std::vector<RayHit> hits;
     cast(ray, max_distance, mask, triggers, true, hits);
     return hits;
@@ -543,11 +543,15 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
         auto h = engine::ray_cast(e.shape, ray, reach);
         if (!h) return;
         RayHit hit{ray.at(h->distance), h->normal, h->distance, e.collider};
-        if (all) hits.push_back(hit);
-        else if (hits.empty()) hits.push_back(hit);
-        else if (nearer(hit, hits.front())) hits.front() = hit;
+        if (all)
+            hits.push_back(hit);
+        else if (hits.empty())
+            hits.push_back(hit);
+        else if (nearer(hit, hits.front()))
+            hits.front() = hit;
     };
-    s.grid.walk_ray(ray, max_distance, test, [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
+    s.grid.walk_ray(ray, max_distance, test,
+                    [&](float at) { return all || hits.empty() || at <= hits.front().distance; });
     // The movers whose x span meets the ray's, within the reach left.
     sort_movers();
     const float reach = all || hits.empty() ? max_distance : hits.front().distance;
@@ -557,7 +561,8 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
     auto first = std::lower_bound(bounds.begin(), bounds.end(), lo_x - s.widest_mover,
                                   [](const Bounds& b, float x) { return b.min.x < x; });
     for (auto it = first; it != bounds.end() && it->min.x <= hi_x; ++it)
-        if (ray_enters_bounds(ray, *it, reach) >= 0) test(s.sorted_movers[static_cast<std::size_t>(it - bounds.begin())]);
+        if (ray_enters_bounds(ray, *it, reach) >= 0)
+            test(s.sorted_movers[static_cast<std::size_t>(it - bounds.begin())]);
     if (all) std::sort(hits.begin(), hits.end(), nearer);
 }
 

@@ -73,8 +73,7 @@ public:
     std::optional<RayHit> ray_cast(const Ray& ray, float max_distance = INFINITY, LayerMask mask = default_ray_mask,
                                    TriggerQuery triggers = TriggerQuery::global_setting);
     // Every hit, nearest first.
-    std::vector<RayHit> ray_cast_all(const Ray& ray, float max_distance = INFINITY,
-                                     LayerMask mask = default_ray_mask,
+    std::vector<RayHit> ray_cast_all(const Ray& ray, float max_distance = INFINITY, LayerMask mask = default_ray_mask,
                                      TriggerQuery triggers = TriggerQuery::global_setting);
 
     void physics_step(float step_seconds) override;

@@ -15,7 +15,7 @@ public:
     float mass = 1;
     bool is_kinematic = false;
     bool use_gravity = true;
-    float drag = 0;          // linear, per second
+    float drag = 0;  // linear, per second
     float angular_drag = 0.05f;
 
     // Forces wait for the next physics step; impulses change the velocity now.

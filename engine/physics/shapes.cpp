@@ -102,11 +102,17 @@ std::optional<ShapeContact> capsule_box(const WorldShape& cap, const WorldShape&
         float f1 = distance_at(x1), f2 = distance_at(x2);
         for (int i = 0; i < 40; ++i) {
             if (f1 <= f2) {
-                hi = x2; x2 = x1; f2 = f1;
-                x1 = hi - ratio * (hi - lo); f1 = distance_at(x1);
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - ratio * (hi - lo);
+                f1 = distance_at(x1);
             } else {
-                lo = x1; x1 = x2; f1 = f2;
-                x2 = lo + ratio * (hi - lo); f2 = distance_at(x2);
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + ratio * (hi - lo);
+                f2 = distance_at(x2);
             }
         }
     }
@@ -145,13 +151,12 @@ std::array<Vec3, 8> box_corners(const WorldShape& box) {
 
 Vec3 box_support(const WorldShape& box, Vec3 direction) {
     Vec3 d = box.rotation.inverse() * direction;
-    return from_box_space(box, {sign_of(d.x) * box.half_extents.x, sign_of(d.y) * box.half_extents.y,
-                                sign_of(d.z) * box.half_extents.z});
+    return from_box_space(
+        box, {sign_of(d.x) * box.half_extents.x, sign_of(d.y) * box.half_extents.y, sign_of(d.z) * box.half_extents.z});
 }
 
 // Separating axes; the face axes win ties so that resting boxes keep a face normal.
-std::optional<ShapeContact> box_box(const WorldShape& one, const WorldShape& two, float tolerance,
-                                    bool want_points) {
+std::optional<ShapeContact> box_box(const WorldShape& one, const WorldShape& two, float tolerance, bool want_points) {
     auto a = box_axes(one), b = box_axes(two);
     Vec3 between = two.center - one.center;
     float best = INFINITY;

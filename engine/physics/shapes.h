@@ -36,9 +36,9 @@ struct ShapeRayHit {
 std::optional<ShapeRayHit> ray_cast(const WorldShape& shape, const Ray& ray, float max_distance);
 
 struct ShapeContact {
-    Vec3 normal;   // unit, from the second shape towards the first: moving the
-                   // first by normal * depth separates them
-    float depth = 0;  // > 0 while overlapping; < 0 is a gap of that size
+    Vec3 normal;               // unit, from the second shape towards the first: moving the
+                               // first by normal * depth separates them
+    float depth = 0;           // > 0 while overlapping; < 0 is a gap of that size
     std::vector<Vec3> points;  // filled only when asked for
 };
 

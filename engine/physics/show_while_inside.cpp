@@ -15,9 +15,7 @@ static const Registration<ShowWhileInside> registration("ShowWhileInside", [](au
 // so a collider already inside at the first frame has been counted by then.
 void ShowWhileInside::on_start() { target->set_active(inside_ > 0); }
 
-bool ShowWhileInside::counts(const Collider& other) const {
-    return tag.empty() || other.object().compare_tag(tag);
-}
+bool ShowWhileInside::counts(const Collider& other) const { return tag.empty() || other.object().compare_tag(tag); }
 
 void ShowWhileInside::on_trigger_enter(Collider& other) {
     if (!counts(other)) return;

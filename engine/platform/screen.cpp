@@ -41,7 +41,8 @@ bool Screen::capture(const std::filesystem::path& file) {
     const std::optional<std::vector<std::uint8_t>> png = picture_png();
     if (!png) return false;
     const Written written = write_capture(file, *png);
-    if (written == Written::name_taken) world_.log().error("screen capture failed: " + file.string() + " already exists");
+    if (written == Written::name_taken)
+        world_.log().error("screen capture failed: " + file.string() + " already exists");
     return written == Written::written;
 }
 

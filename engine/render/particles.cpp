@@ -11,8 +11,10 @@ static const Registration<ParticleSystem> registration("ParticleSystem", [](auto
     c.field("play_on_wake", &ParticleSystem::play_on_wake);
     c.op("play", &ParticleSystem::play);
     c.op("stop", &ParticleSystem::stop);
-    c.op("is_playing", +[](ParticleSystem& p) { return p.is_playing(); });
-    c.op("play_count", +[](ParticleSystem& p) { return p.play_count(); });
+    c.op(
+        "is_playing", +[](ParticleSystem& p) { return p.is_playing(); });
+    c.op(
+        "play_count", +[](ParticleSystem& p) { return p.play_count(); });
 });
 
 void ParticleSystem::play() {

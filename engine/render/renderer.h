@@ -26,25 +26,34 @@ enum class RenderMaterial { plain, facade, road, sidewalk, grass, water, roof, g
 
 template <>
 struct EnumNames<RenderShape> {
-    static constexpr std::array<std::pair<RenderShape, const char*>, 4> names{
-        {{RenderShape::box, "box"}, {RenderShape::sphere, "sphere"}, {RenderShape::capsule, "capsule"},
-         {RenderShape::plane, "plane"}}};
+    static constexpr std::array<std::pair<RenderShape, const char*>, 4> names{{{RenderShape::box, "box"},
+                                                                               {RenderShape::sphere, "sphere"},
+                                                                               {RenderShape::capsule, "capsule"},
+                                                                               {RenderShape::plane, "plane"}}};
 };
 
 template <>
 struct EnumNames<RenderMaterial> {
     static constexpr std::array<std::pair<RenderMaterial, const char*>, 11> names{
-        {{RenderMaterial::plain, "plain"}, {RenderMaterial::facade, "facade"}, {RenderMaterial::road, "road"},
-         {RenderMaterial::sidewalk, "sidewalk"}, {RenderMaterial::grass, "grass"}, {RenderMaterial::water, "water"},
-         {RenderMaterial::roof, "roof"}, {RenderMaterial::glass, "glass"}, {RenderMaterial::metal, "metal"},
-         {RenderMaterial::wood, "wood"}, {RenderMaterial::crossing, "crossing"}}};
+        {{RenderMaterial::plain, "plain"},
+         {RenderMaterial::facade, "facade"},
+         {RenderMaterial::road, "road"},
+         {RenderMaterial::sidewalk, "sidewalk"},
+         {RenderMaterial::grass, "grass"},
+         {RenderMaterial::water, "water"},
+         {RenderMaterial::roof, "roof"},
+         {RenderMaterial::glass, "glass"},
+         {RenderMaterial::metal, "metal"},
+         {RenderMaterial::wood, "wood"},
+         {RenderMaterial::crossing, "crossing"}}};
 };
 
 // The built-in models a renderer may name; the window draws each one.
 inline constexpr std::array<const char*, 25> model_names{
-    "car", "motorbike", "helicopter", "horse", "figure", "pedestrian", "tree", "lamp_post", "fountain",
-    "clock_tower", "arrow", "bench", "bus_stop", "sign", "gate", "barbell", "dumbbell", "exercise_mat", "sofa", "goal",
-    "rotor", "pickup", "gem", "checkpoint", "pad"};
+    "car",       "motorbike", "helicopter",  "horse",        "figure", "pedestrian", "tree",
+    "lamp_post", "fountain",  "clock_tower", "arrow",        "bench",  "bus_stop",   "sign",
+    "gate",      "barbell",   "dumbbell",    "exercise_mat", "sofa",   "goal",       "rotor",
+    "pickup",    "gem",       "checkpoint",  "pad"};
 
 class Renderer : public Behaviour {
 public:

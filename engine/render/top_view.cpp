@@ -70,7 +70,8 @@ Picture draw_top_view(const World& world, int width, int height) {
     for (Scene* scene : world.loaded_scenes())
         for (SceneObject* root : scene_roots(*scene)) collect(*root, placed);
     if (placed.empty()) return picture;
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.height < b.height; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.height < b.height; });
 
     Vec2 lo = placed.front().shape.min, hi = placed.front().shape.max;
     for (const auto& p : placed) {

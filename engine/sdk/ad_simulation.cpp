@@ -34,12 +34,14 @@ void set_player_at_screen(World& world, bool present) {
 
 std::optional<AdOnScreen> ad_on_screen(World& world) {
     if (const PrimaryAd* ad = world.service<PrimaryAdNetwork>().waiting_for_player()) {
-        const auto kind = ad->kind == PrimaryAdKind::reward_video ? AdOnScreen::Kind::reward_video : AdOnScreen::Kind::interstitial;
+        const auto kind =
+            ad->kind == PrimaryAdKind::reward_video ? AdOnScreen::Kind::reward_video : AdOnScreen::Kind::interstitial;
         return AdOnScreen{kind, false, ad->label()};
     }
     if (const std::string* placement = world.service<SecondaryAds>().waiting_for_player()) {
         // The placement the game's reward flow names is a reward video; any other is a video interstitial.
-        const auto kind = *placement == "rewardedVideo" ? AdOnScreen::Kind::reward_video : AdOnScreen::Kind::interstitial;
+        const auto kind =
+            *placement == "rewardedVideo" ? AdOnScreen::Kind::reward_video : AdOnScreen::Kind::interstitial;
         return AdOnScreen{kind, true, "secondary placement '" + *placement + "'"};
     }
     return std::nullopt;
@@ -51,7 +53,9 @@ void end_ad_on_screen(World& world, AdViewer what_the_player_did) {
     world.log().warning("ads: no ad is on screen to end");
 }
 
-std::vector<BannerOnScreen> banners_on_screen(World& world) { return world.service<PrimaryAdNetwork>().banners_shown(); }
+std::vector<BannerOnScreen> banners_on_screen(World& world) {
+    return world.service<PrimaryAdNetwork>().banners_shown();
+}
 
 const AdNetworkConfig& ad_config(World& world, AdNetwork network) {
     if (network == AdNetwork::secondary) return world.service<SecondaryAds>().config();

@@ -66,8 +66,7 @@ bool GameServices::refuse_signed_out(Behaviour& receiver, const std::string& wha
     return true;
 }
 
-void GameServices::report_progress(Behaviour& receiver, const std::string& achievement_id, double progress,
-                                   Done done) {
+void GameServices::report_progress(Behaviour& receiver, const std::string& achievement_id, double progress, Done done) {
     std::string what = "progress on achievement " + quoted(achievement_id);
     if (refuse_signed_out(receiver, what, done)) return;
     if (achievement_id.empty() || !std::isfinite(progress) || progress < 0) {
@@ -88,8 +87,7 @@ void GameServices::report_progress(Behaviour& receiver, const std::string& achie
     answer(receiver, "services: " + what, std::move(done), true);
 }
 
-void GameServices::report_score(Behaviour& receiver, std::int64_t score, const std::string& leaderboard_id,
-                                Done done) {
+void GameServices::report_score(Behaviour& receiver, std::int64_t score, const std::string& leaderboard_id, Done done) {
     std::string what = "score for leaderboard " + quoted(leaderboard_id);
     if (refuse_signed_out(receiver, what, done)) return;
     if (leaderboard_id.empty()) {
@@ -102,8 +100,8 @@ void GameServices::report_score(Behaviour& receiver, std::int64_t score, const s
     b.latest = score;
     ++b.posts;
     dirty_ = true;
-    world_.log().info("services: score " + std::to_string(score) + " posted to " + quoted(leaderboard_id) +
-                      " (best " + std::to_string(b.best) + ")");
+    world_.log().info("services: score " + std::to_string(score) + " posted to " + quoted(leaderboard_id) + " (best " +
+                      std::to_string(b.best) + ")");
     answer(receiver, "services: " + what, std::move(done), true);
 }
 

@@ -31,7 +31,6 @@ class GameServices : public Service {
 public:
     using Done = std::function<void(bool success)>;
 
-
     // Reads the record from the data folder; a damaged file is logged and kept
     // aside, and the record starts empty. With a read-only data folder nothing
     // is ever written or moved.

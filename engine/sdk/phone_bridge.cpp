@@ -13,7 +13,8 @@ void log_error(World* world, const std::string& text) {
 
 std::string type_list(const std::vector<PhoneType>& types) {
     std::string out;
-    for (PhoneType t : types) out += (out.empty() ? "" : ", ") + std::string(t == PhoneType::string ? "string" : "object");
+    for (PhoneType t : types)
+        out += (out.empty() ? "" : ", ") + std::string(t == PhoneType::string ? "string" : "object");
     return "(" + out + ")";
 }
 
@@ -80,8 +81,8 @@ PhoneValue PhoneObject::call(std::string_view method, std::vector<PhoneValue> ar
         return {};
     }
     if (!arguments_fit(m->parameters, arguments)) {
-        log_error(world_, cls.name + "." + m->name + " takes " + type_list(m->parameters) + ", not " +
-                              value_list(arguments));
+        log_error(world_,
+                  cls.name + "." + m->name + " takes " + type_list(m->parameters) + ", not " + value_list(arguments));
         return {};
     }
     return m->call(world_->service<PhoneBridge>(), *this, arguments);

@@ -61,9 +61,9 @@ private:
 class PhoneValue {
 public:
     PhoneValue() = default;
-    PhoneValue(std::string text) : data_(std::move(text)) {}  // NOLINT
+    PhoneValue(std::string text) : data_(std::move(text)) {}    // NOLINT
     PhoneValue(const char* text) : data_(std::string(text)) {}  // NOLINT
-    PhoneValue(PhoneObject object);                              // NOLINT: a null object is null
+    PhoneValue(PhoneObject object);                             // NOLINT: a null object is null
 
     bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
     bool is_string() const { return std::holds_alternative<std::string>(data_); }

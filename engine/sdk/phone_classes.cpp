@@ -39,7 +39,8 @@ const std::vector<PhoneClassInfo>& classes() {
           constant("EXTRA_SUBJECT", "android.intent.extra.SUBJECT")},
          {intent_setter("setAction", {PhoneType::string},
                         [](StartedIntent& i, const auto& a) { i.action = a[0].string(); }),
-          intent_setter("setType", {PhoneType::string}, [](StartedIntent& i, const auto& a) { i.type = a[0].string(); }),
+          intent_setter("setType", {PhoneType::string},
+                        [](StartedIntent& i, const auto& a) { i.type = a[0].string(); }),
           intent_setter("putExtra", {PhoneType::string, PhoneType::string}, put_extra)}},
         {host_player_class,
          false,
@@ -53,8 +54,8 @@ const std::vector<PhoneClassInfo>& classes() {
            [](PhoneBridge& bridge, const PhoneObject&, const auto& arguments) {
                PhoneObject intent = arguments[0].object();
                if (intent.class_name() != intent_class) {
-                   bridge.world().log().error("bridge: startActivity needs an " + std::string(intent_class) +
-                                              ", not " + arguments[0].describe());
+                   bridge.world().log().error("bridge: startActivity needs an " + std::string(intent_class) + ", not " +
+                                              arguments[0].describe());
                    return PhoneValue();
                }
                bridge.start_activity(intent.instance()->intent);

@@ -8,9 +8,12 @@ namespace {
 
 const char* kind_name(PrimaryAdKind kind) {
     switch (kind) {
-        case PrimaryAdKind::interstitial: return "interstitial";
-        case PrimaryAdKind::reward_video: return "reward video";
-        case PrimaryAdKind::banner: return "banner";
+        case PrimaryAdKind::interstitial:
+            return "interstitial";
+        case PrimaryAdKind::reward_video:
+            return "reward video";
+        case PrimaryAdKind::banner:
+            return "banner";
     }
     return "ad";
 }
@@ -19,10 +22,14 @@ const char* kind_name(PrimaryAdKind kind) {
 const char* outcome(PrimaryAdKind kind, AdViewer viewer) {
     bool reward = kind == PrimaryAdKind::reward_video;
     switch (viewer) {
-        case AdViewer::watches: return reward ? "watched, reward granted" : "watched";
-        case AdViewer::skips: return reward ? "skipped, no reward" : "skipped";
-        case AdViewer::closes_early: return reward ? "closed before the reward, no reward" : "closed early";
-        case AdViewer::fails: return reward ? "failed to play, no reward" : "failed to play";
+        case AdViewer::watches:
+            return reward ? "watched, reward granted" : "watched";
+        case AdViewer::skips:
+            return reward ? "skipped, no reward" : "skipped";
+        case AdViewer::closes_early:
+            return reward ? "closed before the reward, no reward" : "closed early";
+        case AdViewer::fails:
+            return reward ? "failed to play, no reward" : "failed to play";
     }
     return "";
 }
@@ -61,7 +68,8 @@ void PrimaryAdNetwork::load(const std::shared_ptr<PrimaryAd>& ad) {
     using State = PrimaryAd::State;
     switch (ad->state) {
         case State::loading:
-        case State::loaded: return;  // already on its way
+        case State::loaded:
+            return;  // already on its way
         case State::showing:
             world_.log().warning("ads: " + ad->label() + " is showing: load ignored");
             return;
@@ -69,7 +77,8 @@ void PrimaryAdNetwork::load(const std::shared_ptr<PrimaryAd>& ad) {
             world_.log().warning("ads: " + ad->label() + " was destroyed: load ignored");
             return;
         case State::idle:
-        case State::no_fill: break;
+        case State::no_fill:
+            break;
     }
     ad->state = State::loading;
     ad->countdown = config_.load_frames;
@@ -104,8 +113,7 @@ void PrimaryAdNetwork::destroy(const std::shared_ptr<PrimaryAd>& ad) {
 void PrimaryAdNetwork::set_visible(PrimaryAd& banner, bool visible) {
     using State = PrimaryAd::State;
     if (banner.state == State::destroyed) {
-        world_.log().warning("ads: " + banner.label() + " was destroyed: " + (visible ? "show" : "hide") +
-                             " ignored");
+        world_.log().warning("ads: " + banner.label() + " was destroyed: " + (visible ? "show" : "hide") + " ignored");
         return;
     }
     bool changed = banner.visible != visible;

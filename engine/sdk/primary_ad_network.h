@@ -74,7 +74,7 @@ private:
     AdNetworkConfig config_;
     std::vector<std::shared_ptr<PrimaryAd>> busy_;  // loading or showing
     std::vector<std::weak_ptr<PrimaryAd>> banners_;
-    std::shared_ptr<PrimaryAd> waiting_;           // showing until the player ends it
+    std::shared_ptr<PrimaryAd> waiting_;  // showing until the player ends it
     bool player_decides_ = false;
     RewardVideo reward_video_;
 };

@@ -7,13 +7,20 @@ namespace engine {
 
 const char* ad_position_name(AdPosition position) {
     switch (position) {
-        case AdPosition::top: return "top";
-        case AdPosition::bottom: return "bottom";
-        case AdPosition::top_left: return "top left";
-        case AdPosition::top_right: return "top right";
-        case AdPosition::bottom_left: return "bottom left";
-        case AdPosition::bottom_right: return "bottom right";
-        case AdPosition::center: return "center";
+        case AdPosition::top:
+            return "top";
+        case AdPosition::bottom:
+            return "bottom";
+        case AdPosition::top_left:
+            return "top left";
+        case AdPosition::top_right:
+            return "top right";
+        case AdPosition::bottom_left:
+            return "bottom left";
+        case AdPosition::bottom_right:
+            return "bottom right";
+        case AdPosition::center:
+            return "center";
     }
     return "?";
 }

@@ -9,9 +9,12 @@ namespace engine {
 
 const char* show_result_name(ShowResult result) {
     switch (result) {
-        case ShowResult::failed: return "failed";
-        case ShowResult::skipped: return "skipped";
-        case ShowResult::finished: return "finished";
+        case ShowResult::failed:
+            return "failed";
+        case ShowResult::skipped:
+            return "skipped";
+        case ShowResult::finished:
+            return "finished";
     }
     return "?";
 }
@@ -20,20 +23,27 @@ namespace {
 
 ShowResult result_of(AdViewer viewer) {
     switch (viewer) {
-        case AdViewer::watches: return ShowResult::finished;
+        case AdViewer::watches:
+            return ShowResult::finished;
         case AdViewer::skips:
-        case AdViewer::closes_early: return ShowResult::skipped;
-        case AdViewer::fails: return ShowResult::failed;
+        case AdViewer::closes_early:
+            return ShowResult::skipped;
+        case AdViewer::fails:
+            return ShowResult::failed;
     }
     return ShowResult::failed;
 }
 
 const char* how_it_ended(AdViewer viewer) {
     switch (viewer) {
-        case AdViewer::watches: return "watched to the end";
-        case AdViewer::skips: return "skipped";
-        case AdViewer::closes_early: return "closed early";
-        case AdViewer::fails: return "failed to play";
+        case AdViewer::watches:
+            return "watched to the end";
+        case AdViewer::skips:
+            return "skipped";
+        case AdViewer::closes_early:
+            return "closed early";
+        case AdViewer::fails:
+            return "failed to play";
     }
     return "";
 }
@@ -71,9 +81,8 @@ void SecondaryAds::initialize(const std::string& game_id, bool test_mode) {
     }
     if (game_id.empty()) {
         world_.log().error("ads: secondary network not initialised: no game identifier");
-        notify("ads: secondary network error", [](SecondaryAdListener& l) {
-            l.error("initialisation failed: no game identifier");
-        });
+        notify("ads: secondary network error",
+               [](SecondaryAdListener& l) { l.error("initialisation failed: no game identifier"); });
         return;
     }
     game_id_ = game_id;
@@ -105,8 +114,8 @@ void SecondaryAds::show() { show(default_placement()); }
 
 void SecondaryAds::show(std::string_view placement) {
     Placement* p = find(placement);
-    std::string problem = !initialized_ ? "the network is not initialised"
-                          : !p          ? "there is no such placement"
+    std::string problem = !initialized_              ? "the network is not initialised"
+                          : !p                       ? "there is no such placement"
                           : p->state != State::ready ? "nothing loaded"
                                                      : "";
     if (!problem.empty()) {
@@ -125,8 +134,7 @@ void SecondaryAds::show(std::string_view placement) {
 void SecondaryAds::set_placements(std::vector<std::string> placements) {
     std::vector<Placement> next;
     for (std::string& name : placements) {
-        if (name.empty() || std::any_of(next.begin(), next.end(), [&](auto& p) { return p.name == name; }))
-            continue;
+        if (name.empty() || std::any_of(next.begin(), next.end(), [&](auto& p) { return p.name == name; })) continue;
         const Placement* old = find(name);
         next.push_back(old ? *old : Placement{name});
     }

@@ -65,7 +65,8 @@ ServicesRecord read_services_record(const std::filesystem::path& file) {
 }
 
 ServicesRecord decode_services_file(const FileContents& contents, const std::string& source) {
-    if (contents.too_large) throw DataError(source + ": larger than " + std::to_string(services_record_limit) + " bytes");
+    if (contents.too_large)
+        throw DataError(source + ": larger than " + std::to_string(services_record_limit) + " bytes");
     return decode_services_record(contents.bytes, source);
 }
 
@@ -103,7 +104,8 @@ ServicesRecord decode_services_record(const std::string& text, const std::string
         if (!b.is_object()) throw DataError(where + " should be an object");
         const int posts = whole<int>(b, "posts", where);
         if (posts < 0) throw DataError(where + ": 'posts' should not be negative");
-        record.leaderboards[id] = {whole<std::int64_t>(b, "latest", where), whole<std::int64_t>(b, "best", where), posts};
+        record.leaderboards[id] = {whole<std::int64_t>(b, "latest", where), whole<std::int64_t>(b, "best", where),
+                                   posts};
     }
     return record;
 }

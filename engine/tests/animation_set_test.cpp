@@ -25,23 +25,28 @@ std::vector<std::string> errors(const Log& log) {
 
 TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
     const int depth = 1000000;  // walked recursively, it would overflow the stack
-    const std::string deep_argument = R"({ "states": [ { "name": "A", "events": [ { "call": "TestReceiver.Ping", "argument": )" +
-                                      std::string(depth, '[') + std::string(depth, ']') + " } ] } ] }";
+    const std::string deep_argument =
+        R"({ "states": [ { "name": "A", "events": [ { "call": "TestReceiver.Ping", "argument": )" +
+        std::string(depth, '[') + std::string(depth, ']') + " } ] } ] }";
     struct Case {
-        const char* set;  // name the animator asks for
-        const char* text; // written to animations/bad.json
+        const char* set;   // name the animator asks for
+        const char* text;  // written to animations/bad.json
         const char* expected;
     };
     const Case cases[] = {
         {"bad", R"({ "states": [ { "name": "A" ] })", "bad.json: line 1, column 29: syntax error"},
         {"bad", R"({ "states": [] })", "bad.json: states: an animation set needs at least one state"},
         {"bad", R"({ "states": [ { "name": "A", "lenght": 2 } ] })", R"(states[0] "A": unknown key "lenght")"},
-        {"bad", R"({ "states": [ { "name": "A", "length": 0 } ] })", R"(states[0] "A".length: must be from 0.01 to 3600)"},
-        {"bad", R"({ "states": [ { "name": "A", "length": 1e-30, "loop": true } ] })", R"("A".length: must be from 0.01 to 3600)"},
-        {"bad", R"({ "states": [ { "name": "A", "speed": 1e38, "loop": true } ] })", R"(states[0] "A".speed: must be from 0 to 100)"},
+        {"bad", R"({ "states": [ { "name": "A", "length": 0 } ] })",
+         R"(states[0] "A".length: must be from 0.01 to 3600)"},
+        {"bad", R"({ "states": [ { "name": "A", "length": 1e-30, "loop": true } ] })",
+         R"("A".length: must be from 0.01 to 3600)"},
+        {"bad", R"({ "states": [ { "name": "A", "speed": 1e38, "loop": true } ] })",
+         R"(states[0] "A".speed: must be from 0 to 100)"},
         {"bad", R"({ "states": [ { "name": "A", "speed": 1e999 } ] })", "bad.json: number overflow parsing '1e999'"},
         {"bad", R"({ "states": [ { "name": "A", "motion": [0, 0, 1e39] } ] })", R"("A".motion: must lie between)"},
-        {"bad", R"({ "parameters": [ { "name": "fit", "type": "int", "default": 4294967296 } ], "states": [ { "name": "A" } ] })",
+        {"bad",
+         R"({ "parameters": [ { "name": "fit", "type": "int", "default": 4294967296 } ], "states": [ { "name": "A" } ] })",
          "parameters[0].default: expected a whole number"},
         {"bad", R"({ "states": [ { "name": "A", "behaviours": ["Nope"] } ] })",
          R"(states[0] "A".behaviours[0]: no component class "Nope")"},
@@ -51,7 +56,8 @@ TEST(AnimationSetFile, MalformedFileIsOneClearLineAndTheAnimatorRunsWithout) {
          R"(TestReceiver has no operation "Pong")"},
         {"bad", R"({ "states": [ { "name": "A", "events": [ { "time": 2, "call": "TestReceiver.Ping" } ] } ] })",
          R"(states[0] "A".events[0].time: lies after the end of the state)"},
-        {"bad", R"({ "parameters": [ { "name": "fit", "type": "int", "default": 1.5 } ], "states": [ { "name": "A" } ] })",
+        {"bad",
+         R"({ "parameters": [ { "name": "fit", "type": "int", "default": 1.5 } ], "states": [ { "name": "A" } ] })",
          "parameters[0].default: expected a whole number"},
         {"bad", R"({ "parameters": [ { "name": "x", "type": "double" } ], "states": [ { "name": "A" } ] })",
          R"(parameters[0].type: expected bool, int, float or trigger, not "double")"},

@@ -126,7 +126,12 @@ TEST_F(AnimatorTest, ConditionsChooseTheTransitionAndItsTag) {
         {"float less", [](Animator& a) { a.set_float("HorseFloat", 0.4f); }, "Slow", "Slow"},
         {"float not less", [](Animator& a) { a.set_float("HorseFloat", 0.5f); }, "Idle", "Idle"},
         {"trigger", [](Animator& a) { a.set_trigger("play"); }, "Pop", "Highlight"},
-        {"reset trigger", [](Animator& a) { a.set_trigger("play"); a.reset_trigger("play"); }, "Idle", "Idle"},
+        {"reset trigger",
+         [](Animator& a) {
+             a.set_trigger("play");
+             a.reset_trigger("play");
+         },
+         "Idle", "Idle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,7 @@ TEST(AudioSource, PlaysForTheClipLengthOrUntilStopped) {
     bed.play();
     world.run_frames(20, 0.02f);  // 0.4 s
     EXPECT_TRUE(reward.is_playing());
-    world.run_frames(6, 0.02f);   // 0.52 s
+    world.run_frames(6, 0.02f);  // 0.52 s
     EXPECT_FALSE(reward.is_playing());
     EXPECT_TRUE(bed.is_playing());
 

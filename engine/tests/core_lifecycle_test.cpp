@@ -16,7 +16,9 @@ struct Recorder : Behaviour {
     Recorder(std::vector<std::string>* o, std::string t) : out(o), tag(std::move(t)) {}
     std::vector<std::string>* out;
     std::string tag;
-    void note(const char* hook) { if (out) out->push_back(tag + "." + hook); }
+    void note(const char* hook) {
+        if (out) out->push_back(tag + "." + hook);
+    }
     void on_wake() override { note("wake"); }
     void on_enable() override { note("enable"); }
     void on_disable() override { note("disable"); }
@@ -192,8 +194,9 @@ TEST(Lifecycle, AFrameRunsItsStagesInTheDocumentedOrder) {
     std::vector<std::string> seen;  // outlives the world, whose teardown still reports
     frame_stages = &seen;
     TempFolder content;
-    content.write("scenes/Extra.json",
-                  R"({ "objects": [ { "name": "Loaded", "components": [ { "class": "LifecycleTestStageProbe" } ] } ] })");
+    content.write(
+        "scenes/Extra.json",
+        R"({ "objects": [ { "name": "Loaded", "components": [ { "class": "LifecycleTestStageProbe" } ] } ] })");
     {
         World world{WorldConfig{content.path(), content.path() / "data"}};
         world.service<StageService>();
@@ -220,16 +223,24 @@ TEST(Lifecycle, AFrameRunsItsStagesInTheDocumentedOrder) {
         world.step(0.04f);  // two physics steps
 
         const std::vector<std::string> expected = {
-            "Loaded.wake", "Loaded.enable",                             // 1. the scene load completes
-            "input latched",                                            // 2. input
-            "Loaded.start",                                             //    what has not started, before physics
-            "Zone.physics (space down)", "Zone.trigger enter", "Late.enable",  // 3. physics steps, triggers
-            "Zone.physics (space down)", "Zone.trigger stay",
-            "Late.start", "Zone.frame",                                 // 4. start, then every frame
-            "Zone.routine", "Zone.scheduled call",                      // 5. waits that are over
-            "Zone.after frame",                                         // 6.
-            "Zone.gui", "services after the gui", "Zone.end of frame",  // 7. the gui, then end of frame
-            "Doomed.destroy",                                           // 8.
+            "Loaded.wake",
+            "Loaded.enable",  // 1. the scene load completes
+            "input latched",  // 2. input
+            "Loaded.start",   //    what has not started, before physics
+            "Zone.physics (space down)",
+            "Zone.trigger enter",
+            "Late.enable",  // 3. physics steps, triggers
+            "Zone.physics (space down)",
+            "Zone.trigger stay",
+            "Late.start",
+            "Zone.frame",  // 4. start, then every frame
+            "Zone.routine",
+            "Zone.scheduled call",  // 5. waits that are over
+            "Zone.after frame",     // 6.
+            "Zone.gui",
+            "services after the gui",
+            "Zone.end of frame",  // 7. the gui, then end of frame
+            "Doomed.destroy",     // 8.
         };
         EXPECT_EQ(seen, expected);
     }

@@ -42,11 +42,11 @@ TEST(Math, SmoothDampTakesTheSpringStepOfItsFormula) {
     struct Case {
         float current, target, velocity, smooth_time, dt;
     } cases[] = {
-        {0, 10, 0, 0.3f, 0.02f},   // from rest
-        {10, 0, -5, 0.3f, 0.02f},  // moving down, already on the way
-        {-4, 6, 20, 1.0f, 0.1f},   // a long step
+        {0, 10, 0, 0.3f, 0.02f},     // from rest
+        {10, 0, -5, 0.3f, 0.02f},    // moving down, already on the way
+        {-4, 6, 20, 1.0f, 0.1f},     // a long step
         {3, 2.5f, 0, 0.05f, 0.02f},  // short smoothing, x = 0.8
-        {0, 1, 0, 0.2f, 0.5f},     // x = 5: the cubic term dominates
+        {0, 1, 0, 0.2f, 0.5f},       // x = 5: the cubic term dominates
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target << " v " << c.velocity << " time "
@@ -60,10 +60,11 @@ TEST(Math, SmoothDampTakesTheSpringStepOfItsFormula) {
         // The vector step is the same spring on each axis.
         Vec3 v3{c.velocity, 0, -c.velocity};
         double vx = c.velocity, vz = -c.velocity;
-        const Vec3 out = smooth_damp(Vec3{c.current, 1, -c.current}, Vec3{c.target, 1, -c.target}, v3,
-                                     c.smooth_time, c.dt);
-        expect_near(out, Vec3{float(spring_step(c.current, c.target, vx, c.smooth_time, c.dt)), 1,
-                              float(spring_step(-c.current, -c.target, vz, c.smooth_time, c.dt))},
+        const Vec3 out =
+            smooth_damp(Vec3{c.current, 1, -c.current}, Vec3{c.target, 1, -c.target}, v3, c.smooth_time, c.dt);
+        expect_near(out,
+                    Vec3{float(spring_step(c.current, c.target, vx, c.smooth_time, c.dt)), 1,
+                         float(spring_step(-c.current, -c.target, vz, c.smooth_time, c.dt))},
                     1e-4f);
         expect_near(v3, Vec3{float(vx), 0, float(vz)}, 1e-3f);
     }
@@ -114,13 +115,10 @@ TEST(Math, EulerAnglesReadBackInTheRangeTheyWereWrittenIn) {
     struct Case {
         Vec3 written, read;
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{30, 45, 60}, {30, 45, 60}},
-        {{350, 200, 10}, {350, 200, 10}},
-        {{80, 300, 359}, {80, 300, 359}},
-        {{275, 90, 180}, {275, 90, 180}},
-        {{-30, -90, -1}, {330, 270, 359}},     // read back in [0, 360)
-        {{120, 0, 0}, {60, 180, 180}},         // a pitch past straight down reads as its twin
+        {{0, 0, 0}, {0, 0, 0}},           {{30, 45, 60}, {30, 45, 60}},
+        {{350, 200, 10}, {350, 200, 10}}, {{80, 300, 359}, {80, 300, 359}},
+        {{275, 90, 180}, {275, 90, 180}}, {{-30, -90, -1}, {330, 270, 359}},  // read back in [0, 360)
+        {{120, 0, 0}, {60, 180, 180}},  // a pitch past straight down reads as its twin
         {{720 + 10, 365, 0}, {10, 5, 0}},
     };
     for (const Case& c : cases) {
@@ -149,8 +147,8 @@ TEST(Math, AngleDifferencesTakeTheShortWayInMinus180To180) {
     struct Case {
         float from, to, delta;
     } cases[] = {
-        {10, 350, -20}, {350, 10, 20},  {0, 180, 180},   {0, 181, -179}, {90, -90, 180},
-        {730, 5, -5},   {-10, 10, 20},  {359.9f, -0.1f, 0}, {0, -0.1f, -0.1f}, {45, 45, 0},
+        {10, 350, -20}, {350, 10, 20}, {0, 180, 180},      {0, 181, -179},    {90, -90, 180},
+        {730, 5, -5},   {-10, 10, 20}, {359.9f, -0.1f, 0}, {0, -0.1f, -0.1f}, {45, 45, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
@@ -168,10 +166,8 @@ TEST(Math, LookRotationFacesForwardWithItsUpInThePlaneOfTheUpGiven) {
     struct Case {
         Vec3 forward, up, euler;
     } cases[] = {
-        {{1, 0, 0}, Vec3::up(), {0, 90, 0}},
-        {{0, -1, 1}, Vec3::up(), {45, 0, 0}},
-        {{0, 0, -3}, Vec3::up(), {0, 180, 0}},
-        {{-1, 1, 0}, Vec3::up(), {315, 270, 0}},
+        {{1, 0, 0}, Vec3::up(), {0, 90, 0}},   {{0, -1, 1}, Vec3::up(), {45, 0, 0}},
+        {{0, 0, -3}, Vec3::up(), {0, 180, 0}}, {{-1, 1, 0}, Vec3::up(), {315, 270, 0}},
         {{0, 0, 1}, {1, 1, 0}, {0, 0, 315}},  // a tilted up rolls the view
         {{0, 0, 1}, {0, 1, -1}, {0, 0, 0}},   // an up off the plane counts by its part across forward
     };

@@ -34,7 +34,11 @@ std::string build_error(std::string_view text) {
 }  // namespace
 
 TEST(SceneFile, ErrorsNameTheFileTheObjectPathAndTheFault) {
-    struct Case { const char* what; const char* text; const char* expected; };
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"bad JSON", "{ \"objects\": [\n  { \"name\": \"A\" },\n  { \"name\": \"B\" ]\n}",
          "Town.json: line 3, column 17: syntax error"},
@@ -86,16 +90,18 @@ TEST(SceneFile, NestingWithoutEndIsRefusedBeforeItIsWalked) {
     };
     for (int depth : {300, 100000}) {
         SCOPED_TRACE(depth);
-        const std::string children = R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", depth) +
-                                     repeated("]}", depth) + "]}";
+        const std::string children =
+            R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", depth) + repeated("]}", depth) + "]}";
         EXPECT_EQ(build_error(children), "Town.json: nested deeper than 256 levels");
-        const std::string field = R"({"objects": [{"name": "A", "components": [{"class": "SceneFileTestProbe", "count": )" +
-                                  repeated("[", depth) + repeated("]", depth) + "}]}]}";
+        const std::string field =
+            R"({"objects": [{"name": "A", "components": [{"class": "SceneFileTestProbe", "count": )" +
+            repeated("[", depth) + repeated("]", depth) + "}]}]}";
         EXPECT_EQ(build_error(field), "Town.json: nested deeper than 256 levels");
         EXPECT_THROW(parse_value(repeated("[", depth) + repeated("]", depth)), DataError);
     }
-    EXPECT_EQ(build_error(R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", 100) + repeated("]}", 100) + "]}"),
-              "no error");
+    EXPECT_EQ(
+        build_error(R"({"objects": [)" + repeated(R"({"name": "A", "children": [)", 100) + repeated("]}", 100) + "]}"),
+        "no error");
 }
 
 TEST(SceneFile, CheckListsEveryFaultAndBuildResolvesForwardIds) {

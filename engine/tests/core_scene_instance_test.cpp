@@ -40,10 +40,12 @@ struct Town {
 
     Town() {
         content.write("templates/Props/LampPost.json", lamp_post);
-        content.write("templates/Props/Loop.json", R"({ "name": "Loop", "children": [ { "template": "Props/Loop" } ] })");
+        content.write("templates/Props/Loop.json",
+                      R"({ "name": "Loop", "children": [ { "template": "Props/Loop" } ] })");
     }
     std::vector<std::unique_ptr<SceneObject>> build(const std::string& objects) {
-        return SceneFile::parse(R"({ "generated": "by a test", "objects": [ )" + objects + " ] }", "Town.json")->build(world);
+        return SceneFile::parse(R"({ "generated": "by a test", "objects": [ )" + objects + " ] }", "Town.json")
+            ->build(world);
     }
     std::vector<std::string> check(const std::string& objects) {
         return SceneFile::parse(R"({ "objects": [ )" + objects + " ] }", "Town.json")->check(world);
@@ -54,7 +56,8 @@ struct Town {
 
 TEST(SceneInstance, TheTemplateIsBuiltWithTheInstancesKeysLaidOverIt) {
     Town town;
-    auto built = town.build(R"({ "template": "Props/LampPost", "name": "Corner", "position": [5, 0, 2], "scale": [2, 2, 2],
+    auto built =
+        town.build(R"({ "template": "Props/LampPost", "name": "Corner", "position": [5, 0, 2], "scale": [2, 2, 2],
         "components": [ { "class": "SceneInstanceTestLamp", "watts": 100 }, { "class": "SphereCollider", "radius": 3 } ],
         "children": [ { "name": "Sign", "active": true, "position": [1, 1, 0] }, { "name": "Flag" } ] })");
     ASSERT_EQ(built.size(), 1u);
@@ -90,13 +93,19 @@ TEST(SceneInstance, IdsInsideATemplateBelongToEachInstanceAndTheFilesIdsReachIn)
     EXPECT_EQ(west.bulb.try_get(), built[1]->children()[0].get());
     EXPECT_EQ(east.bulb.try_get(), built[2]->children()[0].get()) << "each instance's bulb is its own";
     EXPECT_EQ(west.street.try_get(), built[0].get()) << "an override names the file's objects";
-    EXPECT_EQ(built[3]->get_component<Lamp>()->bulb.try_get(), built[1].get()) << "the instance's id names it in the file";
+    EXPECT_EQ(built[3]->get_component<Lamp>()->bulb.try_get(), built[1].get())
+        << "the instance's id names it in the file";
 }
 
 TEST(SceneInstance, FaultsOfInstancesNameTheObjectAndWhatIsWrong) {
-    struct Case { const char* what; const char* objects; const char* expected; };
+    struct Case {
+        const char* what;
+        const char* objects;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"no such template", R"({ "template": "Props/Bench", "name": "B" })", "Town.json: B: no template 'Props/Bench'"},
+        {"no such template", R"({ "template": "Props/Bench", "name": "B" })",
+         "Town.json: B: no template 'Props/Bench'"},
         {"template not a name", R"({ "template": 3, "name": "B" })", "Town.json: B: \"template\" must name a template"},
         {"unknown field in an override",
          R"({ "template": "Props/LampPost", "name": "P", "components": [ { "class": "SceneInstanceTestLamp", "wats": 1 } ] })",
@@ -107,7 +116,8 @@ TEST(SceneInstance, FaultsOfInstancesNameTheObjectAndWhatIsWrong) {
         {"an override giving an id",
          R"({ "template": "Props/LampPost", "name": "P", "components": [ { "class": "BoxCollider", "id": "box" } ] })",
          "Town.json: P: BoxCollider: a component override may not give an id"},
-        {"components not a list", R"({ "template": "Props/LampPost", "name": "P", "components": { "class": "BoxCollider" } })",
+        {"components not a list",
+         R"({ "template": "Props/LampPost", "name": "P", "components": { "class": "BoxCollider" } })",
          "Town.json: P: \"components\" must be a list"},
         {"placed inside itself", R"({ "template": "Props/Loop", "name": "L" })",
          "Town.json: L/Object: template 'Props/Loop' is placed inside itself"},

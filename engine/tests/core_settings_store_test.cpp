@@ -42,7 +42,8 @@ protected:
 TEST_F(SettingsStoreTest, EntriesRoundTripAcrossInstances) {
     using namespace std::string_literals;
     const std::string odd_key = "a \"quoted\" \\key\nwith\ttabs\x7f and a nul \0end"s;
-    const std::vector<SettingsEntry> written = {  // sorted by key
+    const std::vector<SettingsEntry> written = {
+        // sorted by key
         {"", -1},
         {"LevelName", std::string("ToHome")},
         {odd_key, std::string("value\r\n\"\\\x01")},
@@ -55,8 +56,10 @@ TEST_F(SettingsStoreTest, EntriesRoundTripAcrossInstances) {
     {
         SettingsStore store(file, collect());
         for (const auto& [key, value] : written) {
-            if (const auto* number = std::get_if<std::int32_t>(&value)) store.set_int(key, *number);
-            else store.set_string(key, std::get<std::string>(value));
+            if (const auto* number = std::get_if<std::int32_t>(&value))
+                store.set_int(key, *number);
+            else
+                store.set_string(key, std::get<std::string>(value));
         }
     }  // the destructor flushes and waits for the write
 
@@ -100,7 +103,11 @@ TEST_F(SettingsStoreTest, OnlyChangesCauseWrites) {
     EXPECT_EQ(store.snapshots_handed(), 1u);
     EXPECT_EQ(store.files_written(), 1u);
 
-    struct Case { const char* what; std::function<void(SettingsStore&)> act; bool changes; };
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> act;
+        bool changes;
+    };
     const Case cases[] = {
         {"same int", [](SettingsStore& s) { s.set_int("money", 10); }, false},
         {"same string", [](SettingsStore& s) { s.set_string("LevelName", "ToGym"); }, false},
@@ -108,7 +115,12 @@ TEST_F(SettingsStoreTest, OnlyChangesCauseWrites) {
         {"new int", [](SettingsStore& s) { s.set_int("money", 11); }, true},
         {"string to int", [](SettingsStore& s) { s.set_int("LevelName", 0); }, true},
         {"int to string", [](SettingsStore& s) { s.set_string("money", "11"); }, true},
-        {"change and change back", [](SettingsStore& s) { s.set_int("gem", 1); s.delete_key("gem"); }, true},
+        {"change and change back",
+         [](SettingsStore& s) {
+             s.set_int("gem", 1);
+             s.delete_key("gem");
+         },
+         true},
         {"delete key", [](SettingsStore& s) { s.delete_key("money"); }, true},
         {"delete all", [](SettingsStore& s) { s.delete_all(); }, true},
         {"delete all when empty", [](SettingsStore& s) { s.delete_all(); }, false},
@@ -150,7 +162,8 @@ TEST_F(SettingsStoreTest, FailureBeforeRenameLeavesOldContentsWhole) {
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(file.string()), std::string::npos) << reports[0];
-    EXPECT_NE(temporary_bytes.find("\"gem\" 5"), std::string::npos) << "the new contents were complete before the rename";
+    EXPECT_NE(temporary_bytes.find("\"gem\" 5"), std::string::npos)
+        << "the new contents were complete before the rename";
     EXPECT_EQ(read_bytes(file), old_bytes);
 
     SettingsStore reread(file, collect());
@@ -183,7 +196,11 @@ TEST_F(SettingsStoreTest, DamagedFilesAreReportedKeptAsideAndStartEmpty) {
     for (int i = 0; huge_body.size() <= settings_file_limit; ++i)
         huge_body += "str \"key" + std::to_string(100000 + i) + "\" \"" + std::string(64, 'v') + "\"\n";
 
-    struct Case { const char* what; std::string bytes; const char* reason; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
     const Case cases[] = {
         {"larger than the limit", with_checksum(huge_body), "larger than 1048576 bytes"},
         {"garbage", "\x89PNG\r\n\x1a\n not settings at all", "bad magic"},

@@ -39,16 +39,42 @@ TEST(TransformMoves, OnlyANewValueOfTheObjectOrAnAncestorIsAMove) {
     };
     const Case cases[] = {
         {"the same local position", [](Moves& m) { m.child.transform().set_local_position({}); }, 0},
-        {"the same world position", [](Moves& m) { m.parent.transform().set_position({1, 2, 3}); }, 0},
-        {"the same rotation", [](Moves& m) { m.child.transform().set_local_euler_angles({0, 90, 0}); }, 0},
-        {"the same scale", [](Moves& m) { m.parent.transform().set_local_scale({1, 1, 1}); }, 0},
-        {"another object", [](Moves& m) { m.other.transform().set_position({5, 5, 5}); }, 0},
-        {"a new local position", [](Moves& m) { m.child.transform().set_local_position({0, 1, 0}); }, 1},
-        {"the parent moved", [](Moves& m) { m.parent.transform().translate({1, 0, 0}); }, 1},
-        {"the parent scaled, twice", [](Moves& m) {
+        {"the same world position",
+         [](Moves& m) {
+             m.parent.transform().set_position({1, 2, 3});
+         },
+         0},
+        {"the same rotation",
+         [](Moves& m) {
+             m.child.transform().set_local_euler_angles({0, 90, 0});
+         },
+         0},
+        {"the same scale",
+         [](Moves& m) {
+             m.parent.transform().set_local_scale({1, 1, 1});
+         },
+         0},
+        {"another object",
+         [](Moves& m) {
+             m.other.transform().set_position({5, 5, 5});
+         },
+         0},
+        {"a new local position",
+         [](Moves& m) {
+             m.child.transform().set_local_position({0, 1, 0});
+         },
+         1},
+        {"the parent moved",
+         [](Moves& m) {
+             m.parent.transform().translate({1, 0, 0});
+         },
+         1},
+        {"the parent scaled, twice",
+         [](Moves& m) {
              m.parent.transform().set_local_scale({2, 2, 2});
              m.parent.transform().set_local_scale({3, 3, 3});
-         }, 1},
+         },
+         1},
         {"a new parent", [](Moves& m) { m.child.set_parent(&m.other); }, 1},
     };
     for (const Case& c : cases) {
@@ -92,11 +118,27 @@ TEST(TransformMoves, AKeptWorldPoseFollowsEveryChangeUpTheChain) {
     };
     const Step steps[] = {
         {"as built", [] {}, {2, 0, 0}},
-        {"the root moved", [&] { a.transform().set_position({5, 0, 0}); }, {7, 0, 0}},
-        {"the root turned", [&] { a.transform().set_euler_angles({0, 90, 0}); }, {5, 0, -2}},
-        {"the middle scaled", [&] { b.transform().set_local_scale({2, 2, 2}); }, {5, 0, -3}},
+        {"the root moved",
+         [&] {
+             a.transform().set_position({5, 0, 0});
+         },
+         {7, 0, 0}},
+        {"the root turned",
+         [&] {
+             a.transform().set_euler_angles({0, 90, 0});
+         },
+         {5, 0, -2}},
+        {"the middle scaled",
+         [&] {
+             b.transform().set_local_scale({2, 2, 2});
+         },
+         {5, 0, -3}},
         {"moved under the root", [&] { c.set_parent(&a, false); }, {5, 0, -1}},
-        {"the old parent moved", [&] { b.transform().set_local_position({9, 9, 9}); }, {5, 0, -1}},
+        {"the old parent moved",
+         [&] {
+             b.transform().set_local_position({9, 9, 9});
+         },
+         {5, 0, -1}},
     };
     for (const Step& s : steps) {
         s.change();

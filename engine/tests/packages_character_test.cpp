@@ -92,8 +92,8 @@ TEST(CharacterMovement, StaysOnTheGroundAndRestsWithoutVelocity) {
 
 TEST(CharacterMovement, StepsUpLowEdgesAndFallsOffHighOnes) {
     Yard y;
-    y.wall({0, 0.1f, 3}, {4, 0.2f, 2});   // a kerb 0.2 high from z = 2 to 4
-    y.wall({0, 5, 12}, {40, 1, 10});       // a roof far above, out of reach
+    y.wall({0, 0.1f, 3}, {4, 0.2f, 2});  // a kerb 0.2 high from z = 2 to 4
+    y.wall({0, 5, 12}, {40, 1, 10});     // a roof far above, out of reach
     y.walk(0, 1, 0.75f);
     EXPECT_NEAR(y.feet().y, 0.2f, 1e-3) << "on the kerb at " << to_string(y.feet());
     y.walk(0, 1, 0.5f);

@@ -79,11 +79,8 @@ TEST(ClockDisplay, RunsByItselfAtItsSpeedInItsDirection) {
         const char* after_two_seconds;
     };
     const Case cases[] = {
-        {false, 1, 23, 59, 58, "00:00:00"},
-        {true, 1, 0, 0, 1, "23:59:59"},
-        {false, 60, 10, 58, 0, "11:00:00"},
-        {false, 0.5f, 1, 2, 3, "01:02:04"},
-        {false, 0, 1, 2, 3, "01:02:03"},
+        {false, 1, 23, 59, 58, "00:00:00"}, {true, 1, 0, 0, 1, "23:59:59"},  {false, 60, 10, 58, 0, "11:00:00"},
+        {false, 0.5f, 1, 2, 3, "01:02:04"}, {false, 0, 1, 2, 3, "01:02:03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.h) + ":" + std::to_string(c.m) + ":" + std::to_string(c.s));
@@ -100,8 +97,8 @@ TEST(ClockDisplay, AdvancingManyStepsAtOnceEqualsSteppingOneByOne) {
     World world;
     auto chain = [&] {
         std::vector<ClockDigitGroup*> groups;
-        for (auto [maximum, direction] : {std::pair{7, CountDirection::forward}, {5, CountDirection::backward},
-                                          {3, CountDirection::forward}}) {
+        for (auto [maximum, direction] :
+             {std::pair{7, CountDirection::forward}, {5, CountDirection::backward}, {3, CountDirection::forward}}) {
             auto& g = world.create_object("G").add_component<ClockDigitGroup>();
             g.maximum = maximum;
             g.direction = direction;

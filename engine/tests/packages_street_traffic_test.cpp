@@ -212,7 +212,8 @@ TEST(StreetTraffic, WhatStandsHoldsATurnOnlyFromTheExitLaneItStandsIn) {
         grid.world.run_frames(50 * 12, dt);
         const Vec3 p = turning.transform().position();
         if (c.held)
-            EXPECT_LT(p.x + turning.half_length, corner - sizes.stop_distance() + 0.1f) << c.where << ": it waits at the line";
+            EXPECT_LT(p.x + turning.half_length, corner - sizes.stop_distance() + 0.1f)
+                << c.where << ": it waits at the line";
         else
             EXPECT_GT(p.z, 20) << c.where << ": it turned and drove on north, at " << to_string(p);
     }
@@ -281,8 +282,10 @@ TEST(StreetTraffic, WalkersKeepToTheSidewalksWaitForTheSignalAndStepAside) {
             const Vec3 p = walkers[i]->transform().position();
             const float to_z_line = std::fabs(p.x - std::round(p.x / spacing) * spacing);
             const float to_x_line = std::fabs(p.z - std::round(p.z / spacing) * spacing);
-            const bool on_sidewalk = std::fabs(std::min(to_z_line, to_x_line) - sizes.sidewalk_middle()) < sizes.sidewalk_width / 2;
-            const bool on_crossing = std::max(to_z_line, to_x_line) < sizes.sidewalk_middle() + sizes.sidewalk_width / 2;
+            const bool on_sidewalk =
+                std::fabs(std::min(to_z_line, to_x_line) - sizes.sidewalk_middle()) < sizes.sidewalk_width / 2;
+            const bool on_crossing =
+                std::max(to_z_line, to_x_line) < sizes.sidewalk_middle() + sizes.sidewalk_width / 2;
             ASSERT_TRUE(on_sidewalk || on_crossing) << to_string(p);
             const bool over = over_x_street(p);
             if (over && !was_over[i]) {

@@ -71,7 +71,10 @@ TEST(TrafficManager, FindsAPlayerThatAppearsAfterAFruitlessSearch) {
         std::function<SceneObject&(World&, SceneObject& stranger)> appear;
     };
     const Case cases[] = {
-        {"created", [](World& w, SceneObject&) -> SceneObject& { return player_at(w, {1, 0, 0}); }},
+        {"created",
+         [](World& w, SceneObject&) -> SceneObject& {
+             return player_at(w, {1, 0, 0});
+         }},
         {"activated",
          [](World& w, SceneObject&) -> SceneObject& {
              SceneObject& p = player_at(w, {1, 0, 0});
@@ -80,8 +83,16 @@ TEST(TrafficManager, FindsAPlayerThatAppearsAfterAFruitlessSearch) {
              p.set_active(true);
              return p;
          }},
-        {"retagged", [](World&, SceneObject& s) -> SceneObject& { s.set_tag("Player"); return s; }},
-        {"renamed", [](World&, SceneObject& s) -> SceneObject& { s.set_name("Player"); return s; }},
+        {"retagged",
+         [](World&, SceneObject& s) -> SceneObject& {
+             s.set_tag("Player");
+             return s;
+         }},
+        {"renamed",
+         [](World&, SceneObject& s) -> SceneObject& {
+             s.set_name("Player");
+             return s;
+         }},
     };
     for (const Case& c : cases) {
         World world;

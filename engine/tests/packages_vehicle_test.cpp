@@ -188,8 +188,10 @@ TEST(DrivableVehicle, SteersOnlyWhileMovingAndReversesTheOtherWay) {
         g.vehicle.get_in();
         g.drive(c.throttle, 1, 1);
         float yaw = delta_angle(0, g.car.transform().euler_angles().y);
-        if (c.yaw_sign == 0) EXPECT_EQ(yaw, 0) << "a car standing still does not turn";
-        else EXPECT_GT(yaw * c.yaw_sign, 5) << "throttle " << c.throttle;
+        if (c.yaw_sign == 0)
+            EXPECT_EQ(yaw, 0) << "a car standing still does not turn";
+        else
+            EXPECT_GT(yaw * c.yaw_sign, 5) << "throttle " << c.throttle;
     }
 }
 

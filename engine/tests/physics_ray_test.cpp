@@ -76,12 +76,9 @@ TEST(PhysicsRay, DegenerateRaysMeetNothing) {
         float max_distance;
     };
     const std::vector<Case> cases = {
-        {"zero direction", {0, 0, 0}, {0, 0, 0}, 100},
-        {"negative distance", {0, 0, 0}, {0, 0, 1}, -1},
-        {"NaN distance", {0, 0, 0}, {0, 0, 1}, NAN},
-        {"NaN origin", {NAN, 0, 0}, {0, 0, 1}, 100},
-        {"NaN direction", {0, 0, 0}, {0, NAN, 1}, 100},
-        {"infinite direction", {0, 0, 0}, {0, 0, INFINITY}, 100},
+        {"zero direction", {0, 0, 0}, {0, 0, 0}, 100},  {"negative distance", {0, 0, 0}, {0, 0, 1}, -1},
+        {"NaN distance", {0, 0, 0}, {0, 0, 1}, NAN},    {"NaN origin", {NAN, 0, 0}, {0, 0, 1}, 100},
+        {"NaN direction", {0, 0, 0}, {0, NAN, 1}, 100}, {"infinite direction", {0, 0, 0}, {0, 0, INFINITY}, 100},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(s.physics.ray_cast(c.origin, c.direction, c.max_distance, LayerMask::all())) << c.name;
@@ -114,9 +111,12 @@ TEST(PhysicsRay, AnOriginInsideOrOnTheSurfaceSkipsTheCollider) {
         World world;
         Physics& physics = world.service<Physics>();
         SceneObject& o = make(world, shape, {0, 0, 5});
-        if (shape == std::string("box")) box(o, {1, 1, 1});
-        else if (shape == std::string("sphere")) sphere(o, 0.5f);
-        else o.add_component<CapsuleCollider>();  // upright, radius 0.5
+        if (shape == std::string("box"))
+            box(o, {1, 1, 1});
+        else if (shape == std::string("sphere"))
+            sphere(o, 0.5f);
+        else
+            o.add_component<CapsuleCollider>();  // upright, radius 0.5
         for (const Case& c : cases) {
             auto hit = physics.ray_cast({0, 0, c.origin_z}, {0, 0, 1});
             EXPECT_EQ(hit.has_value(), c.hit) << shape << ", " << c.what;
@@ -164,8 +164,10 @@ TEST(PhysicsRay, EachShape) {
         EXPECT_EQ(&hit->object(), c.expected) << c.x;
         EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.x;
         // A box edge has no single normal; either face meeting there will do.
-        if (c.expected != &turned) EXPECT_NEAR(distance(hit->normal, c.normal), 0, 1e-4f) << c.x;
-        else EXPECT_NEAR(dot(hit->normal, c.normal), std::sqrt(0.5f), 1e-4f);
+        if (c.expected != &turned)
+            EXPECT_NEAR(distance(hit->normal, c.normal), 0, 1e-4f) << c.x;
+        else
+            EXPECT_NEAR(dot(hit->normal, c.normal), std::sqrt(0.5f), 1e-4f);
     }
     auto off_centre = physics.ray_cast({9.3f, 0, 0}, {0, 0, 1});  // meets the round side at z = 4.6
     ASSERT_TRUE(off_centre);
@@ -218,7 +220,8 @@ TEST(PhysicsRay, LayerMasksFromSceneData) {
         const char* text;
         std::uint32_t bits;
     };
-    const std::vector<Case> good = {{"[0, 10, 13]", 1u | 1u << 10 | 1u << 13}, {"-1", 0xFFFFFFFFu}, {"256", 256}, {"[]", 0}};
+    const std::vector<Case> good = {
+        {"[0, 10, 13]", 1u | 1u << 10 | 1u << 13}, {"-1", 0xFFFFFFFFu}, {"256", 256}, {"[]", 0}};
     struct NoIds : Resolver {
         SceneObject* object(const std::string&) override { return nullptr; }
         Behaviour* component(const std::string&) override { return nullptr; }

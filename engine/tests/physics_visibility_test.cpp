@@ -5,9 +5,9 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/platform/screen.h"
 #include "engine/render/top_view.h"
 
 using namespace engine;
@@ -51,15 +51,20 @@ TEST(PhysicsVisibility, InsideTheViewVolumeOfAnyEnabledCamera) {
         {"camera disabled", {0, 0, 10}, [](View& v, Renderer&) { v.camera.set_enabled(false); }, false},
         {"camera object inactive", {0, 0, 10}, [](View& v, Renderer&) { v.eye.set_active(false); }, false},
         {"renderer disabled", {0, 0, 10}, [](View&, Renderer& r) { r.set_enabled(false); }, false},
-        {"seen by a second camera only", {0, 0, -10},
+        {"seen by a second camera only",
+         {0, 0, -10},
          [](View& v, Renderer&) {
              SceneObject& back = v.world.create_object("Back");
              back.transform().set_euler_angles({0, 180, 0});
              back.add_component<Camera>();
          },
          true},
-        {"a large one whose centre is behind", {0, 0, -10},
-         [](View&, Renderer& r) { r.size = {1, 1, 30}; }, true},
+        {"a large one whose centre is behind",
+         {0, 0, -10},
+         [](View&, Renderer& r) {
+             r.size = {1, 1, 30};
+         },
+         true},
     };
     for (const Case& c : cases) {
         View v;

@@ -75,9 +75,9 @@ TEST(KeyAxesTest, KeysWorkTheMovementAxesAndAFedValueStandsBetweenThem) {
         float horizontal, vertical, lift;
     };
     const Step steps[] = {
-        {"w", true, 0, 1, 0},     {"left", true, -1, 1, 0},  {"space", true, -1, 1, 1},
-        {"left shift", true, -1, 1, 0}, {"space", false, -1, 1, -1}, {"left", false, 0, 1, -1},
-        {"w", false, 0, 0, -1},   {"left shift", false, 0, 0, 0},
+        {"w", true, 0, 1, 0},           {"left", true, -1, 1, 0},       {"space", true, -1, 1, 1},
+        {"left shift", true, -1, 1, 0}, {"space", false, -1, 1, -1},    {"left", false, 0, 1, -1},
+        {"w", false, 0, 0, -1},         {"left shift", false, 0, 0, 0},
     };
     for (const Step& s : steps) {
         input.feed_key(s.key, s.down);

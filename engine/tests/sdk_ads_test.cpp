@@ -26,9 +26,7 @@ struct AdClient : Behaviour, SecondaryAdListener {
     void ready(const std::string& p) override { note("ready " + p); }
     void error(const std::string& m) override { note("error " + m); }
     void start(const std::string& p) override { note("start " + p); }
-    void finish(const std::string& p, ShowResult r) override {
-        note("finish " + p + " " + show_result_name(r));
-    }
+    void finish(const std::string& p, ShowResult r) override { note("finish " + p + " " + show_result_name(r)); }
 };
 
 // Shows the reward video from inside its own frame hook as soon as it is loaded.
@@ -93,7 +91,9 @@ TEST(SdkAds, WhatTheViewerDoesDecidesRewardAndResult) {
         {AdViewer::watches, {"rewarded", "closed"}, "watched, reward granted", {"finish video finished"}},
         {AdViewer::skips, {"closed"}, "skipped, no reward", {"finish video skipped"}},
         {AdViewer::closes_early, {"closed"}, "closed before the reward, no reward", {"finish video skipped"}},
-        {AdViewer::fails, {"closed"}, "failed to play, no reward",
+        {AdViewer::fails,
+         {"closed"},
+         "failed to play, no reward",
          {"error placement 'video' failed to play", "finish video failed"}},
     };
     for (const Case& c : cases) {
@@ -158,7 +158,8 @@ TEST(SdkAds, WithAPlayerAtTheScreenTheAdStaysUntilTheyEndItAndTheirChoiceDecides
         const auto events = [&] {
             std::vector<std::string> out;
             for (const std::string& s : seen)
-                if (std::string e = s.substr(s.find(' ') + 1); e != "opened" && !e.starts_with("start")) out.push_back(e);
+                if (std::string e = s.substr(s.find(' ') + 1); e != "opened" && !e.starts_with("start"))
+                    out.push_back(e);
             seen.clear();
             return out;
         };

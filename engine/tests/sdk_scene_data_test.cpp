@@ -47,8 +47,8 @@ TEST(SdkSceneData, StandInsAreConfiguredFromASceneFile) {
         EXPECT_FALSE(world.service<GameServices>().sign_in_succeeds());
         auto* clock = world.find("Clock")->get_component<DigitalClockDisplay>();
         EXPECT_EQ(clock->hours->digits + ":" + clock->minutes->digits + ":" + clock->seconds->digits, "00:01:00");
-        for (const char* name : {"AdNetworkSettings", "GameServicesSettings", "DigitalClockDisplay",
-                                 "ClockDigitGroup", "AnalogClockDisplay", "FurnishingDisplay"})
+        for (const char* name : {"AdNetworkSettings", "GameServicesSettings", "DigitalClockDisplay", "ClockDigitGroup",
+                                 "AnalogClockDisplay", "FurnishingDisplay"})
             EXPECT_NE(ClassRegistry::global().find(name), nullptr) << name;
         for (const LogLine& line : world.log().lines()) EXPECT_EQ(line.level, LogLevel::info) << line.text;
     }

@@ -54,8 +54,8 @@ TEST_F(SdkServices, WhatThePlatformWasToldSurvivesARestart) {
         player.post(120);
         player.post(-5);
         world.step(0.02f);
-        EXPECT_EQ(player.answers, (std::vector<std::string>{"2 sign-in ok", "3 first ok", "3 second ok",
-                                                            "3 second ok", "3 score ok", "3 score ok"}));
+        EXPECT_EQ(player.answers, (std::vector<std::string>{"2 sign-in ok", "3 first ok", "3 second ok", "3 second ok",
+                                                            "3 score ok", "3 score ok"}));
         world.service<GameServices>().show_leaderboard_ui();
         EXPECT_TRUE(world.log().contains("services: leaderboard screen shown: top best 120 (latest -5)"));
     }

@@ -19,8 +19,14 @@ std::vector<std::string> trace;
 struct Tally : Behaviour {
     int count = 0;
     Ref<SceneObject> unset;
-    void add() { ++count; trace.push_back("add"); }
-    void add_n(int n) { count += n; trace.push_back("add_n"); }
+    void add() {
+        ++count;
+        trace.push_back("add");
+    }
+    void add_n(int n) {
+        count += n;
+        trace.push_back("add_n");
+    }
     void show(Ref<SceneObject> o) { o->set_active(true); }
     void fail() { unset->set_active(true); }
 };
@@ -38,10 +44,12 @@ const Registration<Tally> tally_registration("TestTally", [](auto& c) {
 std::string scene_with_binding(const std::string& binding, const std::string& target = R"("active": false)") {
     return R"({"objects": [
         {"id": "tally", "name": "Tally", "components": [{"class": "TestTally"}]},
-        {"id": "target", "name": "Target", )" + target + R"(},
+        {"id": "target", "name": "Target", )" +
+           target + R"(},
         {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
             {"name": "Go", "components": [{"class": "RectLayout"}, {"class": "Image"},
-                                          {"class": "Button", "on_click": [)" + binding + R"(]}]}]}]})";
+                                          {"class": "Button", "on_click": [)" +
+           binding + R"(]}]}]}]})";
 }
 
 void load(World& world, const std::string& text) {
@@ -208,8 +216,10 @@ TEST_F(ButtonTest, AKeyClicksTheNewestShownButtonThatListsIt) {
     EXPECT_EQ(tally().count, 11);
     EXPECT_EQ(world.find("OutTally")->get_component<Tally>()->count, 1);
 
-    auto errors = SceneFile::parse(R"({"objects": [{"name": "B", "components": [{"class": "Button", "keys": ["E key"]}]}]})",
-                                   "hud.json")->check(world);
+    auto errors =
+        SceneFile::parse(R"({"objects": [{"name": "B", "components": [{"class": "Button", "keys": ["E key"]}]}]})",
+                         "hud.json")
+            ->check(world);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("'E key' is not a key name"), std::string::npos) << errors[0];
 }

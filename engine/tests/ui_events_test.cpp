@@ -104,8 +104,17 @@ TEST_F(UiEventsTest, AStillPointerFollowsTheUiChangingUnderIt) {
         const char* event;
     };
     const Case cases[] = {
-        {"offsets moved away", [&] { layout.offset_min = {100, 100}; layout.offset_max = {150, 150}; }, "Item.exit"},
-        {"Transform moved back", [&] { item.transform().set_local_position({25 - 400, 25 - 300, 0}); }, "Item.enter"},
+        {"offsets moved away",
+         [&] {
+             layout.offset_min = {100, 100};
+             layout.offset_max = {150, 150};
+         },
+         "Item.exit"},
+        {"Transform moved back",
+         [&] {
+             item.transform().set_local_position({25 - 400, 25 - 300, 0});
+         },
+         "Item.enter"},
         {"no longer a target", [&] { image.raycast_target = false; }, "Item.exit"},
         {"a target again", [&] { image.raycast_target = true; }, "Item.enter"},
         {"deactivated", [&] { item.set_active(false); }, ""},

@@ -14,7 +14,9 @@ TEST(KeyToggle, EachPressFlipsTheTargetAndHoldingTheKeyDoesNot) {
     Scene& scene = world.scenes().create_scene("readout");
     for (auto& root : SceneFile::parse(R"({"objects": [
             {"name": "Display", "components": [{"class": "KeyToggle", "key": "f3", "target": "readout"}]},
-            {"id": "readout", "name": "Readout", "active": false}]})", "readout.json")->build(world))
+            {"id": "readout", "name": "Readout", "active": false}]})",
+                                       "readout.json")
+                          ->build(world))
         scene.adopt(std::move(root));
     world.run_frames(1, 0.02f);
     const SceneObject& readout = *world.find("Display")->get_component<KeyToggle>()->target.try_get();

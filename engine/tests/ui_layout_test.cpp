@@ -100,9 +100,15 @@ TEST_F(RectLayoutTest, APeekSeesWhatAReadWouldAndChangesNothing) {
     RectLayout& box = element("Box", panel.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
     box.rect();
     auto changes = std::vector<std::function<void()>>{
-        [&] { box.transform().set_local_position({30, -20, 5}); },
-        [&] { box.offset_max = {80, 60}; },
-        [&] { panel.offset_min = {0, 150}; },
+        [&] {
+            box.transform().set_local_position({30, -20, 5});
+        },
+        [&] {
+            box.offset_max = {80, 60};
+        },
+        [&] {
+            panel.offset_min = {0, 150};
+        },
         [&] { world.service<Screen>().set_resolution(1024, 768, false); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {

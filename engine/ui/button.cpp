@@ -11,10 +11,12 @@ namespace engine {
 static const Registration<Button> registration("Button", [](auto& c) {
     c.field("interactable", &Button::interactable);
     c.field("on_click", &Button::on_click);
-    c.field("keys", &Button::keys, +[](const std::vector<std::string>& keys) {
-        for (const std::string& key : keys)
-            if (!is_key_name(key)) throw DataError("'" + key + "' is not a key name (\"e\", \"space\", \"f9\", ...)");
-    });
+    c.field(
+        "keys", &Button::keys, +[](const std::vector<std::string>& keys) {
+            for (const std::string& key : keys)
+                if (!is_key_name(key))
+                    throw DataError("'" + key + "' is not a key name (\"e\", \"space\", \"f9\", ...)");
+        });
     c.op("click", &Button::press);
 });
 

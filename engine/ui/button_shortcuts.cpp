@@ -34,12 +34,14 @@ void ButtonShortcuts::latch_input() {
         if (!button) continue;
         for (const std::string& key : button->keys) {
             Button* pick = input.key_down(key) ? target(key) : nullptr;
-            if (pick && std::none_of(chosen.begin(), chosen.end(), [&](const Ref<Button>& c) { return c.try_get() == pick; }))
+            if (pick &&
+                std::none_of(chosen.begin(), chosen.end(), [&](const Ref<Button>& c) { return c.try_get() == pick; }))
                 chosen.emplace_back(*pick);
         }
     }
     for (const auto& c : chosen)
-        if (Button* button = c.try_get(); button && button->interactable && button->active_and_enabled()) button->click();
+        if (Button* button = c.try_get(); button && button->interactable && button->active_and_enabled())
+            button->click();
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ void known_sprite(const std::string& sprite) {
         if (icon == known) return;
         all += std::string(all.empty() ? "" : " ") + known;
     }
-    throw DataError("unknown sprite '" + sprite + "'; a sprite is empty, \"square\", \"round\" or \"icon:NAME\" with NAME one of: " + all);
+    throw DataError("unknown sprite '" + sprite +
+                    "'; a sprite is empty, \"square\", \"round\" or \"icon:NAME\" with NAME one of: " + all);
 }
 
 const Registration<Image> registration("Image", [](auto& c) {

@@ -9,8 +9,8 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    std::string sprite;      // a shape or an icon (see sprites.h); empty: a rounded panel
-    float fill_amount = 1;   // the drawn share, 0..1
+    std::string sprite;     // a shape or an icon (see sprites.h); empty: a rounded panel
+    float fill_amount = 1;  // the drawn share, 0..1
 };
 
 }  // namespace engine

@@ -31,12 +31,18 @@ namespace {
 std::optional<MapView::Layer> layer_of(const Renderer& r) {
     if (!r.model.empty() || r.object().get_component_in_parent<Rigidbody>()) return std::nullopt;
     switch (r.material) {
-        case RenderMaterial::grass: return MapView::Layer::grass;
-        case RenderMaterial::water: return MapView::Layer::water;
-        case RenderMaterial::sidewalk: return MapView::Layer::sidewalk;
-        case RenderMaterial::road: return MapView::Layer::road;
-        case RenderMaterial::facade: return MapView::Layer::building;
-        default: return std::nullopt;
+        case RenderMaterial::grass:
+            return MapView::Layer::grass;
+        case RenderMaterial::water:
+            return MapView::Layer::water;
+        case RenderMaterial::sidewalk:
+            return MapView::Layer::sidewalk;
+        case RenderMaterial::road:
+            return MapView::Layer::road;
+        case RenderMaterial::facade:
+            return MapView::Layer::building;
+        default:
+            return std::nullopt;
     }
 }
 

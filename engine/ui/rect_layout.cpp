@@ -120,7 +120,8 @@ Vec2 RectLayout::unsynced_move() const {
     Vec3 local = transform().local_position();
     Vec2 position{local.x, local.y};
     // Fields written since the last sync win over a moved Transform.
-    if (has_written_ && snapshot() == written_fields_ && position != written_position_) return position - written_position_;
+    if (has_written_ && snapshot() == written_fields_ && position != written_position_)
+        return position - written_position_;
     return {};
 }
 

@@ -13,10 +13,9 @@
 namespace engine {
 
 inline constexpr std::array<const char*, 34> icon_names{
-    "money",  "gems",     "pause",  "play",   "car",    "motorbike", "helicopter", "horse",   "call",
-    "get_in", "get_out",  "map",    "sound",  "mute",   "games",     "more",       "home",    "star",
-    "settings", "share",  "close",  "jump",   "clock",  "gym",       "trophy",     "shop",    "video",
-    "back",   "check",    "flag",   "restart", "lock",  "swim",      "info"};
+    "money",  "gems", "pause", "play", "car",   "motorbike", "helicopter", "horse", "call",  "get_in", "get_out", "map",
+    "sound",  "mute", "games", "more", "home",  "star",      "settings",   "share", "close", "jump",   "clock",   "gym",
+    "trophy", "shop", "video", "back", "check", "flag",      "restart",    "lock",  "swim",  "info"};
 
 inline constexpr std::string_view icon_prefix = "icon:";
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/required.h"
+#include "engine/core/scene_object.h"
 
 namespace {
 constexpr const char* parameter = "Salto";

@@ -1,10 +1,10 @@
 #include "game/activities/gym_station.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/required.h"
 #include "engine/core/scene_object.h"
 #include "engine/packages/character/character_input.h"
 #include "engine/physics/collider.h"
-#include "engine/core/required.h"
 
 namespace {
 constexpr const char* player_tag = "Target";

@@ -11,8 +11,8 @@
 
 struct WeightStationRow {
     const char* class_name;
-    int fit;                               // the value of "fit" while exercising
-    const char* resting_field;             // the equipment at rest
+    int fit;                                 // the value of "fit" while exercising
+    const char* resting_field;               // the equipment at rest
     std::array<const char*, 2> held_fields;  // the equipment in the hands; the second may be null
     bool loads_banner;
 };

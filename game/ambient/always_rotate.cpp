@@ -10,6 +10,5 @@ void AlwaysRotate::on_frame() {
     transform().set_euler_angles({0, 0, z + RotateByAngle});
 }
 
-static const engine::Registration<AlwaysRotate> registration("AlwaysRotate", [](auto& c) {
-    c.field("vSpeed", &AlwaysRotate::vSpeed);
-});
+static const engine::Registration<AlwaysRotate> registration("AlwaysRotate",
+                                                             [](auto& c) { c.field("vSpeed", &AlwaysRotate::vSpeed); });

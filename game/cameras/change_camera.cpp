@@ -25,8 +25,10 @@ void ChangeCamera::on_start() {
 }
 
 void ChangeCamera::Change() {
-    if (change) Change2();
-    else Change1();
+    if (change)
+        Change2();
+    else
+        Change1();
 }
 
 void ChangeCamera::Change1() {

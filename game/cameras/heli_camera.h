@@ -15,8 +15,8 @@ public:
     engine::Vec3 positionBehindHeli{0, 2, -4};  // in the helicopter's local space
     float cameraFollowPositionTime = 0.1f;      // seconds
     bool freeMouseMovement = false;
-    float mouseSensitvity = 100;                // degrees per second per unit of axis
-    float mouseFollowTime = 0.2f;               // seconds
+    float mouseSensitvity = 100;   // degrees per second per unit of axis
+    float mouseFollowTime = 0.2f;  // seconds
 
     void on_wake() override;
     void on_frame() override;

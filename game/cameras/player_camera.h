@@ -18,21 +18,21 @@ class PlayerCamera1 : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> target;
     engine::LayerMask lineOfSightMask;
-    float smoothTime = 0.15f;    // seconds, for the yaw, pitch and roll
-    float smoothRotate = 0.1f;   // seconds, for the pivot offset
+    float smoothTime = 0.15f;   // seconds, for the yaw, pitch and roll
+    float smoothRotate = 0.1f;  // seconds, for the pivot offset
     float xSpeed = 150;
     float ySpeed = 150;
-    float yMinLimit = -40;       // degrees, looking up
-    float yMaxLimit = 60;        // degrees, looking down
+    float yMinLimit = -40;  // degrees, looking up
+    float yMaxLimit = 60;   // degrees, looking down
     float cameraDistance = 2.5f;
-    engine::Vec3 targetOffset;   // x: sideways in camera space, y: pivot height; z unused
+    engine::Vec3 targetOffset;  // x: sideways in camera space, y: pivot height; z unused
     bool visibleMouseCursor = true;
-    float x = 0;                 // wanted yaw, not wrapped
-    float y = 0;                 // wanted pitch
-    float z = 0;                 // unused; kept for the scene data
+    float x = 0;  // wanted yaw, not wrapped
+    float y = 0;  // wanted pitch
+    float z = 0;  // unused; kept for the scene data
     float xSmooth = 0;
     float ySmooth = 0;
-    float zSmooth = 0;           // roll, from the speed sway
+    float zSmooth = 0;  // roll, from the speed sway
 
     void on_start() override;
     void on_after_frame() override;
@@ -48,13 +48,13 @@ private:
     void smooth_view(float speed);
     void place_behind_pivot();
 
-    float xSmooth2 = 0;          // smoothed input, for the lean
+    float xSmooth2 = 0;  // smoothed input, for the lean
     float ySmooth2 = 0;
     float distance = 10;
     float xVelocity = 0, yVelocity = 0, zVelocity = 0;
     float xSmooth2Velocity = 0, ySmooth2Velocity = 0;
     engine::Vec3 posVelocity;
     float distanceVelocity = 0;
-    engine::Vec3 targetPos;      // smoothed pivot offset from the target
+    engine::Vec3 targetPos;  // smoothed pivot offset from the target
     engine::Quat rotation;
 };

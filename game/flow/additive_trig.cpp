@@ -10,6 +10,5 @@ void AdditiveTrig::on_frame() {
     transform().set_euler_angles({0, camera.euler_angles().y, 0});
 }
 
-static const engine::Registration<AdditiveTrig> registration("AdditiveTrig", [](auto& c) {
-    c.field("Camera", &AdditiveTrig::Camera);
-});
+static const engine::Registration<AdditiveTrig> registration("AdditiveTrig",
+                                                             [](auto& c) { c.field("Camera", &AdditiveTrig::Camera); });

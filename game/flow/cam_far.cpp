@@ -13,7 +13,8 @@ int CamFar::far_for(int memory_mb) const {
 }
 
 void CamFar::on_wake() {
-    engine::required_component<engine::Camera>(object(), "CamFar's camera").far_clip = static_cast<float>(far_for(world().service<engine::Device>().memory_mb()));
+    engine::required_component<engine::Camera>(object(), "CamFar's camera").far_clip =
+        static_cast<float>(far_for(world().service<engine::Device>().memory_mb()));
 }
 
 static const engine::Registration<CamFar> registration("CamFar", [](auto& c) {

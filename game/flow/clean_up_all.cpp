@@ -5,8 +5,7 @@
 #include "engine/packages/furnishing_display.h"
 
 void CleanUpAll::CleanupScene() {
-    for (engine::FurnishingDisplay* display : world().find_components<engine::FurnishingDisplay>())
-        display->clean_up();
+    for (engine::FurnishingDisplay* display : world().find_components<engine::FurnishingDisplay>()) display->clean_up();
 }
 
 static const engine::Registration<CleanUpAll> registration("CleanUpAll", [](auto& c) {

@@ -24,13 +24,11 @@ void LoadingBarScreen::on_gui() {
     world().scenes().load_async(scene_names::loading_bars_2);
 }
 
-static void describe(engine::ClassBuilder<LoadingBarScreen>& c) {
-    c.field("skin", &LoadingBarScreen::skin);
-}
+static void describe(engine::ClassBuilder<LoadingBarScreen>& c) { c.field("skin", &LoadingBarScreen::skin); }
 
-static const engine::Registration<LoadingBarScreen> first_screen(
-    "scene1", describe,
-    [] { return std::make_unique<LoadingBarScreen>(LoadingBarScreen::first); });
-static const engine::Registration<LoadingBarScreen> third_screen(
-    "scene3", describe,
-    [] { return std::make_unique<LoadingBarScreen>(LoadingBarScreen::third); });
+static const engine::Registration<LoadingBarScreen> first_screen("scene1", describe, [] {
+    return std::make_unique<LoadingBarScreen>(LoadingBarScreen::first);
+});
+static const engine::Registration<LoadingBarScreen> third_screen("scene3", describe, [] {
+    return std::make_unique<LoadingBarScreen>(LoadingBarScreen::third);
+});

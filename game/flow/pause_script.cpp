@@ -15,8 +15,10 @@ void PauseScript::on_start() {
 
 void PauseScript::on_frame() {
     if (!world().input().key_down(engine::KeyCode::escape)) return;
-    if (pauseEnabled) Continue();
-    else Pause();
+    if (pauseEnabled)
+        Continue();
+    else
+        Pause();
 }
 
 void PauseScript::Pause() {

@@ -3,9 +3,7 @@
 #include "engine/core/registration.h"
 #include "engine/platform/screen.h"
 
-std::filesystem::path TakeScreenshot::next_name() {
-    return "screenshot" + std::to_string(++screenshotCount) + ".png";
-}
+std::filesystem::path TakeScreenshot::next_name() { return "screenshot" + std::to_string(++screenshotCount) + ".png"; }
 
 // Creating the file is the test that its name is free, so nothing can slip
 // in between: a dangling link passed an existence test and was written through.

@@ -1,8 +1,8 @@
 #include "game/flow/wasted.h"
 
 #include "engine/core/registration.h"
-#include "engine/core/world.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/flow/scene_names.h"
 #include "game/progress/save_system.h"

@@ -1,8 +1,8 @@
 #include "game/menukit/pavo_cell.h"
 
 #include "engine/core/registration.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/required.h"
+#include "engine/core/scene_object.h"
 
 static const engine::Registration<Pavo_Cell> registration("Pavo_Cell", [](auto& c) {
     c.field("IsSelected", &Pavo_Cell::IsSelected);

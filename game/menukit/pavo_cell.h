@@ -7,7 +7,7 @@
 
 class Pavo_Cell : public engine::Behaviour {
 public:
-    bool IsSelected = false;  // read once, at start
+    bool IsSelected = false;                       // read once, at start
     engine::Ref<engine::SceneObject> SelectedObj;  // the highlight; may be unset
 
     void on_start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -11,7 +12,6 @@
 #include "game/menukit/pavo_floating.h"
 #include "game/menukit/pavo_panel_codec.h"
 #include "game/menukit/pavo_table.h"
-#include "engine/core/required.h"
 
 static const engine::Registration<Pavo_Manager> registration("Pavo_Manager", [](auto& c) {
     c.field("vPanelList", &Pavo_Manager::vPanelList);
@@ -25,7 +25,8 @@ static const engine::Registration<Pavo_Manager> registration("Pavo_Manager", [](
     c.op("StopMoving", &Pavo_Manager::StopMoving);
     c.op("ShowGameObject", &Pavo_Manager::ShowGameObject);
     c.op("HideGameObject", &Pavo_Manager::HideGameObject);
-    c.op("GetMousePosition", +[](Pavo_Manager&) { return Pavo_Manager::GetMousePosition(); });
+    c.op(
+        "GetMousePosition", +[](Pavo_Manager&) { return Pavo_Manager::GetMousePosition(); });
 });
 
 namespace {
@@ -98,8 +99,7 @@ void Pavo_Manager::move_strip(engine::Vec2 position) { place(*vMainObj, position
 
 void Pavo_Manager::HandlingMenu(const std::string& vChoice) {
     bool all = vChoice == "All";
-    for (int i = 0; i < panel_count(); ++i)
-        panel_at(i).vPanel->set_active(all || i == vCurrentNbr);
+    for (int i = 0; i < panel_count(); ++i) panel_at(i).vPanel->set_active(all || i == vCurrentNbr);
 }
 
 void Pavo_Manager::UpdatePavoTable(bool vChoice) {

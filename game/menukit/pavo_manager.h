@@ -27,9 +27,9 @@ class Pavo_Table;
 class Pavo_Manager : public engine::Behaviour {
 public:
     struct Pavo_Panel {
-        engine::Ref<engine::SceneObject> vPanel;  // the page, a child of the strip
-        std::string vPanelIcon;                    // sprite of the page's icon
-        std::string vName;                         // label of the icon, and how the icon finds its page
+        engine::Ref<engine::SceneObject> vPanel;    // the page, a child of the strip
+        std::string vPanelIcon;                     // sprite of the page's icon
+        std::string vName;                          // label of the icon, and how the icon finds its page
         engine::Ref<engine::SceneObject> vIconObj;  // built at start
         std::vector<engine::Ref<Pavo_Floating>> vFloatingMenu;
         std::vector<engine::Ref<Pavo_Table>> vSubTableList;
@@ -37,7 +37,7 @@ public:
 
     std::vector<Pavo_Panel> vPanelList;
     Pavo_ScrollType vScrollType = Pavo_ScrollType::Horizontal;
-    int vStartingPanel = 0;  // counted from 1; 0 is the first page too
+    int vStartingPanel = 0;   // counted from 1; 0 is the first page too
     float vMenuSpeed = 0.5f;  // seconds of a snap
     bool ShowNavIcons = true;
     Pavo_Direction NavDirection = Pavo_Direction::Bottom;

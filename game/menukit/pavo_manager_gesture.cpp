@@ -18,8 +18,10 @@ engine::Vec3 Pavo_Manager::GetMousePosition() {
 
 void Pavo_Manager::on_frame() {
     const engine::Input& input = world().input();
-    if (input.pointer_button_down(0)) press();
-    else if (input.pointer_button_up(0)) release();
+    if (input.pointer_button_down(0))
+        press();
+    else if (input.pointer_button_up(0))
+        release();
     if (IsMovingMenu && IsGoingTo.empty()) drag();
     if (!IsGoingTo.empty()) snap();
 }

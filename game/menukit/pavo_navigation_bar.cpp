@@ -2,6 +2,7 @@
 // the screen, built from the templates "Ostrel/Pavo_Navbar" and
 // "Ostrel/Pavo_NavIcons".
 #include "engine/animation/animator.h"
+#include "engine/core/required.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "game/menukit/pavo_manager.h"
-#include "engine/core/required.h"
 
 namespace {
 
@@ -31,10 +31,14 @@ BarLayout bar_layout(Pavo_Direction edge, int w, int h, engine::Vec2 canvas, flo
     float x = canvas.x, y = canvas.y;
     float xn = x / static_cast<float>(n);
     switch (edge) {
-        case Pavo_Direction::Left: return {{0, 0}, {0, 0}, {pw, fh}, {0, 0}, {pw, hn}, {0, hn}};
-        case Pavo_Direction::Right: return {{1, 0}, {-pw, 0}, {0, fh}, {-pw, 0}, {0, hn}, {0, hn}};
-        case Pavo_Direction::Top: return {{0, 1}, {0, -ph}, {fw, 0}, {0, -ph}, {wn, 0}, {wn, 0}};
-        case Pavo_Direction::Bottom: break;
+        case Pavo_Direction::Left:
+            return {{0, 0}, {0, 0}, {pw, fh}, {0, 0}, {pw, hn}, {0, hn}};
+        case Pavo_Direction::Right:
+            return {{1, 0}, {-pw, 0}, {0, fh}, {-pw, 0}, {0, hn}, {0, hn}};
+        case Pavo_Direction::Top:
+            return {{0, 1}, {0, -ph}, {fw, 0}, {0, -ph}, {wn, 0}, {wn, 0}};
+        case Pavo_Direction::Bottom:
+            break;
     }
     return {{0, 0}, {0, 0}, {x, p * y}, {0, 0}, {xn, p * y}, {xn, 0}};
 }
@@ -74,11 +78,12 @@ void Pavo_Manager::build_navigation_bar() {
         engine::SceneObject& icon = clone_template(world(), "Ostrel/Pavo_NavIcons", *vNavObj);
         icon.set_name(panel.vName + "Btn");
         engine::Vec2 offset = bar.step * static_cast<float>(i);
-        set_rect(engine::required_component<engine::RectLayout>(icon, "RectLayout of a navigation icon"), bar_rect.anchor_min,
-                 bar.icon_min + offset, bar.icon_max + offset);
+        set_rect(engine::required_component<engine::RectLayout>(icon, "RectLayout of a navigation icon"),
+                 bar_rect.anchor_min, bar.icon_min + offset, bar.icon_max + offset);
         icon.transform().set_local_scale(engine::Vec3::one());
 
-        engine::Ref<engine::Button> button = engine::required_component<engine::Button>(icon, "Button of a navigation icon");
+        engine::Ref<engine::Button> button =
+            engine::required_component<engine::Button>(icon, "Button of a navigation icon");
         // Through a reference: the icons may outlive this component.
         engine::Ref<Pavo_Manager> self = this;
         button->add_listener([self, button] { self->ChangeMenuByBtn(button); });

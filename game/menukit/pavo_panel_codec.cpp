@@ -27,8 +27,7 @@ void each_member(F&& f) {
     f(Member<engine::Ref<engine::SceneObject>>{"vIconObj", &Panel::vIconObj, "Pavo_Panel.vIconObj"});
     f(Member<std::vector<engine::Ref<Pavo_Floating>>>{"vFloatingMenu", &Panel::vFloatingMenu,
                                                       "Pavo_Panel.vFloatingMenu"});
-    f(Member<std::vector<engine::Ref<Pavo_Table>>>{"vSubTableList", &Panel::vSubTableList,
-                                                   "Pavo_Panel.vSubTableList"});
+    f(Member<std::vector<engine::Ref<Pavo_Table>>>{"vSubTableList", &Panel::vSubTableList, "Pavo_Panel.vSubTableList"});
 }
 
 }  // namespace
@@ -58,9 +57,7 @@ Panel engine::FieldCodec<Panel>::decode(const Value& v, Resolver& resolver) {
 
 engine::Value engine::FieldCodec<Panel>::encode(const Panel& panel) {
     ValueMap out;
-    each_member([&](auto m) {
-        out.emplace(m.key, Codec<typename decltype(m)::type>::encode(panel.*m.slot));
-    });
+    each_member([&](auto m) { out.emplace(m.key, Codec<typename decltype(m)::type>::encode(panel.*m.slot)); });
     return out;
 }
 
@@ -69,7 +66,8 @@ void engine::FieldCodec<Panel>::copy(Panel& dst, const Panel& src, const CloneMa
         using M = typename decltype(m)::type;
         if constexpr (requires { Codec<M>::copy(dst.*m.slot, src.*m.slot, map); })
             Codec<M>::copy(dst.*m.slot, src.*m.slot, map);
-        else dst.*m.slot = src.*m.slot;
+        else
+            dst.*m.slot = src.*m.slot;
     });
 }
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
 #include "game/menukit/pavo_manager.h"
-#include "engine/core/required.h"
 
 static const engine::Registration<Pavo_Table> registration("Pavo_Table", [](auto& c) {
     c.field("vScrollType", &Pavo_Table::vScrollType);

@@ -14,6 +14,5 @@ void Checkpoint::on_trigger_enter(engine::Collider& other) {
 
 void Checkpoint::goal() { CheckpointActivated.raise(); }
 
-static const engine::Registration<Checkpoint> registration("Checkpoint", [](auto& c) {
-    c.op("goal", &Checkpoint::goal);
-});
+static const engine::Registration<Checkpoint> registration("Checkpoint",
+                                                           [](auto& c) { c.op("goal", &Checkpoint::goal); });

@@ -1,11 +1,11 @@
 #include "game/missions/checkpoint_mission.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
 #include "engine/core/registration.h"
 #include "engine/core/required.h"
-#include "game/progress/point.h"
+#include "engine/physics/collider.h"
 #include "game/progress/balance.h"
+#include "game/progress/point.h"
 #include "game/progress/save.h"
 
 void CheckpointMission::on_start() { hide_if_done(); }

@@ -14,16 +14,15 @@ public:
     // `name` names the method in log lines.
     template <auto Method, class C>
     static Handler to(C& owner, const char* name) {
-        return Handler(owner, [](engine::Behaviour& b) { (static_cast<C&>(b).*Method)(); }, name);
+        return Handler(
+            owner, [](engine::Behaviour& b) { (static_cast<C&>(b).*Method)(); }, name);
     }
 
     // Throws MissingReference when its component was destroyed.
     void operator()() const;
     std::string describe() const;
 
-    friend bool operator==(const Handler& a, const Handler& b) {
-        return a.owner_ == b.owner_ && a.call_ == b.call_;
-    }
+    friend bool operator==(const Handler& a, const Handler& b) { return a.owner_ == b.owner_ && a.call_ == b.call_; }
 
 private:
     using Call = void (*)(engine::Behaviour&);

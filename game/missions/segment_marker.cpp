@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
 #include "engine/core/registration.h"
 #include "engine/core/required.h"
+#include "engine/physics/collider.h"
 #include "game/missions/segment_mission.h"
 
 namespace {

@@ -20,7 +20,7 @@ public:
 
     engine::Ref<engine::SceneObject> slider;  // the time bar
     engine::Ref<engine::Animator> anim;       // the time bar's, with the bool "slid"
-    int Point = 0;  // the target count (not the counter component)
+    int Point = 0;                            // the target count (not the counter component)
 
     void on_frame() override;
     void StartMission() override;

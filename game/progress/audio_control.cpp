@@ -18,7 +18,8 @@ void AudioControl::Start_mission() {
 
 void AudioControl::End_mission() {
     const bool on_foot =
-        engine::required_component<engine::FollowCamera>(*Main_camera, "AudioControl.Main_camera follow camera").enabled();
+        engine::required_component<engine::FollowCamera>(*Main_camera, "AudioControl.Main_camera follow camera")
+            .enabled();
     Audio_player->set_active(on_foot);
     Audio_vehicle->set_active(!on_foot);
     Audio_mission->set_active(false);

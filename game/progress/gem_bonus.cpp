@@ -11,6 +11,5 @@ void GemBonus::Plus_gem() {
     save->plus_gem();
 }
 
-static const engine::Registration<GemBonus> registration("Money_gem_plus", [](auto& c) {
-    c.op("Plus_gem", &GemBonus::Plus_gem);
-});
+static const engine::Registration<GemBonus> registration("Money_gem_plus",
+                                                         [](auto& c) { c.op("Plus_gem", &GemBonus::Plus_gem); });

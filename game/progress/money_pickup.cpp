@@ -23,6 +23,5 @@ void MoneyPickup::on_trigger_stay(engine::Collider& other) {
     transform().translate(engine::Vec3::up() * (speed * frame_time()));
 }
 
-static const engine::Registration<MoneyPickup> registration("money", [](auto& c) {
-    c.field("Text", &MoneyPickup::Text);
-});
+static const engine::Registration<MoneyPickup> registration("money",
+                                                            [](auto& c) { c.field("Text", &MoneyPickup::Text); });

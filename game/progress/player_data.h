@@ -7,5 +7,5 @@
 // heading (yaw in degrees) and the level the player came through.
 struct PlayerData {
     float x = 0, y = 0, z = 0, r = 0;
-    std::optional<std::string> l; // absent is written as the null object
+    std::optional<std::string> l;  // absent is written as the null object
 };

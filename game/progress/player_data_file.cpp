@@ -55,12 +55,24 @@ constexpr std::size_t max_shown_bytes = 40;
 std::string record_label(std::uint8_t type) {
     std::string name;
     switch (type) {
-    case stream_header: name = "stream header"; break;
-    case class_with_members_and_types: name = "class with members and types"; break;
-    case string_object: name = "string object"; break;
-    case null_object: name = "null object"; break;
-    case message_end: name = "message end"; break;
-    case library: name = "library"; break;
+        case stream_header:
+            name = "stream header";
+            break;
+        case class_with_members_and_types:
+            name = "class with members and types";
+            break;
+        case string_object:
+            name = "string object";
+            break;
+        case null_object:
+            name = "null object";
+            break;
+        case message_end:
+            name = "message end";
+            break;
+        case library:
+            name = "library";
+            break;
     }
     return std::to_string(type) + " (" + name + ")";
 }
@@ -70,9 +82,7 @@ std::string float_text(float value) {
     return value > 0 ? "inf" : "-inf";
 }
 
-std::string byte_count(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
+std::string byte_count(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 // Offset of the first byte that does not start a well-formed UTF-8 sequence
 // (overlong forms, surrogates and code points past U+10FFFF included), or
@@ -108,11 +118,9 @@ std::size_t find_invalid_utf8(std::string_view text) {
 
 // Text from a damaged file, made safe and short enough for a message.
 std::string printable(std::string_view text) {
-    const auto continues = [&](std::size_t i) {
-        return (static_cast<std::uint8_t>(text[i]) & 0xc0u) == 0x80u;
-    };
+    const auto continues = [&](std::size_t i) { return (static_cast<std::uint8_t>(text[i]) & 0xc0u) == 0x80u; };
     std::size_t cut = std::min(text.size(), max_shown_bytes);
-    while (cut > 0 && cut < text.size() && continues(cut)) --cut; // keep whole characters
+    while (cut > 0 && cut < text.size() && continues(cut)) --cut;  // keep whole characters
     std::string out = "\"";
     for (const char c : text.substr(0, cut)) {
         const auto byte = static_cast<std::uint8_t>(c);
@@ -156,7 +164,8 @@ public:
     float finite_single(std::string_view what) {
         const std::size_t at = offset_;
         const float value = single(what);
-        if (!std::isfinite(value)) fail_at(at, std::string(what) + " is " + float_text(value) + ", not a finite number");
+        if (!std::isfinite(value))
+            fail_at(at, std::string(what) + " is " + float_text(value) + ", not a finite number");
         return value;
     }
 
@@ -186,8 +195,8 @@ public:
 private:
     void need(std::size_t count, std::string_view what) const {
         if (const auto left = bytes_.size() - offset_; left < count) {
-            fail_at(offset_, "file too short for the " + std::string(what) + " (needs " +
-                                 byte_count(count) + ", " + byte_count(left) + " left)");
+            fail_at(offset_, "file too short for the " + std::string(what) + " (needs " + byte_count(count) + ", " +
+                                 byte_count(left) + " left)");
         }
     }
 
@@ -201,8 +210,7 @@ private:
             length |= std::uint64_t{part & 0x7fu} << (7 * i);
             if ((part & 0x80u) == 0) {
                 if (length > max_string_length) {
-                    fail_at(start, label + " gives " + std::to_string(length) +
-                                       ", more than the largest length " +
+                    fail_at(start, label + " gives " + std::to_string(length) + ", more than the largest length " +
                                        std::to_string(max_string_length));
                 }
                 return length;
@@ -218,36 +226,32 @@ private:
 void expect_record(Reader& in, std::uint8_t type) {
     const auto at = in.offset();
     if (const auto found = in.byte("record type"); found != type) {
-        in.fail_at(at, "expected record type " + record_label(type) + ", found " +
-                           std::to_string(found));
+        in.fail_at(at, "expected record type " + record_label(type) + ", found " + std::to_string(found));
     }
 }
 
 // Messages read "expected <what> <value><note>, found <value>".
-void expect_int32(Reader& in, std::int32_t expected, std::string_view what,
-                  std::string_view note = "") {
+void expect_int32(Reader& in, std::int32_t expected, std::string_view what, std::string_view note = "") {
     const auto at = in.offset();
     if (const auto found = in.int32(what); found != expected) {
-        in.fail_at(at, "expected " + std::string(what) + " " + std::to_string(expected) +
-                           std::string(note) + ", found " + std::to_string(found));
+        in.fail_at(at, "expected " + std::string(what) + " " + std::to_string(expected) + std::string(note) +
+                           ", found " + std::to_string(found));
     }
 }
 
 void expect_string(Reader& in, std::string_view expected, std::string_view what) {
     const auto at = in.offset();
     if (const auto found = in.string(what); found != expected) {
-        in.fail_at(at, "expected " + std::string(what) + " " + printable(expected) + ", found " +
-                           printable(found));
+        in.fail_at(at, "expected " + std::string(what) + " " + printable(expected) + ", found " + printable(found));
     }
 }
 
-void expect_member_byte(Reader& in, std::uint8_t expected, std::string_view what,
-                        std::string_view label, std::string_view member) {
+void expect_member_byte(Reader& in, std::uint8_t expected, std::string_view what, std::string_view label,
+                        std::string_view member) {
     const auto at = in.offset();
     if (const auto found = in.byte(what); found != expected) {
-        in.fail_at(at, "expected " + std::string(what) + " " + std::to_string(expected) + " (" +
-                           std::string(label) + ") for member " + printable(member) + ", found " +
-                           std::to_string(found));
+        in.fail_at(at, "expected " + std::string(what) + " " + std::to_string(expected) + " (" + std::string(label) +
+                           ") for member " + printable(member) + ", found " + std::to_string(found));
     }
 }
 
@@ -284,8 +288,7 @@ void read_class(Reader& in, std::int32_t root_id, std::int32_t library_id, Playe
         expect_member_byte(in, member.kind, "kind", label, member.name);
     }
     for (std::size_t i = 0; i < float_count; ++i) {
-        expect_member_byte(in, single_float_type, "primitive type", "single-precision float",
-                           members[i].name);
+        expect_member_byte(in, single_float_type, "primitive type", "single-precision float", members[i].name);
     }
     expect_int32(in, library_id, "library id", " (the library record's id)");
     data.x = in.finite_single("value of \"x\"");
@@ -299,8 +302,8 @@ std::optional<std::string> read_level(Reader& in, std::int32_t root_id, std::int
     const auto type = in.byte("record type");
     if (type == null_object) return std::nullopt;
     if (type != string_object) {
-        in.fail_at(at, "expected record type " + record_label(string_object) + " or " +
-                           record_label(null_object) + ", found " + std::to_string(type));
+        in.fail_at(at, "expected record type " + record_label(string_object) + " or " + record_label(null_object) +
+                           ", found " + std::to_string(type));
     }
     const auto id_at = in.offset();
     const auto id = in.int32("string object id");
@@ -339,8 +342,8 @@ private:
 
 void check_writable(std::string_view text, std::string_view what) {
     if (text.size() > max_string_length) {
-        throw SaveFileError("cannot write the " + std::string(what) + ": " +
-                            std::to_string(text.size()) + " bytes is too long");
+        throw SaveFileError("cannot write the " + std::string(what) + ": " + std::to_string(text.size()) +
+                            " bytes is too long");
     }
     if (const auto bad = find_invalid_utf8(text); bad != std::string_view::npos) {
         throw SaveFileError("cannot write the " + std::string(what) + ": not valid UTF-8 at byte " +
@@ -348,7 +351,7 @@ void check_writable(std::string_view text, std::string_view what) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> write_player_data(const PlayerData& data, std::string_view library_name) {
     check_writable(library_name, "library name");
@@ -356,8 +359,8 @@ std::vector<std::uint8_t> write_player_data(const PlayerData& data, std::string_
     const float values[float_count] = {data.x, data.y, data.z, data.r};
     for (std::size_t i = 0; i < float_count; ++i)
         if (!std::isfinite(values[i]))
-            throw SaveFileError("cannot write the value of \"" + std::string(members[i].name) + "\": " +
-                                float_text(values[i]) + " is not a finite number");
+            throw SaveFileError("cannot write the value of \"" + std::string(members[i].name) +
+                                "\": " + float_text(values[i]) + " is not a finite number");
 
     Writer out;
     out.byte(stream_header);

@@ -21,13 +21,13 @@ public:
 
     std::int32_t money = 0;
     std::int32_t gem = 0;
-    std::int32_t ind1 = 0;  // motorbike owned
-    std::int32_t ind2 = 0;  // first car owned
-    std::int32_t ind3 = 0;  // second car owned
-    std::int32_t ind4 = 0;  // helicopter owned
+    std::int32_t ind1 = 0;                 // motorbike owned
+    std::int32_t ind2 = 0;                 // first car owned
+    std::int32_t ind3 = 0;                 // second car owned
+    std::int32_t ind4 = 0;                 // helicopter owned
     engine::Ref<engine::Text> money_text;  // its object's animator has the trigger "play"
     engine::Ref<engine::Text> gem_text;    // likewise
-    bool ind_panel = false;  // a mission is running; set by the missions, never stored
+    bool ind_panel = false;                // a mission is running; set by the missions, never stored
     engine::Ref<engine::SceneObject> no_reward_panel;
     bool reset_all = false;  // the next per-frame pass wipes the progress
     std::int32_t mis1 = 0, mis2 = 0, mis3 = 0, mis4 = 0, mis5 = 0;

@@ -112,8 +112,10 @@ void Ad::OnVideoNetworkDidStart(const std::string&) {}
 
 void Ad::OnVideoNetworkDidFinish(const std::string&, engine::ShowResult result) {
     // Any placement watched to its end pays, interstitials included.
-    if (result == engine::ShowResult::failed) log().warning("The ad did not finish due to an error.");
-    else if (result == engine::ShowResult::finished) Save::save->RewardSucces();
+    if (result == engine::ShowResult::failed)
+        log().warning("The ad did not finish due to an error.");
+    else if (result == engine::ShowResult::finished)
+        Save::save->RewardSucces();
 }
 
 static const engine::Registration<Ad> registration("Ad", [](auto& c) {

@@ -5,6 +5,5 @@
 
 void LoadingAD::Ad_show() { Ad::ad->AdPrimary(); }
 
-static const engine::Registration<LoadingAD> registration("LoadingAD", [](auto& c) {
-    c.op("Ad_show", &LoadingAD::Ad_show);
-});
+static const engine::Registration<LoadingAD> registration("LoadingAD",
+                                                          [](auto& c) { c.op("Ad_show", &LoadingAD::Ad_show); });

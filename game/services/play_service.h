@@ -12,11 +12,11 @@ public:
     static inline engine::Ref<PlayService> inst{"PlayService.inst"};
 
     // Identifiers on the game-services platform (scene data).
-    std::string achievement_1;  // more than 2 missions finished
-    std::string achievement_2;  // more than 5
-    std::string achievement_3;  // more than 8
-    std::string achievement_4;  // more than 11
-    std::string achievement_5;  // all 15
+    std::string achievement_1;            // more than 2 missions finished
+    std::string achievement_2;            // more than 5
+    std::string achievement_3;            // more than 8
+    std::string achievement_4;            // more than 11
+    std::string achievement_5;            // all 15
     std::string leaderboard_top_players;  // gem counts
 
     void on_start() override;

@@ -12,9 +12,7 @@
 using namespace camera_test;
 using engine::Vec3;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(OrbitCamera, PitchReadAsThreeHundredFiftyIsClampedToTheLowestView) {
     CameraWorld w;
@@ -55,7 +53,8 @@ TEST(OrbitCamera, ComesCloserWhenLookingUp) {
         run_seconds(w.world, 3);
         // On the view axis through the target, 0.1 forward of the resting distance.
         Vec3 forward = w.camera_object->transform().forward();
-        expect_near(w.camera_object->transform().position(), Vec3{3, 1, -2} + forward * (0.1f - c.resting_distance), 1e-3f);
+        expect_near(w.camera_object->transform().position(), Vec3{3, 1, -2} + forward * (0.1f - c.resting_distance),
+                    1e-3f);
         EXPECT_NEAR(w.camera_object->transform().euler_angles().x, engine::wrap_angle(c.pitch), 1e-2f);
     }
 }
@@ -99,7 +98,7 @@ TEST(OrbitCamera, SwaysInProportionToSpeedOnTheGameClock) {
     struct Channel {
         const char* name;
         float Vec3::*axis;
-        float amplitude;     // degrees either side
+        float amplitude;  // degrees either side
         int period_frames;
     };
     const Channel channels[] = {

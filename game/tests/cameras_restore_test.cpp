@@ -13,7 +13,10 @@ TEST(OrbitCameraRestore, PutsTheTargetAtTheStoredPlaceOnlyInTheCity) {
         bool restored;
     };
     const Case cases[] = {
-        {"City", true, true}, {"City", false, false}, {"ToCity", true, false}, {"city", true, false},
+        {"City", true, true},
+        {"City", false, false},
+        {"ToCity", true, false},
+        {"city", true, false},
     };
     for (const Case& c : cases) {
         CameraWorld w(c.scene);

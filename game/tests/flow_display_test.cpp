@@ -153,7 +153,7 @@ TEST(FPSdisplay, StoppedClockDecaysTheFrameTime) {
     world.run_frames(10, 0.02f);
     const std::string after_ten = fps.readout();
     world.run_frames(10, 0.02f);
-    EXPECT_EQ(after_ten, "7.0 ms (143 fps)");        // 20 ms x 0.9^10
+    EXPECT_EQ(after_ten, "7.0 ms (143 fps)");      // 20 ms x 0.9^10
     EXPECT_EQ(fps.readout(), "2.4 ms (411 fps)");  // 20 ms x 0.9^20
 }
 

@@ -35,7 +35,8 @@ struct Door : ::testing::Test {
         if (level) door->level = level;
     }
     std::size_t ad_requests() {
-        return world.log().count("ads: interstitial shown") + world.log().count("ads: secondary placement 'video' shown");
+        return world.log().count("ads: interstitial shown") +
+               world.log().count("ads: secondary placement 'video' shown");
     }
     std::string scene() { return world.scenes().active_scene_name(); }
 };

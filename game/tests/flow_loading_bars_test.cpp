@@ -30,7 +30,8 @@ TEST(LoadingBars, OuterScreensStoreTheScreenAfterNextAndLoadTheMiddleOne) {
         const char* screen;
         const char* label;
         const char* next;
-    } cases[] = {{"scene1", "Load 2nd level", "LoadingBars/scene3"}, {"scene3", "Load 1st level", "LoadingBars/scene1"}};
+    } cases[] = {{"scene1", "Load 2nd level", "LoadingBars/scene3"},
+                 {"scene3", "Load 1st level", "LoadingBars/scene1"}};
     for (const auto& c : cases) {
         engine::World world(test_content());
         world.service<engine::Screen>().set_resolution(1920, 1080, true);

@@ -41,9 +41,9 @@ struct MainMenu : ::testing::Test {
 
 TEST_F(MainMenu, EachLinkButtonOpensItsConfiguredLink) {
     const std::pair<void (MenuScript::*)(), std::string MenuScript::*> buttons[] = {
-        {&MenuScript::OpenPromo1, &MenuScript::promo1}, {&MenuScript::OpenPromo2, &MenuScript::promo2},
-        {&MenuScript::OpenPromo3, &MenuScript::promo3}, {&MenuScript::OpenPromo4, &MenuScript::promo4},
-        {&MenuScript::OpenPromo5, &MenuScript::promo5}, {&MenuScript::OpenPromo6, &MenuScript::promo6},
+        {&MenuScript::OpenPromo1, &MenuScript::promo1},       {&MenuScript::OpenPromo2, &MenuScript::promo2},
+        {&MenuScript::OpenPromo3, &MenuScript::promo3},       {&MenuScript::OpenPromo4, &MenuScript::promo4},
+        {&MenuScript::OpenPromo5, &MenuScript::promo5},       {&MenuScript::OpenPromo6, &MenuScript::promo6},
         {&MenuScript::MoreGames, &MenuScript::developerPage}, {&MenuScript::Rate, &MenuScript::storeListing},
         {&MenuScript::PP, &MenuScript::privacyPolicy},
     };
@@ -82,8 +82,8 @@ TEST_F(MainMenu, ShareSendsTheStoreLinkAsTextAtTheEndOfTheFrame) {
     const engine::StartedIntent& intent = shared()[0];
     EXPECT_EQ(intent.action, "android.intent.action.SEND");
     EXPECT_EQ(intent.type, "text/plain");
-    const std::vector<std::pair<std::string, std::string>> extras = {
-        {"android.intent.extra.TEXT", listing}, {"android.intent.extra.SUBJECT", "Quarnel 5"}};
+    const std::vector<std::pair<std::string, std::string>> extras = {{"android.intent.extra.TEXT", listing},
+                                                                     {"android.intent.extra.SUBJECT", "Quarnel 5"}};
     EXPECT_EQ(intent.extras, extras);
     EXPECT_EQ(error_lines(world.log()), 0u);
 }

@@ -320,7 +320,8 @@ TEST(PavoManager, SceneDataOfAPageIsCheckedKeyByKey) {
     for (const Case& c : cases) {
         menukit_testing::MenuWorld m;
         std::string scene = R"({"objects": [{"name": "Canvas", "children": [{"id": "page", "name": "Page"}],
-            "components": [{"class": "Pavo_Manager", "vPanelList": [)" + std::string(c.panel) + "]}]}]}";
+            "components": [{"class": "Pavo_Manager", "vPanelList": [)" +
+                            std::string(c.panel) + "]}]}]}";
         auto errors = engine::SceneFile::parse(scene, "menu.json")->check(m.world);
         ASSERT_EQ(errors.size(), 1u) << c.panel;
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];

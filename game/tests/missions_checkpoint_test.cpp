@@ -24,7 +24,6 @@ namespace {
 constexpr float checkpoint_frame = 0.02f;
 
 struct RouteScene : ErrorFreeScene {
-
     void SetUp() override { load(); }
 
     void load() {

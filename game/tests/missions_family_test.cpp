@@ -67,10 +67,13 @@ std::vector<std::string> expected_fields(const Member& m) {
 
 bool has_shape(const Behaviour& b, Shape shape) {
     switch (shape) {
-        case Shape::countdown: return dynamic_cast<const CountdownMission*>(&b) != nullptr;
-        case Shape::segment: return dynamic_cast<const SegmentMission*>(&b) != nullptr;
-        default: return dynamic_cast<const CheckpointMission*>(&b) && !dynamic_cast<const CountdownMission*>(&b) &&
-                        !dynamic_cast<const SegmentMission*>(&b);
+        case Shape::countdown:
+            return dynamic_cast<const CountdownMission*>(&b) != nullptr;
+        case Shape::segment:
+            return dynamic_cast<const SegmentMission*>(&b) != nullptr;
+        default:
+            return dynamic_cast<const CheckpointMission*>(&b) && !dynamic_cast<const CountdownMission*>(&b) &&
+                   !dynamic_cast<const SegmentMission*>(&b);
     }
 }
 
@@ -87,8 +90,7 @@ struct OneMission {
         SceneObject& zone = world.create_object("Zone");
         mission = static_cast<CheckpointMission*>(&zone.add_component(info.instantiate()));
         for (auto* ref : {&mission->Arrow, &mission->InfoPanel, &mission->CheckpointPanel, &mission->CheckpointText,
-                          &mission->RewardPanel, &mission->CheckpointController, &mission->StartObject,
-                          &mission->Sign})
+                          &mission->RewardPanel, &mission->CheckpointController, &mission->StartObject, &mission->Sign})
             *ref = world.create_object("Part");
         SceneObject& player = world.create_object("Player");
         player.add_component<Point>().point = 3;
@@ -129,9 +131,8 @@ TEST(MissionFamily, SegmentMarkersRestartOnlyTheirOwnMission) {
         const char* mission;
         bool restarts;
     };
-    const Case cases[] = {{"Animsetbool", "Mission03", true},
-                          {"Animsetbool1", "Mission13", true},
-                          {"Animsetbool1", "Mission03", false}};
+    const Case cases[] = {
+        {"Animsetbool", "Mission03", true}, {"Animsetbool1", "Mission13", true}, {"Animsetbool1", "Mission03", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.marker) + " on " + c.mission);
         const ClassInfo* marker_info = ClassRegistry::global().find(c.marker);

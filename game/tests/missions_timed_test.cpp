@@ -23,7 +23,6 @@ const Color white{1, 1, 1, 1};
 const Color red{1, 0, 0, 1};
 
 struct TimedScene : ErrorFreeScene {
-
     void SetUp() override {
         world.scenes().load("missions_timed");
         world.step(timed_frame);

@@ -19,19 +19,16 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 // The fixtures were written by the platform's own serializer under this name.
-constexpr std::string_view fixture_library_name =
-    "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view fixture_library_name = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::size_t header_size = 17;
-constexpr std::size_t level_length_offset = 145; // in city.dat and anything written like it
+constexpr std::size_t level_length_offset = 145;  // in city.dat and anything written like it
 
 Bytes read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Bytes fixture(const char* name) {
-    return read_bytes(fs::path(QUARNEL_TEST_DATA) / "savefiles" / name);
-}
+Bytes fixture(const char* name) { return read_bytes(fs::path(QUARNEL_TEST_DATA) / "savefiles" / name); }
 
 struct Fixture {
     const char* file;
@@ -103,8 +100,7 @@ TEST(PlayerDataFile, OwnLibraryNameChangesOnlyTheLibraryRecord) {
         const Bytes ours = write_player_data(values, default_library_name);
 
         Bytes expected(theirs.begin(), theirs.begin() + header_size);
-        expected.insert(expected.end(),
-                        {12, 2, 0, 0, 0, static_cast<std::uint8_t>(default_library_name.size())});
+        expected.insert(expected.end(), {12, 2, 0, 0, 0, static_cast<std::uint8_t>(default_library_name.size())});
         expected.insert(expected.end(), default_library_name.begin(), default_library_name.end());
         expected.insert(expected.end(), theirs.begin() + fixture_record_end, theirs.end());
         EXPECT_EQ(ours, expected);
@@ -154,56 +150,61 @@ const Corruption corruptions[] = {
     {"major version", 9, 4, {2, 0, 0, 0}, "byte 9: expected major version 1, found 2"},
     {"minor version", 13, 4, {1, 0, 0, 0}, "byte 13: expected minor version 0, found 1"},
     {"library record type", 17, 1, {7}, "byte 17: expected record type 12 (library), found 7"},
-    {"library id is the root id", 18, 4, {1, 0, 0, 0},
-     "byte 18: library id 1 is already the root id"},
-    {"class record type", 81, 1, {4},
-     "byte 81: expected record type 5 (class with members and types), found 4"},
-    {"class id is not the root id", 82, 4, {4, 0, 0, 0},
-     "byte 82: expected object id 1 (the root id), found 4"},
-    {"class name", 87, 1, {'Q'},
-     "byte 86: expected class name \"PlayerData\", found \"QlayerData\""},
+    {"library id is the root id", 18, 4, {1, 0, 0, 0}, "byte 18: library id 1 is already the root id"},
+    {"class record type", 81, 1, {4}, "byte 81: expected record type 5 (class with members and types), found 4"},
+    {"class id is not the root id", 82, 4, {4, 0, 0, 0}, "byte 82: expected object id 1 (the root id), found 4"},
+    {"class name", 87, 1, {'Q'}, "byte 86: expected class name \"PlayerData\", found \"QlayerData\""},
     {"member count", 97, 4, {4, 0, 0, 0}, "byte 97: expected member count 5, found 4"},
     {"member name", 104, 1, {'q'}, "byte 103: expected member name \"y\", found \"q\""},
-    {"member name with a control byte", 104, 1, {'\n'},
-     "byte 103: expected member name \"y\", found \"\\x0a\""},
-    {"float member kind", 114, 1, {1},
-     "byte 114: expected kind 0 (primitive) for member \"r\", found 1"},
-    {"string member kind", 115, 1, {0},
-     "byte 115: expected kind 1 (string) for member \"l\", found 0"},
-    {"primitive type", 118, 1, {12},
+    {"member name with a control byte", 104, 1, {'\n'}, "byte 103: expected member name \"y\", found \"\\x0a\""},
+    {"float member kind", 114, 1, {1}, "byte 114: expected kind 0 (primitive) for member \"r\", found 1"},
+    {"string member kind", 115, 1, {0}, "byte 115: expected kind 1 (string) for member \"l\", found 0"},
+    {"primitive type",
+     118,
+     1,
+     {12},
      "byte 118: expected primitive type 11 (single-precision float) for member \"z\", found 12"},
-    {"class names another library", 120, 4, {3, 0, 0, 0},
+    {"class names another library",
+     120,
+     4,
+     {3, 0, 0, 0},
      "byte 120: expected library id 2 (the library record's id), found 3"},
-    {"level record type", 140, 1, {9},
-     "byte 140: expected record type 6 (string object) or 10 (null object), found 9"},
-    {"level id is the root id", 141, 4, {1, 0, 0, 0},
-     "byte 141: string object id 1 is already in use"},
-    {"level id is the library id", 141, 4, {2, 0, 0, 0},
-     "byte 141: string object id 2 is already in use"},
-    {"message end record type", 150, 1, {12},
-     "byte 150: expected record type 11 (message end), found 12"},
+    {"level record type", 140, 1, {9}, "byte 140: expected record type 6 (string object) or 10 (null object), found 9"},
+    {"level id is the root id", 141, 4, {1, 0, 0, 0}, "byte 141: string object id 1 is already in use"},
+    {"level id is the library id", 141, 4, {2, 0, 0, 0}, "byte 141: string object id 2 is already in use"},
+    {"message end record type", 150, 1, {12}, "byte 150: expected record type 11 (message end), found 12"},
     {"trailing byte", 151, 0, {0}, "byte 151: 1 byte after the message end"},
-    {"6-byte length prefix", 145, 1, {0x84, 0x80, 0x80, 0x80, 0x80, 0x00},
+    {"6-byte length prefix",
+     145,
+     1,
+     {0x84, 0x80, 0x80, 0x80, 0x80, 0x00},
      "byte 145: level name length prefix is longer than 5 bytes"},
-    {"length past 31 bits", 145, 1, {0xff, 0xff, 0xff, 0xff, 0x0f},
+    {"length past 31 bits",
+     145,
+     1,
+     {0xff, 0xff, 0xff, 0xff, 0x0f},
      "byte 145: level name length prefix gives 4294967295, more than the largest length "
      "2147483647"},
-    {"huge length", 145, 1, {0xff, 0xff, 0xff, 0xff, 0x07},
+    {"huge length",
+     145,
+     1,
+     {0xff, 0xff, 0xff, 0xff, 0x07},
      "byte 145: level name length 2147483647 runs past the end of the file (5 bytes left)"},
-    {"length one past the end", 145, 1, {6},
+    {"length one past the end",
+     145,
+     1,
+     {6},
      "byte 145: level name length 6 runs past the end of the file (5 bytes left)"},
-    {"huge library name length", 22, 1, {0xff, 0xff, 0xff, 0xff, 0x07},
+    {"huge library name length",
+     22,
+     1,
+     {0xff, 0xff, 0xff, 0xff, 0x07},
      "byte 22: library name length 2147483647 runs past the end of the file (128 bytes left)"},
-    {"surrogate in the level", 146, 4, {0xed, 0xa0, 0x80, 'a'},
-     "byte 146: level name is not valid UTF-8"},
-    {"overlong form in the level", 146, 4, {'C', 0xc0, 0xaf, 'y'},
-     "byte 147: level name is not valid UTF-8"},
-    {"level cut inside a character", 146, 4, {'C', 'i', 0xe2, 0x82},
-     "byte 148: level name is not valid UTF-8"},
-    {"code point past U+10FFFF", 146, 4, {0xf4, 0x90, 0x80, 0x80},
-     "byte 146: level name is not valid UTF-8"},
-    {"lone continuation byte in the library name", 23, 1, {0x80},
-     "byte 23: library name is not valid UTF-8"},
+    {"surrogate in the level", 146, 4, {0xed, 0xa0, 0x80, 'a'}, "byte 146: level name is not valid UTF-8"},
+    {"overlong form in the level", 146, 4, {'C', 0xc0, 0xaf, 'y'}, "byte 147: level name is not valid UTF-8"},
+    {"level cut inside a character", 146, 4, {'C', 'i', 0xe2, 0x82}, "byte 148: level name is not valid UTF-8"},
+    {"code point past U+10FFFF", 146, 4, {0xf4, 0x90, 0x80, 0x80}, "byte 146: level name is not valid UTF-8"},
+    {"lone continuation byte in the library name", 23, 1, {0x80}, "byte 23: library name is not valid UTF-8"},
     {"invalid member name", 102, 1, {0xff}, "byte 102: member name is not valid UTF-8"},
 };
 
@@ -219,7 +220,7 @@ TEST(PlayerDataFile, RefusesCorruptionsSayingWhereAndWhat) {
 
 TEST(PlayerDataFile, RoundTripsEdgeValues) {
     std::string long_level;
-    for (int i = 0; i < 70; ++i) long_level += "é"; // 140 bytes, two-byte length prefix
+    for (int i = 0; i < 70; ++i) long_level += "é";  // 140 bytes, two-byte length prefix
     const PlayerData cases[] = {
         {},
         {-0.0f, -0.0f, -0.0f, -0.0f, ""},
@@ -241,16 +242,15 @@ TEST(PlayerDataFile, LengthPrefixTakesSevenBitsPerByte) {
         Bytes prefix;
     };
     const Case cases[] = {
-        {0, {0x00}}, {127, {0x7f}}, {128, {0x80, 0x01}}, {300, {0xac, 0x02}},
-        {16383, {0xff, 0x7f}}, {16384, {0x80, 0x80, 0x01}},
+        {0, {0x00}},         {127, {0x7f}},         {128, {0x80, 0x01}},
+        {300, {0xac, 0x02}}, {16383, {0xff, 0x7f}}, {16384, {0x80, 0x80, 0x01}},
     };
     for (const auto& [length, prefix] : cases) {
         SCOPED_TRACE(length);
         const PlayerData data{1, 2, 3, 4, std::string(length, 'a')};
         const Bytes bytes = write_player_data(data, fixture_library_name);
         ASSERT_EQ(bytes.size(), level_length_offset + prefix.size() + length + 1);
-        EXPECT_EQ(Bytes(bytes.begin() + level_length_offset,
-                        bytes.begin() + level_length_offset + prefix.size()),
+        EXPECT_EQ(Bytes(bytes.begin() + level_length_offset, bytes.begin() + level_length_offset + prefix.size()),
                   prefix);
         expect_same(read_player_data(bytes), data);
     }
@@ -269,7 +269,8 @@ TEST(PlayerDataFile, RefusesCoordinatesAndHeadingsThatAreNotFinite) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr std::size_t first_float = level_length_offset - 5 - 16;  // before the string record
     const char* names[] = {"x", "y", "z", "r"};
-    for (const auto& [value, text] : {std::pair{std::numeric_limits<float>::quiet_NaN(), "nan"}, {inf, "inf"}, {-inf, "-inf"}})
+    for (const auto& [value, text] :
+         {std::pair{std::numeric_limits<float>::quiet_NaN(), "nan"}, {inf, "inf"}, {-inf, "-inf"}})
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(std::string(names[i]) + " " + text);
             float members[4] = {1, 2, 3, 4};
@@ -288,7 +289,8 @@ TEST(PlayerDataFile, RefusesCoordinatesAndHeadingsThatAreNotFinite) {
 class PlayerDataFileOnDisk : public ::testing::Test {
 protected:
     // The message of the SaveFileError the call throws, empty when it does not.
-    template <typename Call> static std::string error_of(Call call) {
+    template <typename Call>
+    static std::string error_of(Call call) {
         try {
             call();
         } catch (const SaveFileError& error) {
@@ -323,8 +325,7 @@ TEST_F(PlayerDataFileOnDisk, LoadNamesTheFileItCannotUse) {
     const Bytes city = fixture("city.dat");
     std::ofstream(save, std::ios::binary).write(reinterpret_cast<const char*>(city.data()), 100);
     EXPECT_EQ(error_of([&] { load_player_data_file(save); }),
-              save.string() +
-                  ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)");
+              save.string() + ": byte 97: file too short for the member count (needs 4 bytes, 3 bytes left)");
 
     fs::remove(save);
     fs::create_directory(save);
@@ -336,7 +337,9 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
     save_player_data_file(save, first);
     const Bytes before = read_bytes(save);
 
-    EXPECT_EQ(error_of([&] { save_player_data_file(save, {1, 2, 3, 4, "\xff"}); }),
+    EXPECT_EQ(error_of([&] {
+                  save_player_data_file(save, {1, 2, 3, 4, "\xff"});
+              }),
               save.string() + ": cannot write the level name: not valid UTF-8 at byte 0");
     EXPECT_EQ(read_bytes(save), before);
 
@@ -354,4 +357,4 @@ TEST_F(PlayerDataFileOnDisk, FailedSaveKeepsTheOldSave) {
               "cannot create a temporary file beside " + elsewhere.string() + ": No such file or directory");
 }
 
-} // namespace
+}  // namespace

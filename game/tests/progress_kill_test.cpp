@@ -62,8 +62,8 @@ constexpr auto child_lifetime = std::chrono::seconds(30);
 }
 
 struct Seen {
-    std::int32_t money = 0;   // newest money the settings file held
-    float save_x = 0;         // newest x the save file held
+    std::int32_t money = 0;  // newest money the settings file held
+    float save_x = 0;        // newest x the save file held
 };
 
 // Checks both files after a kill and moves `seen` on to what they hold.

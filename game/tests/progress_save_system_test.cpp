@@ -33,10 +33,14 @@ TEST_F(PositionStore, SetPosUsesTheFixedSpawnPointOfTheLevel) {
         const char* level;
         Vec3 pos;
     } cases[] = {
-        {"ToHome", {336.33f, 20, 172.17f}},   {"ToGym", {368.812f, 20, 327.94f}},
-        {"ToHorse", {281.41f, 20, 494.637f}}, {"ToGarden", {637.403f, 20, 443.033f}},
-        {"City", {3, 2, 3}},                  {"", {3, 2, 3}},
-        {"tohome", {3, 2, 3}},                {"xxHome", {3, 2, 3}},  // only Load knows this one
+        {"ToHome", {336.33f, 20, 172.17f}},
+        {"ToGym", {368.812f, 20, 327.94f}},
+        {"ToHorse", {281.41f, 20, 494.637f}},
+        {"ToGarden", {637.403f, 20, 443.033f}},
+        {"City", {3, 2, 3}},
+        {"", {3, 2, 3}},
+        {"tohome", {3, 2, 3}},
+        {"xxHome", {3, 2, 3}},  // only Load knows this one
     };
     for (const auto& c : cases) {
         system.level = c.level;

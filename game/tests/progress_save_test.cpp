@@ -27,12 +27,14 @@ struct Key {
 };
 
 const Key all_keys[] = {
-    {"money", &Save::money}, {"gem", &Save::gem},     {"ind1", &Save::ind1},   {"ind2", &Save::ind2},
-    {"ind3", &Save::ind3},   {"ind4", &Save::ind4},   {"mis1", &Save::mis1},   {"mis2", &Save::mis2},
-    {"mis3", &Save::mis3},   {"mis4", &Save::mis4},   {"mis5", &Save::mis5},   {"mis6", &Save::mis6},
-    {"mis7", &Save::mis7},   {"mis8", &Save::mis8},   {"mis9", &Save::mis9},   {"mis10", &Save::mis10},
-    {"mis11", &Save::mis11}, {"mis12", &Save::mis12}, {"mis13", &Save::mis13}, {"mis14", &Save::mis14},
-    {"mis15", &Save::mis15}, {"mission", &Save::mission_int},
+    {"money", &Save::money},         {"gem", &Save::gem},     {"ind1", &Save::ind1},
+    {"ind2", &Save::ind2},           {"ind3", &Save::ind3},   {"ind4", &Save::ind4},
+    {"mis1", &Save::mis1},           {"mis2", &Save::mis2},   {"mis3", &Save::mis3},
+    {"mis4", &Save::mis4},           {"mis5", &Save::mis5},   {"mis6", &Save::mis6},
+    {"mis7", &Save::mis7},           {"mis8", &Save::mis8},   {"mis9", &Save::mis9},
+    {"mis10", &Save::mis10},         {"mis11", &Save::mis11}, {"mis12", &Save::mis12},
+    {"mis13", &Save::mis13},         {"mis14", &Save::mis14}, {"mis15", &Save::mis15},
+    {"mission", &Save::mission_int},
 };
 
 constexpr float marker_start_x = ProgressHud::marker_start_x;
@@ -168,8 +170,8 @@ TEST(MissionAchievements, EachThresholdMustBePassedAfterThoseBeforeIt) {
     const struct {
         std::int32_t finished;
         int earned;
-    } cases[] = {{INT_MIN, 0}, {0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3},
-                 {11, 3},      {12, 4}, {14, 4}, {15, 5}, {INT_MAX, 5}};
+    } cases[] = {{INT_MIN, 0}, {0, 0},  {2, 0},  {3, 1},  {5, 1},  {6, 2},      {8, 2},
+                 {9, 3},       {11, 3}, {12, 4}, {14, 4}, {15, 5}, {INT_MAX, 5}};
     for (const auto& c : cases) EXPECT_EQ(mission_achievements_earned(c.finished), c.earned) << c.finished;
 }
 
@@ -225,9 +227,15 @@ TEST(MoneyFormat, GroupsThousandsWithTheLocalesSeparator) {
     const struct {
         std::int32_t value;
         const char* text;
-    } cases[] = {{1234567, "1,234,567"}, {999, "999"},   {-1500, "-1,500"},
-                 {0, "0"},               {1000, "1,000"}, {-999, "-999"},
-                 {100000, "100,000"},    {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"}};
+    } cases[] = {{1234567, "1,234,567"},
+                 {999, "999"},
+                 {-1500, "-1,500"},
+                 {0, "0"},
+                 {1000, "1,000"},
+                 {-999, "-999"},
+                 {100000, "100,000"},
+                 {INT_MAX, "2,147,483,647"},
+                 {INT_MIN, "-2,147,483,648"}};
     const std::locale comma = with_punct(L',', "\3");
     for (const auto& c : cases) EXPECT_EQ(format_money(c.value, comma), c.text) << c.value;
 

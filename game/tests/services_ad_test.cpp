@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/sdk/ad_simulation.h"
 #include "game/flow/aspect_ratio.h"
-#include "engine/render/camera.h"
-#include "engine/platform/screen.h"
 #include "game/services/ad.h"
 #include "game/services/loading_ad.h"
 #include "game/tests/flow_fixture.h"
@@ -54,7 +54,9 @@ struct Ads : ::testing::Test {
         frames(6);
         save.money = 0;
     }
-    void viewer(AdNetwork which, AdViewer v, bool fill = true) { engine::configure_ads(world, which, network(fill, v)); }
+    void viewer(AdNetwork which, AdViewer v, bool fill = true) {
+        engine::configure_ads(world, which, network(fill, v));
+    }
     void frames(int n) { world.run_frames(n, test_frame); }
     std::size_t logged(const char* text) { return world.log().count(text); }
 };

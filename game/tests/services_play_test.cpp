@@ -63,8 +63,7 @@ TEST(PlayService, SignInUnlocksTheAchievementsWhoseThresholdIsPassed) {
         EXPECT_EQ(PlayService::inst.try_get(), s.play);
         EXPECT_EQ(s.world.log().count("Success"), 1u) << c.missions;
         EXPECT_EQ(s.unlocked(), c.unlocked) << c.missions << " missions";
-        for (const std::string& id : c.unlocked)
-            EXPECT_EQ(s.world.log().count("Achiev gotten" + id), 1u) << id;
+        for (const std::string& id : c.unlocked) EXPECT_EQ(s.world.log().count("Achiev gotten" + id), 1u) << id;
     }
 }
 

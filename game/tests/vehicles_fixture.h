@@ -44,7 +44,9 @@ struct Street {
     }
 
     void frame() { world.step(frame_seconds); }
-    void run_seconds(float seconds) { world.run_frames(static_cast<int>(seconds / frame_seconds + 0.5f), frame_seconds); }
+    void run_seconds(float seconds) {
+        world.run_frames(static_cast<int>(seconds / frame_seconds + 0.5f), frame_seconds);
+    }
 
     std::size_t errors() {
         std::size_t n = 0;

@@ -190,4 +190,3 @@ TEST(Heli, TheMapSwitchesTheTouchControlsAndPanelEvenWhileParked) {
     EXPECT_TRUE(s.flight.touch_control);
     EXPECT_TRUE(s.heli_panel.active_self());
 }
-

@@ -32,8 +32,10 @@ TEST(OwnedVehicle, TheVehicleCanBeDrivenOnlyOnceItsFlagSaysItIsBought) {
         EXPECT_EQ(DrivableVehicle::all(s.world).front().try_get(), &vehicle);
     }
     World world;
-    auto errors = SceneFile::parse(R"({"objects": [{"name": "Bike", "components": [{"class": "OwnedVehicle", "ind": 4}]}]})",
-                                   "city.json")->check(world);
+    auto errors =
+        SceneFile::parse(R"({"objects": [{"name": "Bike", "components": [{"class": "OwnedVehicle", "ind": 4}]}]})",
+                         "city.json")
+            ->check(world);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("must be 1, 2 or 3"), std::string::npos) << errors[0];
 }

@@ -78,8 +78,8 @@ TEST(DestroyObject, KeepsTheCountsOfItsKind) {
         bool human, vehicle;
         int pedestrians, vehicles;  // after the removal
     };
-    for (const Case c : {Case{false, false, 20, 10}, Case{true, false, 19, 10}, Case{false, true, 20, 9},
-                         Case{true, true, 19, 9}}) {
+    for (const Case c :
+         {Case{false, false, 20, 10}, Case{true, false, 19, 10}, Case{false, true, 20, 9}, Case{true, true, 19, 9}}) {
         Slot s;
         s.slot.human = c.human;
         s.slot.vehicle = c.vehicle;

@@ -1,12 +1,12 @@
 #include "game/vehicles/col_calculate.h"
 
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/core/required.h"
 
 namespace {
 constexpr float min_impact_speed = 3;
@@ -41,6 +41,5 @@ void ColCalculate::on_frame() {
     destroyparticle.erase(destroyparticle.begin(), destroyparticle.end() - 1);
 }
 
-static const engine::Registration<ColCalculate> registration("ColCalculate", [](auto& c) {
-    c.field("spark", &ColCalculate::spark);
-});
+static const engine::Registration<ColCalculate> registration("ColCalculate",
+                                                             [](auto& c) { c.field("spark", &ColCalculate::spark); });

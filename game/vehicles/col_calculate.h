@@ -13,7 +13,7 @@
 namespace engine {
 class AiVehicle;
 class Rigidbody;
-}
+}  // namespace engine
 
 class ColCalculate : public engine::Behaviour {
 public:
@@ -21,10 +21,10 @@ public:
 
 private:
     engine::Ref<engine::Rigidbody> rig{"ColCalculate.rig"};
-    engine::Ref<engine::SceneObject> sparkclone;  // the latest spark
-    engine::Vec3 pos;                             // the latest contact point
+    engine::Ref<engine::SceneObject> sparkclone;                    // the latest spark
+    engine::Vec3 pos;                                               // the latest contact point
     std::vector<engine::Ref<engine::SceneObject>> destroyparticle;  // sparks not yet removed, oldest first
-    engine::Ref<engine::AiVehicle> ai_{"ColCalculate.ai"};       // this vehicle's, found on first use
+    engine::Ref<engine::AiVehicle> ai_{"ColCalculate.ai"};          // this vehicle's, found on first use
 
 public:
     void on_start() override;

@@ -26,8 +26,10 @@ void DestroyObject::on_frame() {
     const engine::TrafficManager& traffic = *engine::TrafficManager::instance;
     if (!traffic.player) return;
     const float d = engine::distance(pos->transform().position(), traffic.player_position());
-    if (d > clearDistance && ind == 0) remove();
-    else if (d < clearDistance && ind == 1) bring_back();
+    if (d > clearDistance && ind == 0)
+        remove();
+    else if (d < clearDistance && ind == 1)
+        bring_back();
 }
 
 void DestroyObject::remove() {

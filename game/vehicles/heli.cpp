@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
 #include "engine/packages/helicopter/rotor_spinner.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/cameras/heli_camera.h"
 #include "game/progress/save.h"
-#include "engine/core/required.h"
 
 namespace {
 // Parked, the helicopter is too heavy to be pushed around; flown, the flight

@@ -22,9 +22,9 @@ public:
     engine::Ref<engine::SceneObject> MainPanel;     // the on-foot controls
     engine::Ref<engine::SceneObject> Anim;          // the helicopter's animator
     engine::Ref<engine::SceneObject> HeliSound;
-    engine::Ref<engine::SceneObject> Trig;    // the seat
-    engine::Ref<engine::SceneObject> OutPos;  // where the player gets down
-    engine::Ref<engine::SceneObject> Target;  // active only while aboard
+    engine::Ref<engine::SceneObject> Trig;       // the seat
+    engine::Ref<engine::SceneObject> OutPos;     // where the player gets down
+    engine::Ref<engine::SceneObject> Target;     // active only while aboard
     engine::Ref<engine::SceneObject> HeliPanel;  // the flight controls, hidden while the map is open
     bool bul = false;                            // the player is aboard
 

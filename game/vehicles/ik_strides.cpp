@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registration.h"
-#include "engine/packages/horse/horse_controller.h"
 #include "engine/core/required.h"
+#include "engine/packages/horse/horse_controller.h"
 
 namespace {
 constexpr float rest_ease_per_second = 5;

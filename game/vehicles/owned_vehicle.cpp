@@ -9,9 +9,12 @@ namespace {
 
 std::int32_t flag(const Save& save, std::int32_t ind) {
     switch (ind) {
-        case 1: return save.ind1;
-        case 2: return save.ind2;
-        default: return save.ind3;
+        case 1:
+            return save.ind1;
+        case 2:
+            return save.ind2;
+        default:
+            return save.ind3;
     }
 }
 
@@ -25,7 +28,9 @@ void OwnedVehicle::on_frame() {
 }
 
 static const engine::Registration<OwnedVehicle> registration("OwnedVehicle", [](auto& c) {
-    c.field("ind", &OwnedVehicle::ind, +[](const std::int32_t& ind) {
-        if (ind < 1 || ind > 3) throw engine::DataError("must be 1, 2 or 3 (ind1 to ind3), found " + std::to_string(ind));
-    });
+    c.field(
+        "ind", &OwnedVehicle::ind, +[](const std::int32_t& ind) {
+            if (ind < 1 || ind > 3)
+                throw engine::DataError("must be 1, 2 or 3 (ind1 to ind3), found " + std::to_string(ind));
+        });
 });

@@ -4,11 +4,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/progress/save.h"
 #include "game/services/ad.h"
-#include "engine/core/required.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
+#include "engine/core/required.h"
 #include "engine/packages/character/character_movement.h"
 #include "engine/packages/follow_camera/follow_camera.h"
 #include "engine/physics/collider.h"
-#include "engine/core/required.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ class FollowCamera;
 
 class SwimmingAnimator : public engine::Behaviour {
 public:
-    std::string General;   // animation set names
+    std::string General;  // animation set names
     std::string Swimming;
     engine::Ref<engine::SceneObject> Player;  // animator, audio source, character movement
     engine::Ref<engine::SceneObject> Jump_button;

@@ -21,10 +21,10 @@ public:
     engine::Ref<engine::SceneObject> moto;  // recycling slots (DestroyObject) of the ground vehicles
     engine::Ref<engine::SceneObject> car1;
     engine::Ref<engine::SceneObject> car2;
-    engine::Ref<engine::SceneObject> Air;  // the helicopter, moved directly
-    engine::Ref<engine::SceneObject> obj;  // vehicles are called beside it
-    engine::Ref<engine::SceneObject> buy;    // notice: buy it first
-    engine::Ref<engine::SceneObject> panel;  // notice: no room
+    engine::Ref<engine::SceneObject> Air;      // the helicopter, moved directly
+    engine::Ref<engine::SceneObject> obj;      // vehicles are called beside it
+    engine::Ref<engine::SceneObject> buy;      // notice: buy it first
+    engine::Ref<engine::SceneObject> panel;    // notice: no room
     engine::Ref<engine::Animator> call_panel;  // triggers "open" and "close"
     bool ind = false;                          // the call panel is open
 

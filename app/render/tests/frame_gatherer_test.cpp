@@ -40,7 +40,8 @@ struct Stage {
         return r;
     }
     FrameGatherer& gather() {
-        const ViewVolume volume{quarnel::render::camera_matrix(*camera), camera->transform().position(), 360 / (2 * std::tan(30 * deg_to_rad))};
+        const ViewVolume volume{quarnel::render::camera_matrix(*camera), camera->transform().position(),
+                                360 / (2 * std::tan(30 * deg_to_rad))};
         // A light box far away, so that only the view counts.
         gatherer.gather(world, volume, Mat4::translation({0, 0, 1e5f}) * Mat4::orthographic_box(1, 1, 0, 1));
         return gatherer;
@@ -116,11 +117,12 @@ TEST(FrameGatherer, DrawsTheListedRenderersInViewInBatchesNearestFirst) {
 
     scene.gatherer.sort_view(scene.camera->transform().position());
     std::vector<float> facade_z;
-    frame.view().for_each_batch([&](quarnel::render::BatchKey key, const std::vector<quarnel::render::Instance>& batch) {
-        if (key.material != RenderMaterial::facade) return;
-        EXPECT_EQ(key.mesh, Mesh::box);
-        for (const auto& i : batch) facade_z.push_back(i.placement[14]);
-    });
+    frame.view().for_each_batch(
+        [&](quarnel::render::BatchKey key, const std::vector<quarnel::render::Instance>& batch) {
+            if (key.material != RenderMaterial::facade) return;
+            EXPECT_EQ(key.mesh, Mesh::box);
+            for (const auto& i : batch) facade_z.push_back(i.placement[14]);
+        });
     EXPECT_EQ(facade_z, (std::vector<float>{10, 20, 30}));
 }
 
@@ -161,7 +163,9 @@ TEST(ShadowFit, CoversTheNearViewAndMovesInWholeTexels) {
     const auto nudged = quarnel::render::fit_shadow({10 + texel * 0.3f, 2, 10}, Vec3::forward(), light, settings);
     const auto moved = quarnel::render::fit_shadow({10 + texel * 7.5f, 2, 10}, Vec3::forward(), light, settings);
     const Vec3 mark{12, 0, 30};
-    auto texel_x = [&](const quarnel::render::ShadowView& v) { return v.view_projection.project(mark).x * settings.resolution / 2; };
+    auto texel_x = [&](const quarnel::render::ShadowView& v) {
+        return v.view_projection.project(mark).x * settings.resolution / 2;
+    };
     const float shift = texel_x(moved) - texel_x(fit);
     EXPECT_NEAR(texel_x(nudged), texel_x(fit), 1e-2);
     EXPECT_NEAR(shift, std::round(shift), 2e-2);

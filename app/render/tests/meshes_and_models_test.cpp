@@ -22,7 +22,8 @@ float screen_winding(const MeshVertex* t) {
     const Vec3 n = t[0].normal;
     const Vec3 center = (t[0].position + t[1].position + t[2].position) * (1.0f / 3);
     const Vec3 up = std::fabs(n.y) > 0.9f ? Vec3::forward() : Vec3::up();
-    const Mat4 m = Mat4::perspective(60, 1, 0.1f, 100) * view_matrix(center + n * 5, engine::Quat::look_rotation(-n, up));
+    const Mat4 m =
+        Mat4::perspective(60, 1, 0.1f, 100) * view_matrix(center + n * 5, engine::Quat::look_rotation(-n, up));
     const Vec3 a = m.project(t[0].position), b = m.project(t[1].position), c = m.project(t[2].position);
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
@@ -40,8 +41,10 @@ TEST(Meshes, EveryTriangleFacesOutAndEveryMeshFillsTheUnitBox) {
         for (std::size_t i = 0; i < triangles.size(); i += 3) {
             EXPECT_GT(screen_winding(&triangles[i]), 1e-6f) << "triangle " << i / 3 << " faces in or has no area";
             for (std::size_t k = i; k < i + 3; ++k) {
-                low = {std::min(low.x, triangles[k].position.x), std::min(low.y, triangles[k].position.y), std::min(low.z, triangles[k].position.z)};
-                high = {std::max(high.x, triangles[k].position.x), std::max(high.y, triangles[k].position.y), std::max(high.z, triangles[k].position.z)};
+                low = {std::min(low.x, triangles[k].position.x), std::min(low.y, triangles[k].position.y),
+                       std::min(low.z, triangles[k].position.z)};
+                high = {std::max(high.x, triangles[k].position.x), std::max(high.y, triangles[k].position.y),
+                        std::max(high.z, triangles[k].position.z)};
             }
         }
         EXPECT_NEAR(high.x - low.x, 1, 1e-4);
@@ -66,7 +69,8 @@ TEST(Models, OneForEveryModelNameEachInsideItsBox) {
         SCOPED_TRACE(model.name);
         EXPECT_EQ(std::string(model.name), engine::model_names[m]);
         // Parts on joints need a rig to move them, and a rolling one wheels.
-        const bool jointed = std::any_of(model.parts.begin(), model.parts.end(), [](const Part& p) { return p.joint != Joint::none; });
+        const bool jointed =
+            std::any_of(model.parts.begin(), model.parts.end(), [](const Part& p) { return p.joint != Joint::none; });
         EXPECT_EQ(jointed, model.rig != Rig::still);
         EXPECT_EQ(model.rig == Rig::vehicle, model.wheel_radius > 0);
         for (const Mat4& part : parts.at_rest(m))
@@ -93,8 +97,9 @@ Vec3 part_center(const ModelParts& parts, std::size_t model, std::size_t part, c
 }
 
 std::size_t index_of(const char* name) {
-    return static_cast<std::size_t>(std::find(engine::model_names.begin(), engine::model_names.end(), std::string(name)) -
-                                    engine::model_names.begin());
+    return static_cast<std::size_t>(
+        std::find(engine::model_names.begin(), engine::model_names.end(), std::string(name)) -
+        engine::model_names.begin());
 }
 
 // The last part hung on a joint: for the figure, the foot under a knee.
@@ -125,12 +130,14 @@ TEST(Models, JointsCarryTheirChildrenAndWheelsTurnAboutTheirAxles) {
     const std::size_t car = index_of("car");
     const auto& car_parts = models()[car].parts;
     const std::size_t hub = static_cast<std::size_t>(
-        std::find_if(car_parts.begin(), car_parts.end(), [](const Part& p) { return p.joint == Joint::wheel && p.mesh == Mesh::box; }) -
+        std::find_if(car_parts.begin(), car_parts.end(),
+                     [](const Part& p) { return p.joint == Joint::wheel && p.mesh == Mesh::box; }) -
         car_parts.begin());
     ASSERT_LT(hub, car_parts.size());
     Pose rolled;
     rolled.wheel_degrees = 180;
-    const Vec3 axle = car_parts[hub].axle, before = part_center(parts, car, hub, {}), after = part_center(parts, car, hub, rolled);
+    const Vec3 axle = car_parts[hub].axle, before = part_center(parts, car, hub, {}),
+               after = part_center(parts, car, hub, rolled);
     EXPECT_NEAR(after.z - axle.z, -(before.z - axle.z), 1e-3);
     EXPECT_NEAR(after.y - axle.y, -(before.y - axle.y), 1e-3);
 }

@@ -29,9 +29,9 @@ TEST(FigurePose, GaitFollowsTheBodysSpeed) {
     const Pose walk = figure_pose(walking_set, moving(1.5f, quarter_walk), Seat::none);
     const Pose run = figure_pose(walking_set, moving(6, quarter_run), Seat::none);
     for (const Pose* p : {&walk, &run}) {
-        EXPECT_LT((*p)[J::hip_left].x, -10);  // one leg forward...
+        EXPECT_LT((*p)[J::hip_left].x, -10);                            // one leg forward...
         EXPECT_NEAR((*p)[J::hip_right].x, -(*p)[J::hip_left].x, 1e-3);  // ...the other back
-        EXPECT_GT((*p)[J::shoulder_left].x, 5);  // the arm against its leg
+        EXPECT_GT((*p)[J::shoulder_left].x, 5);                         // the arm against its leg
     }
     EXPECT_LT(run[J::hip_left].x, walk[J::hip_left].x - 10);
     EXPECT_GT(run[J::torso].x, walk[J::torso].x);  // leaning into it
@@ -53,17 +53,24 @@ TEST(FigurePose, StatesAndSeatsGiveTheirOwnPose) {
         {"Swim", "Swim", 0, Seat::none, [](const Pose& p) { return p.body_turn.x > 60 && p.offset.y < 0; }},
         {"Walk", "Idle", 0, Seat::horse,
          [](const Pose& p) { return p[J::hip_left].x < -60 && p[J::hip_left].z < -10 && p[J::hip_right].z > 10; }},
-        {"Walk", "Idle", 0, Seat::other, [](const Pose& p) { return p[J::hip_left].x < -60 && p[J::knee_left].x > 60; }},
+        {"Walk", "Idle", 0, Seat::other,
+         [](const Pose& p) { return p[J::hip_left].x < -60 && p[J::knee_left].x > 60; }},
         {"Barbell", "Exercise", 0.5f, Seat::none, [](const Pose& p) { return p[J::shoulder_left].x < -150; }},
         {"Barbell", "Exercise", 0.0f, Seat::none, [](const Pose& p) { return p[J::elbow_left].x < -60; }},
         {"Dumbbells", "Exercise", 0.5f, Seat::none,
          [](const Pose& p) { return p[J::elbow_left].x < -100 && p[J::elbow_right].x > -40; }},
-        {"Squats", "Exercise", 0.5f, Seat::none, [](const Pose& p) { return p.offset.y < -0.2f && p[J::knee_left].x > 80; }},
-        {"PushUps", "Exercise", 0.5f, Seat::none, [](const Pose& p) { return p.body_turn.x > 60 && p.offset.y < -0.3f; }},
-        {"SitUps", "Exercise", 0.5f, Seat::none, [](const Pose& p) { return p.body_turn.x < -60 && p[J::torso].x > 40; }},
-        {"Box", "Move", 0.25f, Seat::none, [](const Pose& p) { return p[J::shoulder_left].x < -70 && p[J::shoulder_right].x < -70; }},
-        {"Run", "Move", 0.25f, Seat::none, [](const Pose& p) { return p[J::hip_left].x < -30; }},  // running on the spot
-        {"Salto", "Move", 0.5f, Seat::none, [](const Pose& p) { return std::fabs(p.body_turn.x) > 150 && p.offset.y > 1; }},
+        {"Squats", "Exercise", 0.5f, Seat::none,
+         [](const Pose& p) { return p.offset.y < -0.2f && p[J::knee_left].x > 80; }},
+        {"PushUps", "Exercise", 0.5f, Seat::none,
+         [](const Pose& p) { return p.body_turn.x > 60 && p.offset.y < -0.3f; }},
+        {"SitUps", "Exercise", 0.5f, Seat::none,
+         [](const Pose& p) { return p.body_turn.x < -60 && p[J::torso].x > 40; }},
+        {"Box", "Move", 0.25f, Seat::none,
+         [](const Pose& p) { return p[J::shoulder_left].x < -70 && p[J::shoulder_right].x < -70; }},
+        {"Run", "Move", 0.25f, Seat::none,
+         [](const Pose& p) { return p[J::hip_left].x < -30; }},  // running on the spot
+        {"Salto", "Move", 0.5f, Seat::none,
+         [](const Pose& p) { return std::fabs(p.body_turn.x) > 150 && p.offset.y > 1; }},
     };
     for (const StatePoseCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.normalized_time) + " seat " +

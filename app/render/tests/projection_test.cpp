@@ -29,7 +29,8 @@ TEST(WindowProjection, WorldPointsLandOnTheCamerasScreenPoints) {
     World world;
     world.service<Screen>().set_resolution(640, 360, false);
     Camera& camera = world.create_object("Eye").add_component<Camera>();
-    const CameraPose poses[] = {{{0, 2, -10}, {0, 0, 0}, 60}, {{3, 8, -4}, {35, 20, 0}, 45}, {{-5, 1, 6}, {10, 200, 5}, 75}};
+    const CameraPose poses[] = {
+        {{0, 2, -10}, {0, 0, 0}, 60}, {{3, 8, -4}, {35, 20, 0}, 45}, {{-5, 1, 6}, {10, 200, 5}, 75}};
     const Vec3 points[] = {{0, 0, 0}, {1.5f, 2, 3}, {-4, 0.5f, 2}, {2, -1, 8}};
     for (const CameraPose& pose : poses) {
         camera.transform().set_position(pose.position);

@@ -36,7 +36,10 @@ using text_test::text_font;
 
 TEST(TextLayout, ALineSitsInItsRectangleAsTheAnchorSays) {
     const Rect box{10, 20, 200, 60};
-    struct Case { TextAnchor anchor; int column, row; };  // 0 left/top, 1 centre, 2 right/bottom
+    struct Case {
+        TextAnchor anchor;
+        int column, row;
+    };  // 0 left/top, 1 centre, 2 right/bottom
     const Case cases[] = {{TextAnchor::upper_left, 0, 0},    {TextAnchor::upper_center, 1, 0},
                           {TextAnchor::upper_right, 2, 0},   {TextAnchor::middle_left, 0, 1},
                           {TextAnchor::middle_center, 1, 1}, {TextAnchor::lower_right, 2, 2}};
@@ -89,7 +92,9 @@ TEST(TextLayout, LongTextWrapsAtSpacesThenShrinksToFitItsBox) {
 TEST(TextLayout, Utf8DecodesAndBadBytesBecomeTheReplacementCharacter) {
     EXPECT_EQ(decode_utf8("for\xE2\x80\xA6"), U"for\u2026");
     EXPECT_EQ(decode_utf8("\xC3\xA9t\xC3\xA9"), U"\u00e9t\u00e9");
-    EXPECT_EQ(decode_utf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(decode_utf8("a\xFF"
+                          "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(decode_utf8("cut\xE2\x80"), U"cut\uFFFD\uFFFD");
     EXPECT_TRUE(text_font().has_glyph(U'\u2026'));
 }
@@ -117,8 +122,8 @@ TEST(FontFiles, TheFontFolderComesFirstAndAMissingFontSaysWhatToInstall) {
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
-        for (const std::string& part : {std::string("NoSuchFont.ttf"), std::string("fonts-nothing"), folder.path().string(),
-                                        std::string("QUARNEL_FONT_DIR")})
+        for (const std::string& part : {std::string("NoSuchFont.ttf"), std::string("fonts-nothing"),
+                                        folder.path().string(), std::string("QUARNEL_FONT_DIR")})
             EXPECT_NE(message.find(part), std::string::npos) << message;
     }
     EXPECT_THROW(Font(std::vector<std::uint8_t>{1, 2, 3}), std::runtime_error);

@@ -15,7 +15,9 @@ DrawnUi text(engine::Rect r, std::string path, std::string words = "words", bool
     return {Kind::text, r, std::move(path), std::move(words), fits, 1};
 }
 DrawnUi button(engine::Rect r, std::string path) { return {Kind::button, r, std::move(path), {}, true, 1}; }
-DrawnUi panel(engine::Rect r, std::string path, float opacity) { return {Kind::panel, r, std::move(path), {}, true, opacity}; }
+DrawnUi panel(engine::Rect r, std::string path, float opacity) {
+    return {Kind::panel, r, std::move(path), {}, true, opacity};
+}
 DrawnUi icon(engine::Rect r, std::string path) { return {Kind::icon, r, std::move(path), "money", true, 1}; }
 
 }  // namespace ui_report_test
@@ -24,11 +26,13 @@ TEST(UiReport, FindsWhatAPlayerWouldCallAFault) {
     using namespace ui_report_test;
     // A tidy HUD on a 400 x 300 screen: a counter with its icon, a labelled
     // button and one with an icon, a panel behind a text.
-    const std::vector<DrawnUi> tidy{
-        panel({0, 250, 200, 50}, "Hud/Counter", 0.6f), icon({4, 255, 40, 40}, "Hud/Counter/Icon"),
-        text({50, 255, 100, 40}, "Hud/Counter/Value", "1200"), button({250, 10, 140, 40}, "Hud/Buy"),
-        text({260, 15, 120, 30}, "Hud/Buy/Label", "Buy"), button({350, 250, 40, 40}, "Hud/Pause"),
-        icon({355, 255, 30, 30}, "Hud/Pause/Icon")};
+    const std::vector<DrawnUi> tidy{panel({0, 250, 200, 50}, "Hud/Counter", 0.6f),
+                                    icon({4, 255, 40, 40}, "Hud/Counter/Icon"),
+                                    text({50, 255, 100, 40}, "Hud/Counter/Value", "1200"),
+                                    button({250, 10, 140, 40}, "Hud/Buy"),
+                                    text({260, 15, 120, 30}, "Hud/Buy/Label", "Buy"),
+                                    button({350, 250, 40, 40}, "Hud/Pause"),
+                                    icon({355, 255, 30, 30}, "Hud/Pause/Icon")};
     EXPECT_EQ(ui_faults(tidy, 400, 300), std::vector<std::string>{});
 
     struct Case {
@@ -37,13 +41,17 @@ TEST(UiReport, FindsWhatAPlayerWouldCallAFault) {
         const char* fault;  // a part of the one fault found
     };
     const Case cases[] = {
-        {"text over text", {text({60, 260, 80, 20}, "Hud/Other", "Call the moto")}, "text '1200' (Hud/Counter/Value) overlaps text 'Call the moto'"},
+        {"text over text",
+         {text({60, 260, 80, 20}, "Hud/Other", "Call the moto")},
+         "text '1200' (Hud/Counter/Value) overlaps text 'Call the moto'"},
         {"a bare button", {button({10, 10, 80, 40}, "Hud/Bare")}, "(Hud/Bare) has no label or icon"},
-        {"a label of another button", {button({10, 60, 80, 40}, "Hud/Blank"), text({10, 110, 80, 40}, "Hud/Blank2/Label")},
+        {"a label of another button",
+         {button({10, 60, 80, 40}, "Hud/Blank"), text({10, 110, 80, 40}, "Hud/Blank2/Label")},
          "(Hud/Blank) has no label or icon"},
         {"off the screen", {text({380, 100, 40, 20}, "Hud/Far", "Far")}, "'Far' (Hud/Far) leaves the screen"},
         {"too long", {text({150, 100, 40, 20}, "Hud/Long", "Long", false)}, "does not fit its box"},
-        {"buttons on buttons", {button({240, 20, 60, 60}, "Hud/Over"), icon({250, 70, 20, 8}, "Hud/Over/Icon")},
+        {"buttons on buttons",
+         {button({240, 20, 60, 60}, "Hud/Over"), icon({250, 70, 20, 8}, "Hud/Over/Icon")},
          "button (Hud/Buy) overlaps button (Hud/Over)"},
     };
     for (const Case& c : cases) {

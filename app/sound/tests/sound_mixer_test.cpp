@@ -70,7 +70,8 @@ TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMute) {
         bool muted;
         bool heard;
     };
-    const Case cases[] = {{"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
+    const Case cases[] = {
+        {"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sound_mixer_test::CoinScene scene;

@@ -55,7 +55,8 @@ TEST(CityPlay, APlayerPlaysFromTheMenuOntoTheMotorbikeAndThroughAMission) {
         window_test::expect_whole_picture(shot, width, height);
         // the sky shows over the buildings that line the streets, if only between them
         EXPECT_GT(shot.count_in(upper, sky_like), upper.width * upper.height / 20) << "sky above";
-        EXPECT_LT(shot.count_in(lower_middle, sky_like), lower_middle.width * lower_middle.height / 20) << "ground below";
+        EXPECT_LT(shot.count_in(lower_middle, sky_like), lower_middle.width * lower_middle.height / 20)
+            << "ground below";
     }
     // The mission's yellow start pad lies under the player once it has started: the pad's deep
     // yellow, not the figure's skin.

@@ -53,9 +53,7 @@ std::string window_point(Vec2 screen_point) {
            std::to_string(static_cast<int>(height - screen_point.y));
 }
 
-void xdotool(const std::string& arguments) {
-    ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-}
+void xdotool(const std::string& arguments) { ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments; }
 
 // The id of the game's window once it is shown.
 std::string window_id() {
@@ -74,7 +72,8 @@ std::string read_text(const fs::path& file) { return engine::read_file(file).byt
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = read_text(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = read_text(entry.path());
     return files;
 }
 
@@ -131,7 +130,8 @@ struct RecordPlay : ::testing::Test {
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
-        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool (scripts/bootstrap installs it)";
+        if (std::system("command -v xdotool >/dev/null") != 0)
+            GTEST_SKIP() << "no xdotool (scripts/bootstrap installs it)";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         shots = fs::path(WINDOW_SHOTS_DIR) / test->name();
         fs::remove_all(shots);
@@ -192,8 +192,8 @@ TEST_F(RecordPlay, APlayersSessionReplaysHeadlessToTheWindowsHashTwice) {
     const auto player_data = snapshot(data.path());
     for (int replay = 0; replay < 2; ++replay) {
         TempFolder work;
-        const ProgramRun run = run_quarnel({"play", "--content", content.string(), "--script", scenario.string()},
-                                           work.path());
+        const ProgramRun run =
+            run_quarnel({"play", "--content", content.string(), "--script", scenario.string()}, work.path());
         EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("expectations 4, failures 0"), std::string::npos) << run.out;
         EXPECT_EQ(last_hash(run.out), last_hash(played)) << "replay " << replay << "\n" << run.out;
@@ -203,8 +203,8 @@ TEST_F(RecordPlay, APlayersSessionReplaysHeadlessToTheWindowsHashTwice) {
     // "I pressed Buy and got no motorbike": the regression names its line.
     std::ofstream(scenario, std::ios::app) << "expect Progress Save ind1 1\n";
     TempFolder work;
-    const ProgramRun failing = run_quarnel({"play", "--content", content.string(), "--script", scenario.string()},
-                                           work.path());
+    const ProgramRun failing =
+        run_quarnel({"play", "--content", content.string(), "--script", scenario.string()}, work.path());
     EXPECT_EQ(failing.exit_code, 1);
     EXPECT_NE(failing.out.find(": expect Progress Save ind1 1: found 0\n"), std::string::npos) << failing.out;
 }

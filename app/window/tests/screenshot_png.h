@@ -34,7 +34,8 @@ struct Png {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         auto u32 = [&](std::size_t at) {
-            return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+            return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+                   b[at + 3];
         };
         std::vector<std::uint8_t> packed;
         for (std::size_t at = 8; at + 12 <= b.size();) {
@@ -76,6 +77,8 @@ struct Png {
 };
 
 // A screen place as a script's pointer command takes it.
-inline std::string point(Vec2 p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
+inline std::string point(Vec2 p) {
+    return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+}
 
 }  // namespace window_test

@@ -7,10 +7,19 @@ using quarnel::window::engine_key_name;
 using quarnel::window::to_input_event;
 
 TEST(SdlInput, TheGamesKeysGetTheirEngineNames) {
-    struct Case { SDL_Keycode key; const char* name; };
-    const Case cases[] = {{SDLK_ESCAPE, "escape"}, {SDLK_F5, "f5"},   {SDLK_F9, "f9"},      {SDLK_u, "u"},
-                          {SDLK_7, "7"},           {SDLK_RETURN, "enter"}, {SDLK_LSHIFT, "left shift"},
-                          {SDLK_LEFT, "left"},     {SDLK_CAPSLOCK, ""}};
+    struct Case {
+        SDL_Keycode key;
+        const char* name;
+    };
+    const Case cases[] = {{SDLK_ESCAPE, "escape"},
+                          {SDLK_F5, "f5"},
+                          {SDLK_F9, "f9"},
+                          {SDLK_u, "u"},
+                          {SDLK_7, "7"},
+                          {SDLK_RETURN, "enter"},
+                          {SDLK_LSHIFT, "left shift"},
+                          {SDLK_LEFT, "left"},
+                          {SDLK_CAPSLOCK, ""}};
     for (const Case& c : cases) EXPECT_EQ(engine_key_name(c.key), c.name) << c.name;
 }
 

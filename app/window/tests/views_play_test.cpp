@@ -57,12 +57,11 @@ const Play plays[] = {
      // the player faces south on arriving: along a sidewalk to the city's edge, over the square, swimming in
      // the middle of the lake, whose water fills the view's lower middle whichever way the camera faces; then
      // bought and boarded at the heliport
-     "frames 20\nmove Player 549 20 140\nframes 40\n" + shot +
-         "move Player 358 20 154\nframes 40\n" + shot +
-         "move Player 404 20 185\nframes 40\n" + shot +
-         "move Player 700 20 150\nframes 60\n" + shot +
+     "frames 20\nmove Player 549 20 140\nframes 40\n" + shot + "move Player 358 20 154\nframes 40\n" + shot +
+         "move Player 404 20 185\nframes 40\n" + shot + "move Player 700 20 150\nframes 60\n" + shot +
          "set Progress Save money 120000\nmove Player 565 20 262\nframes 3\npress CityHud/BuyHelicopter\nframes 2\n"
-         "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" + shot,
+         "move Player 583 20 275\nframes 3\npress CityHud/GetInHeli\nframes 60\n" +
+         shot,
      {{"street", {{"grass", 1}, {"models", 3}}},
       {"crossing", {{"crossing", 1}, {"road", 1}}, ground_like, 8},
       {"square", {{"facade", 1}, {"roof", 1}, {"models", 3}}},
@@ -107,7 +106,6 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
     return out;
 }
 
-
 // The UI painter's lines, one a screenshot: "ui: 13 texts, 3 icons, 9
 // buttons; no faults", or the faults a player would see.
 std::vector<std::string> ui_lines(const std::string& transcript) {
@@ -137,7 +135,8 @@ TEST(ViewsPlay, TheUiReadsAtEverySize) {
             const fs::path folder = shots / (std::string(scene) + "-" + std::to_string(w) + "x" + std::to_string(h));
             fs::create_directories(folder);
             std::ofstream(folder / "ui.script") << script;
-            const std::string transcript = play_in_window(QUARNEL_CONTENT, scene, folder / "ui.script", folder, w, h, 0);
+            const std::string transcript =
+                play_in_window(QUARNEL_CONTENT, scene, folder / "ui.script", folder, w, h, 0);
             const auto lines = ui_lines(transcript);
             std::size_t shots_taken = 0;
             for (auto at = script.find(shot); at != std::string::npos; at = script.find(shot, at + 1)) ++shots_taken;
@@ -156,10 +155,12 @@ TEST(ViewsPlay, EveryNamedViewShowsSkyGroundAndWhatItIsAbout) {
         const fs::path folder = shots / play.scene;
         fs::create_directories(folder);
         std::ofstream(folder / "views.script") << play.script;
-        const std::string transcript = play_in_window(QUARNEL_CONTENT, play.scene, folder / "views.script", folder, width, height, 0);
+        const std::string transcript =
+            play_in_window(QUARNEL_CONTENT, play.scene, folder / "views.script", folder, width, height, 0);
         const auto drawn = drawn_lines(transcript);
         ASSERT_EQ(drawn.size(), play.views.size()) << transcript;
-        for (const std::string& line : ui_lines(transcript)) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
+        for (const std::string& line : ui_lines(transcript))
+            EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
         for (std::size_t v = 0; v < play.views.size(); ++v) {
             const View& view = play.views[v];
             SCOPED_TRACE(view.name);

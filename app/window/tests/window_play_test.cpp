@@ -3,17 +3,17 @@
 // with F9 and reads them back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <iostream>
 #include <thread>
 
 #include "app/window/tests/screenshot_png.h"
 #include "app/window/tests/window_run.h"
-#include "engine/core/world.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_layout.h"
@@ -21,9 +21,9 @@
 namespace fs = std::filesystem;
 using engine::Rect;
 using engine::Vec2;
+using window_test::expect_whole_picture;
 using window_test::Png;
 using window_test::Rgb;
-using window_test::expect_whole_picture;
 
 namespace {
 
@@ -41,10 +41,15 @@ struct Layout {
         world.service<engine::Screen>().set_resolution(width, height, false);
         world.scenes().load("WindowTest");
         world.step(0.02f);
-        auto rect = [&](const char* path) { return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect(); };
+        auto rect = [&](const char* path) {
+            return world.find_path(path)->get_component<engine::RectLayout>()->screen_rect();
+        };
         money = rect("Canvas/MoneyPanel/Money");
         const engine::Camera& camera = *engine::Camera::main(world);
-        auto screen = [&](engine::Vec3 p) { engine::Vec3 s = camera.world_to_screen_point(p); return Vec2{s.x, s.y}; };
+        auto screen = [&](engine::Vec3 p) {
+            engine::Vec3 s = camera.world_to_screen_point(p);
+            return Vec2{s.x, s.y};
+        };
         red_box = screen({-3, 1, 0});
         ground = screen({-8, 0, -2});
     }
@@ -98,10 +103,10 @@ TEST(WindowPlay, AtAHalfRenderScaleTheWorldStillFillsTheWindowUnderTheUi) {
     TempFolder work, data;
     const fs::path script = work.write("shot.script", "frames 10\nkey press f9\nframes 3\n");
     const fs::path shots = work.path() / "shots";
-    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowTest", "--data-dir",
-                                        data.path().string(), "--script", script.string(), "--screenshots",
-                                        shots.string(), "--width", std::to_string(width), "--height",
-                                        std::to_string(height), "--render-scale", "0.5"});
+    const ProgramRun run =
+        run_quarnel({"window", "--content", content.string(), "--scene", "WindowTest", "--data-dir",
+                     data.path().string(), "--script", script.string(), "--screenshots", shots.string(), "--width",
+                     std::to_string(width), "--height", std::to_string(height), "--render-scale", "0.5"});
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     const Png shot(shots / "screenshot1.png");
     expect_whole_picture(shot, width, height);
@@ -126,11 +131,11 @@ TEST(WindowPlay, AClickedLinkOpensThroughTheDesktopsOpener) {
         work.write("links.script", "input-only\nframes 3\npress Canvas/Rate\nexpect log open link: " + link + "\n");
     const fs::path shots = work.path() / "shots";
     TempFolder data;
-    const ProgramRun run = run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
-                                        data.path().string(), "--script", script.string(), "--screenshots",
-                                        shots.string(), "--width", std::to_string(width), "--height",
-                                        std::to_string(height)},
-                                       {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
+    const ProgramRun run =
+        run_quarnel({"window", "--content", content.string(), "--scene", "WindowLinks", "--data-dir",
+                     data.path().string(), "--script", script.string(), "--screenshots", shots.string(), "--width",
+                     std::to_string(width), "--height", std::to_string(height)},
+                    {}, {"PATH=" + (work.path() / "bin").string() + ":" + std::getenv("PATH")});
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("expectations 1, failures 0"), std::string::npos) << run.out;
     for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)  // the opener runs beside the game

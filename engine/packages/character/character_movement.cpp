@@ -24,8 +24,10 @@ static const Registration<CharacterMovement> registration("CharacterMovement", [
     c.field("ground_mask", &CharacterMovement::ground_mask);
     c.op("move", &CharacterMovement::move);
     c.op("jump", &CharacterMovement::jump);
-    c.op("grounded", +[](CharacterMovement& m) { return m.grounded(); });
-    c.op("velocity", +[](CharacterMovement& m) { return m.velocity(); });
+    c.op(
+        "grounded", +[](CharacterMovement& m) { return m.grounded(); });
+    c.op(
+        "velocity", +[](CharacterMovement& m) { return m.velocity(); });
 });
 
 static Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }

@@ -27,13 +27,15 @@ static const Registration<FollowCamera> registration("FollowCamera", [](auto& c)
     c.field("min_distance", &FollowCamera::min_distance, package_checks::not_negative);
     c.field("max_distance", &FollowCamera::max_distance, package_checks::not_negative);
     c.field("line_of_sight_mask", &FollowCamera::line_of_sight_mask);
-    c.op("yaw", +[](FollowCamera& f) { return f.yaw(); });
-    c.op("pitch", +[](FollowCamera& f) { return f.pitch(); });
+    c.op(
+        "yaw", +[](FollowCamera& f) { return f.yaw(); });
+    c.op(
+        "pitch", +[](FollowCamera& f) { return f.pitch(); });
 });
 
 namespace {
 
-constexpr float recentre_rate = 3;      // per second, of the remaining turn
+constexpr float recentre_rate = 3;       // per second, of the remaining turn
 constexpr float obstacle_margin = 0.3f;  // kept between the camera and what it stops at
 constexpr float jump_distance = 40;      // farther than any vehicle gets from its camera in a frame
 
@@ -45,7 +47,6 @@ Quat heading_of(const Transform& t) {
     return level.length_squared() > 1e-6f ? Quat::look_rotation(level) : Quat::identity();
 }
 
-
 }  // namespace
 
 Vec3 FollowCamera::pivot() const {
@@ -53,9 +54,7 @@ Vec3 FollowCamera::pivot() const {
     return t.position() + Vec3{0, target_offset.y, 0} + heading_of(t) * Vec3{target_offset.x, 0, target_offset.z};
 }
 
-Vec3 FollowCamera::wanted_place() const {
-    return pivot() + Quat::euler(pitch_, yaw_, 0) * Vec3{0, height, -distance};
-}
+Vec3 FollowCamera::wanted_place() const { return pivot() + Quat::euler(pitch_, yaw_, 0) * Vec3{0, height, -distance}; }
 
 // The view turns on from wherever the camera looks now, so switching to this
 // camera does not jump; a chase camera starts swinging behind at once.

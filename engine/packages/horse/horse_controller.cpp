@@ -24,7 +24,8 @@ static const Registration<HorseController> registration("HorseController", [](au
     c.field("turn_speed", &HorseController::turn_speed, package_checks::not_negative);
     c.op("mount", &HorseController::mount);
     c.op("dismount", &HorseController::dismount);
-    c.op("ridden", +[](HorseController& h) { return h.ridden(); });
+    c.op(
+        "ridden", +[](HorseController& h) { return h.ridden(); });
 });
 
 SceneObject& HorseController::find_player() const {

@@ -19,7 +19,8 @@ static const Registration<OnScreenJoystick> registration("OnScreenJoystick", [](
     c.field("sensitivity", &OnScreenJoystick::sensitivity, package_checks::not_negative);
     c.op("set_axes", &OnScreenJoystick::set_axes);
     c.op("release", &OnScreenJoystick::release);
-    c.op("value", +[](OnScreenJoystick& j) { return j.value(); });
+    c.op(
+        "value", +[](OnScreenJoystick& j) { return j.value(); });
 });
 
 void OnScreenJoystick::on_enable() { world().service<VirtualInput>().add_joystick(*this); }
@@ -48,8 +49,10 @@ void OnScreenJoystick::release() {
 
 void OnScreenJoystick::read(const Input& input) {
     if (finger_ == mouse_finger) {
-        if (input.pointer_button(0)) follow(input.pointer_position(), input.pointer_position() - last_position_);
-        else release();
+        if (input.pointer_button(0))
+            follow(input.pointer_position(), input.pointer_position() - last_position_);
+        else
+            release();
         return;
     }
     if (finger_) {

@@ -18,8 +18,10 @@ float VirtualInput::joystick_axis(std::string_view name) const {
 
 void VirtualInput::set_axis(std::string_view name, float value) {
     auto it = axes_.find(name);
-    if (it == axes_.end()) axes_.emplace(std::string(name), value);
-    else it->second = value;
+    if (it == axes_.end())
+        axes_.emplace(std::string(name), value);
+    else
+        it->second = value;
 }
 
 void VirtualInput::add_joystick(OnScreenJoystick& joystick) {

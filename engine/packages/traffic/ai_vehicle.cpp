@@ -47,12 +47,12 @@ Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float look_ahead = 24;
 // Vehicles coming the other way this near their stop line keep a left turn waiting.
 constexpr float oncoming_reach = 30;
-constexpr float side_clearance = 0.5f;  // passing what stands beside its path
+constexpr float side_clearance = 0.5f;     // passing what stands beside its path
 constexpr float lane_change_speed = 1.5f;  // sideways, units per second
 constexpr float steer_rate = 240;          // degrees per second the body turns to its path
 constexpr float knock_share = 0.6f;        // of the striking body's speed
 constexpr float knock_min_speed = 2;
-constexpr float knock_spin = 140;  // degrees per second at the start of a slide
+constexpr float knock_spin = 140;   // degrees per second at the start of a slide
 constexpr float slide_drag = 2.5f;  // per second
 
 Vec3 bezier(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
@@ -83,8 +83,10 @@ void AiVehicle::on_physics_step() {
     face_from_transform();
     switch (status) {
         case VehicleStatus::traffic:
-            if (SceneObject* waypoint = next_waypoint()) drive_to(*waypoint, frame_time());
-            else drive_horizontally(object(), {}, 0);
+            if (SceneObject* waypoint = next_waypoint())
+                drive_to(*waypoint, frame_time());
+            else
+                drive_horizontally(object(), {}, 0);
             break;
         case VehicleStatus::empty_off:
         case VehicleStatus::empty_on:
@@ -152,7 +154,8 @@ bool AiVehicle::join(const StreetNetwork& network) {
     piece_ = found->piece;
     lane_ = found->lane;
     along_ = found->along;
-    lateral_ = clamp(dot(level(here - network.point_on(piece_, along_, 0)), piece.right), 0, network.geometry().road_half());
+    lateral_ =
+        clamp(dot(level(here - network.point_on(piece_, along_, 0)), piece.right), 0, network.geometry().road_half());
     choose_turn(network);
     mode_ = Mode::lane;
     return true;
@@ -222,7 +225,8 @@ float AiVehicle::stop_distance(TrafficRoster& roster, const StreetNetwork& netwo
             const float ahead = dot(rel, piece.direction);
             const bool on_road = std::fabs(dot(rel, piece.right)) < network.geometry().road_half();
             const bool in_junction = ahead < network.geometry().stop_distance();
-            if (on_road && ahead > -network.geometry().stop_distance() && ahead < oncoming_reach && (m.speed > 0.5f || in_junction))
+            if (on_road && ahead > -network.geometry().stop_distance() && ahead < oncoming_reach &&
+                (m.speed > 0.5f || in_junction))
                 held = true;
         });
     return held ? to_line : look_ahead;
@@ -238,13 +242,16 @@ float AiVehicle::clear_ahead(TrafficRoster& roster) const {
     roster.near(here + heading * (look_ahead / 2), look_ahead / 2 + half_length, [&](const TrafficRoster::Mover& m) {
         if (m.who == this) return;
         // it came into the junction after this one (or with it, and joined the traffic later): it gives way
-        if (crossing && m.in_junction && (m.entered > entered_at_ || (m.entered == entered_at_ && m.order > order_))) return;
+        if (crossing && m.in_junction && (m.entered > entered_at_ || (m.entered == entered_at_ && m.order > order_)))
+            return;
         const Vec3 rel = level(m.position - here);
         const float ahead = dot(rel, heading);
         if (ahead <= 0) return;
         const Vec3 m_right{m.heading.z, 0, -m.heading.x};
-        const float across = std::fabs(dot(m.heading, right)) * m.half_length + std::fabs(dot(m_right, right)) * m.half_width;
-        const float along = std::fabs(dot(m.heading, heading)) * m.half_length + std::fabs(dot(m_right, heading)) * m.half_width;
+        const float across =
+            std::fabs(dot(m.heading, right)) * m.half_length + std::fabs(dot(m_right, right)) * m.half_width;
+        const float along =
+            std::fabs(dot(m.heading, heading)) * m.half_length + std::fabs(dot(m_right, heading)) * m.half_width;
         if (std::fabs(dot(rel, right)) > half_width + across + side_clearance) return;
         room = std::min(room, ahead - half_length - along - gap);
     });

@@ -113,11 +113,11 @@ private:
 
     Ref<Rigidbody> body_{"AiVehicle.body"};
     Mode mode_ = Mode::joining;
-    bool aligned_ = false;  // turned to the lane it drives
-    int piece_ = 0, lane_ = 0;       // the lane it is on or turns from
+    bool aligned_ = false;      // turned to the lane it drives
+    int piece_ = 0, lane_ = 0;  // the lane it is on or turns from
     int next_piece_ = 0, next_lane_ = 0;
-    float along_ = 0;                // past the lane's stop line
-    float lateral_ = 0;              // right of the centre line; moves to the lane it needs
+    float along_ = 0;    // past the lane's stop line
+    float lateral_ = 0;  // right of the centre line; moves to the lane it needs
     float turn_t_ = 0, turn_length_ = 1;
     double entered_at_ = 0;
     std::uint64_t order_ = 0;

@@ -48,7 +48,8 @@ void Pedestrian::on_physics_step() {
         walk = &network.walks()[static_cast<std::size_t>(walk_)];
     }
     const Vec3 right{direction_.z, 0, -direction_.x};
-    if (waiting_) waiting_ = !network.walk_signal(*walk, world().time().time_exact());
+    if (waiting_)
+        waiting_ = !network.walk_signal(*walk, world().time().time_exact());
     else
         along_ += speed * (walk->crossing ? hurry : 1) * dt *
                   avoid_player(from_ + direction_ * along_ + right * (side_ + aside_), right, dt);

@@ -38,7 +38,8 @@ StreetNetwork::StreetNetwork(std::vector<Vec3> junctions, const std::vector<std:
         Vec3 d = junctions_[b].position - junctions_[a].position;
         d.y = 0;
         if (std::fabs(d.x) > 1e-3f && std::fabs(d.z) > 1e-3f) continue;  // not along x or z
-        const bool known = std::any_of(pieces_.begin(), pieces_.end(), [a = a, b = b](const Piece& p) { return p.from == a && p.to == b; });
+        const bool known = std::any_of(pieces_.begin(), pieces_.end(),
+                                       [a = a, b = b](const Piece& p) { return p.from == a && p.to == b; });
         if (known || d.length() <= 2 * geometry_.stop_distance()) continue;
         const float length = d.length() - 2 * geometry_.stop_distance();
         const Vec3 u = d.normalized();
@@ -52,8 +53,10 @@ StreetNetwork::StreetNetwork(std::vector<Vec3> junctions, const std::vector<std:
         const bool a_first = dot(u, east_or_north) > 0;
         const int lo = a_first ? a : b, hi = a_first ? b : a;
         for (float side : {-1.0f, 1.0f}) {
-            if (along_x(u)) link_corners(corner_of(lo, 1, side), corner_of(hi, -1, side), false, false, -1);
-            else link_corners(corner_of(lo, side, 1), corner_of(hi, side, -1), false, false, -1);
+            if (along_x(u))
+                link_corners(corner_of(lo, 1, side), corner_of(hi, -1, side), false, false, -1);
+            else
+                link_corners(corner_of(lo, side, 1), corner_of(hi, side, -1), false, false, -1);
         }
     }
     for (int j = 0; j < count; ++j) {
@@ -207,9 +210,12 @@ Vec3 StreetNetwork::turn_control(int from_piece, int from_lane, int to_piece, in
     const Vec3 p0 = point_on(from_piece, in.length, geometry_.lane_offset(from_lane));
     const Vec3 p2 = lane_start(to_piece, to_lane);
     switch (turn(from_piece, to_piece)) {
-        case Turn::straight: return (p0 + p2) * 0.5f;
-        case Turn::back: return (p0 + p2) * 0.5f + in.direction * geometry_.stop_distance();
-        default: return p0 + in.direction * dot(p2 - p0, in.direction);  // where the two lanes' lines cross
+        case Turn::straight:
+            return (p0 + p2) * 0.5f;
+        case Turn::back:
+            return (p0 + p2) * 0.5f + in.direction * geometry_.stop_distance();
+        default:
+            return p0 + in.direction * dot(p2 - p0, in.direction);  // where the two lanes' lines cross
     }
 }
 

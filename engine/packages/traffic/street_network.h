@@ -80,7 +80,8 @@ public:
     StreetNetwork() = default;
     // `streets` pairs indices of `junctions`; a pair that is not along x or z,
     // or repeats one, is left out.
-    StreetNetwork(std::vector<Vec3> junctions, const std::vector<std::pair<int, int>>& streets, StreetGeometry geometry);
+    StreetNetwork(std::vector<Vec3> junctions, const std::vector<std::pair<int, int>>& streets,
+                  StreetGeometry geometry);
 
     const StreetGeometry& geometry() const { return geometry_; }
     const std::vector<Junction>& junctions() const { return junctions_; }

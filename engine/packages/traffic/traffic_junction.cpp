@@ -6,8 +6,8 @@
 
 namespace engine {
 
-static const Registration<TrafficJunction> registration(
-    "TrafficJunction", [](auto& c) { c.field("streets", &TrafficJunction::streets); });
+static const Registration<TrafficJunction> registration("TrafficJunction",
+                                                        [](auto& c) { c.field("streets", &TrafficJunction::streets); });
 
 void TrafficJunction::on_enable() { world().service<TrafficRoster>().add(*this); }
 void TrafficJunction::on_disable() { world().service<TrafficRoster>().remove(*this); }

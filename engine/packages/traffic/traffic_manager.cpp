@@ -30,8 +30,7 @@ void TrafficManager::on_frame() { find_player(); }
 void TrafficManager::find_player() {
     if (player) return;
     World& w = world();
-    if (missed_ && missed_at_ == w.lookup_version() && missed_tag_ == player_tag && missed_name_ == player_name)
-        return;
+    if (missed_ && missed_at_ == w.lookup_version() && missed_tag_ == player_tag && missed_name_ == player_name) return;
     SceneObject* found = player_tag.empty() ? nullptr : w.find_with_tag(player_tag);
     if (!found && !player_name.empty()) found = w.find(player_name);
     player = found;

@@ -106,7 +106,8 @@ void TrafficRoster::place_movers() {
     by_cell_.resize(movers_.size());
     mover_cells_.clear();
     for (const Mover& m : movers_) {
-        const int cell = cell_of(m.position.z, origin_z_, rows_) * columns_ + cell_of(m.position.x, origin_x_, columns_);
+        const int cell =
+            cell_of(m.position.z, origin_z_, rows_) * columns_ + cell_of(m.position.x, origin_x_, columns_);
         mover_cells_.push_back(cell);
         if (cell_count_[static_cast<std::size_t>(cell)]++ == 0) filled_.push_back(cell);
     }
@@ -116,7 +117,8 @@ void TrafficRoster::place_movers() {
         start += cell_count_[static_cast<std::size_t>(cell)];
     }
     for (int i = 0; i < static_cast<int>(movers_.size()); ++i)
-        by_cell_[static_cast<std::size_t>(cell_start_[static_cast<std::size_t>(mover_cells_[static_cast<std::size_t>(i)])]++)] = i;
+        by_cell_[static_cast<std::size_t>(
+            cell_start_[static_cast<std::size_t>(mover_cells_[static_cast<std::size_t>(i)])]++)] = i;
     // the runs' starts moved to their ends while filing: back to their starts
     for (int cell : filled_) cell_start_[static_cast<std::size_t>(cell)] -= cell_count_[static_cast<std::size_t>(cell)];
     cells_current_ = true;

@@ -101,7 +101,8 @@ void TrafficRoster::near(Vec3 p, float radius, Visit&& visit) {
         for (int x = x0; x <= x1; ++x) {
             const auto cell = static_cast<std::size_t>(z * columns_ + x);
             const int start = cell_start_[cell], end = start + cell_count_[cell];
-            for (int i = start; i < end; ++i) visit(movers_[static_cast<std::size_t>(by_cell_[static_cast<std::size_t>(i)])]);
+            for (int i = start; i < end; ++i)
+                visit(movers_[static_cast<std::size_t>(by_cell_[static_cast<std::size_t>(i)])]);
         }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/packages/character/seating.h"
 #include "engine/packages/field_checks.h"
 #include "engine/packages/follow_camera/follow_camera.h"
-#include "engine/packages/ray_probe.h"
 #include "engine/packages/joystick/virtual_input.h"
+#include "engine/packages/ray_probe.h"
 #include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask_codec.h"
@@ -37,8 +37,10 @@ static const Registration<DrivableVehicle> registration("DrivableVehicle", [](au
     c.field("ground_mask", &DrivableVehicle::ground_mask);
     c.op("get_in", &DrivableVehicle::get_in);
     c.op("get_out", &DrivableVehicle::get_out);
-    c.op("driven", +[](DrivableVehicle& v) { return v.driven(); });
-    c.op("speed", +[](DrivableVehicle& v) { return v.speed(); });
+    c.op(
+        "driven", +[](DrivableVehicle& v) { return v.driven(); });
+    c.op(
+        "speed", +[](DrivableVehicle& v) { return v.speed(); });
 });
 
 namespace {
@@ -46,7 +48,7 @@ namespace {
 constexpr float ground_snap = 0.5f;     // how far below the wheels the ground still holds them
 constexpr float exit_clearance = 0.8f;  // between the body's side and where the driver stands
 constexpr float person_radius = 0.4f;
-constexpr float settle_reach = 3;       // how far a parked vehicle looks down for the ground
+constexpr float settle_reach = 3;           // how far a parked vehicle looks down for the ground
 constexpr float max_step_fraction = 0.45f;  // of the body's length, travelled in one physics step
 
 struct EnabledVehicles : Service {
@@ -181,7 +183,8 @@ Vec3 DrivableVehicle::exit_place() const {
     auto& physics = world().service<Physics>();
     for (Vec3 spot : spots) {
         Vec3 out = Vec3{spot.x, from.y, spot.z} - from;
-        if (nearest_hit_outside(physics, {from, out}, out.length() + person_radius, default_ray_mask, object())) continue;
+        if (nearest_hit_outside(physics, {from, out}, out.length() + person_radius, default_ray_mask, object()))
+            continue;
         float top = from.y + h.y;
         if (auto ground = ground_below(physics, {spot.x, top, spot.z}, top - from.y + h.y + ride_height + settle_reach,
                                        ground_mask, object()))
@@ -265,8 +268,8 @@ float DrivableVehicle::keep_on_ground(float vertical_speed, float step) {
 void DrivableVehicle::settle() {
     auto& physics = world().service<Physics>();
     Vec3 p = transform().position();
-    if (auto ground = ground_below(physics, p - Vec3::up() * (ride_height - step_height), settle_reach, ground_mask,
-                                   object()))
+    if (auto ground =
+            ground_below(physics, p - Vec3::up() * (ride_height - step_height), settle_reach, ground_mask, object()))
         transform().set_position({p.x, *ground + ride_height, p.z});
 }
 

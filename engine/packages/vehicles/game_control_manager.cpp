@@ -14,8 +14,10 @@ static const Registration<GameControlManager> registration("GameControlManager",
 void GameControlManager::on_frame() {
     if (!follow_device) return;
     const Input& input = world().input();
-    if (input.touch_count() > 0) control_mode = touch_controls;
-    else if (input.mouse_used()) control_mode = simple_controls;
+    if (input.touch_count() > 0)
+        control_mode = touch_controls;
+    else if (input.mouse_used())
+        control_mode = simple_controls;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ static const Registration<VehicleEntry> registration("VehicleEntry", [](auto& c)
     c.field("vehicle_camera", &VehicleEntry::vehicle_camera);
     c.op("get_in", &VehicleEntry::get_in);
     c.op("get_out", &VehicleEntry::get_out);
-    c.op("driving", +[](VehicleEntry& e) { return e.driving() != nullptr; });
+    c.op(
+        "driving", +[](VehicleEntry& e) { return e.driving() != nullptr; });
 });
 
 SceneObject* VehicleEntry::find_player() const {
