@@ -69,21 +69,12 @@ void BM_UnloadScene(benchmark::State& state) {
     report_per_object(state);
 }
 
-BENCHMARK(BM_LoadScene)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Arg(160000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnloadScene)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Arg(160000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+void scene_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(40000)->Arg(160000);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_LoadScene)->Apply(scene_sizes);
+BENCHMARK(BM_UnloadScene)->Apply(scene_sizes);
 
 }  // namespace

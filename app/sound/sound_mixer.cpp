@@ -127,6 +127,12 @@ unsigned SoundMixer::buffer_for(engine::World& world, const std::string& clip) {
     return buffer;
 }
 
+void SoundMixer::follow_mute_key(engine::World& world) {
+    if (!world.input().key_down("m")) return;
+    muted_ = !muted_;
+    world.log().info(muted_ ? "sound: muted (M unmutes)" : "sound: on");
+}
+
 void SoundMixer::update(engine::World& world, float seconds) {
     update_listener(world);
     std::unordered_map<const engine::AudioSource*, Voice> kept;

@@ -41,6 +41,8 @@ public:
 
     // Once a frame, after the world's steps: `seconds` of real time passed.
     void update(engine::World& world, float seconds);
+    // After each step: M mutes and unmutes, saying so in the log.
+    void follow_mute_key(engine::World& world);
     void set_muted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
     // Loopback only: the next `frames` stereo frames, interleaved.

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "app/frontend/game_step.h"
 #include "app/web/web_page.h"
 #include "engine/core/safe_file.h"
 #include "engine/platform/application.h"
@@ -50,15 +51,8 @@ void WebLoop::frame() {
     follow_page();
     const int steps = pacer_.begin_frame();
     for (int i = 0; i < steps; ++i) {
-        // The frame's mouse motion goes to its first step; later ones see none.
-        input_.finish_frame();
-        if (recorder_) recorder_->before_step(world_);
-        world_.step(static_cast<float>(step_seconds_));
-        if (recorder_) recorder_->after_step(world_, step_seconds_);
-        if (mixer_ && world_.input().key_down("m")) {
-            mixer_->set_muted(!mixer_->muted());
-            world_.log().info(mixer_->muted() ? "sound: muted (M unmutes)" : "sound: on");
-        }
+        frontend::step_game(world_, input_, recorder_, step_seconds_);
+        if (mixer_) mixer_->follow_mute_key(world_);
     }
     follow_game();
     ads_.update(world_, static_cast<float>(step_seconds_ * steps));

@@ -1,5 +1,6 @@
 #include "app/window/window_loop.h"
 
+#include "app/frontend/game_step.h"
 #include "app/window/sdl_input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/ui_events.h"
@@ -63,15 +64,8 @@ void WindowLoop::run(int steps, double seconds, bool shown) {
     loaded_ = true;
     follow_window();
     for (int i = 0; i < steps; ++i) {
-        // The frame's mouse motion goes to its first step; later ones see none.
-        input_.finish_frame();
-        if (recorder_) recorder_->before_step(world_);
-        world_.step(static_cast<float>(seconds));
-        if (recorder_) recorder_->after_step(world_, seconds);
-        if (mixer_ && world_.input().key_down("m")) {
-            mixer_->set_muted(!mixer_->muted());
-            world_.log().info(mixer_->muted() ? "sound: muted (M unmutes)" : "sound: on");
-        }
+        frontend::step_game(world_, input_, recorder_, seconds);
+        if (mixer_) mixer_->follow_mute_key(world_);
     }
     follow_game();
     ads_.update(world_, static_cast<float>(seconds * steps));

@@ -1,6 +1,6 @@
 // The mixer on OpenAL's loopback device, rendering what the speakers would
 // get: a coin picked up in a small scene is heard, within the listener's
-// volume and the mute, and every clip the content names is made.
+// volume and the mute key, and every clip the content names is made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,20 +63,30 @@ struct CoinScene {
 
 }  // namespace sound_mixer_test
 
-TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMute) {
+TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMuteKey) {
     struct Case {
         const char* what;
         float listener_volume;
-        bool muted;
+        int m_presses;  // M pressed before the pickup, each press a step
         bool heard;
     };
-    const Case cases[] = {
-        {"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
+    const Case cases[] = {{"playing", 1, 0, true},
+                          {"paused: volume 0", 0, 0, false},
+                          {"muted by M", 1, 1, false},
+                          {"M again unmutes", 1, 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sound_mixer_test::CoinScene scene;
         engine::audio::set_listener_volume(scene.world, c.listener_volume);
-        scene.mixer->set_muted(c.muted);
+        for (int k = 0; k < c.m_presses; ++k) {
+            scene.world.input().feed_key("m", true);
+            scene.world.step(sound_mixer_test::frame_seconds);
+            scene.mixer->follow_mute_key(scene.world);
+            scene.world.input().feed_key("m", false);
+            scene.world.step(sound_mixer_test::frame_seconds);
+            scene.mixer->follow_mute_key(scene.world);
+        }
+        EXPECT_EQ(scene.mixer->muted(), c.m_presses % 2 == 1);
         EXPECT_LE(scene.loudest(5), sound_mixer_test::dither) << "sound before the pickup";
         scene.world.find("Player")->transform().set_position({10, 0, 0});
         const int peak = scene.loudest(10);
