@@ -4,7 +4,7 @@ from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
 from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
-from content.kit import (FILL, IGNORE_RAY_CAST, JUMP_BUTTON, JUMP_KEYS, MESSAGE, box, button, call, centred, column,
+from content.kit import (FILL, IGNORE_RAY_CAST, MESSAGE, jump_button, box, button, call, centred, column,
                          hud_canvas, model, painted, place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
@@ -159,9 +159,7 @@ def city():
         ui("FootPanel", "footPanel", at=FILL, children=[
             dict(call_button, components=[dict(call_button["components"][0], **place((1, 1), (1, 1), (-170, -176), (-10, -142)))]
                  + call_button["components"][1:]),
-            ui("JumpButton", "jumpButton", comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
-                {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-               at=JUMP_BUTTON, children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL), centred("Jump")]}])]),
+            jump_button()]),
         *thumb_controls(),
         entry_hud[0], entry_hud[1],
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])

@@ -1,7 +1,7 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, JUMP_BUTTON, OFFER_BUTTON, box, button, call, hud_canvas, model, painted, place,
+from content.kit import (FILL, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place,
                          thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 
@@ -78,7 +78,7 @@ def gym():
             box((40, 1, 60), trigger=False), painted((0.75, 0.55, 0.35), (40, 1, 60), material="wood")]},
         exit_door("Exit", GYM_EXIT),
     ] + enclosure("Wall", GYM_HALL, 0, 4, (GYM_HALL[1], GYM_EXIT[0], 3), (0.85, 0.85, 0.9))
-    hud = [ui("JumpButton", "jumpButton", comps=[{"class": "Image"}], at=JUMP_BUTTON)]
+    hud = [jump_button()]
     for cls, name, pos in GYM_STATIONS:
         payer = f"gemPayer{cls[-1]}"
         comp = {"class": cls, "player": "player", "stop_button": f"{cls}Stop", "jump_button": "jumpButton",

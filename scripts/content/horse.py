@@ -1,7 +1,7 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, GET_IN_OUT_KEYS, JUMP_BUTTON, JUMP_KEYS, box, button, call, centred, hud_canvas, hud_slot, model,
+from content.kit import (FILL, GET_IN_OUT_KEYS, jump_button, box, button, call, hud_canvas, hud_slot, model,
                          painted, thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
@@ -70,10 +70,7 @@ def horse_area():
         exit_door("Exit", (0, GROUND, PADDOCK[1])),
     ] + enclosure("Fence", PADDOCK, GROUND, 1.5, (PADDOCK[1], 0, 3), (0.55, 0.4, 0.25), "wood")
     ride = lambda op: [call("horse", "HorseController", op), call("camera", "ChangeCamera", "Change")]
-    hud = [ui("JumpButton", "jumpButton", at=JUMP_BUTTON,
-              comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
-                     {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
-              children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL), centred("Jump")]}]),
+    hud = [jump_button(),
            button("MountButton", ride("mount"), "Ride", "mountButton", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
            ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
                button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),

@@ -114,6 +114,14 @@ JUMP_KEYS = ("space",)
 JUMP_BUTTON = place((1, 0), (1, 0), (-110, 20), (-20, 80))  # at the lower right, for the right thumb
 
 
+def jump_button():
+    """The player's jump, by Space or the right thumb; the object the scenes' components hide and show."""
+    return ui("JumpButton", "jumpButton", at=JUMP_BUTTON,
+              comps=[{"class": "Image", "color": [0.15, 0.2, 0.3, 0.85]},
+                     {"class": "Button", "keys": list(JUMP_KEYS), "on_click": [call("player", "CharacterInput", "jump")]}],
+              children=[{"name": "Label", "components": [dict({"class": "RectLayout"}, **FILL), centred("Jump")]}])
+
+
 # The thumbs' controls, as fractions of the screen from its lower left: the move stick on the left, and the
 # camera pad over the rest of the screen.
 MOVE_STICK_AREA = ((0, 0), (0.4, 0.5))
