@@ -12,6 +12,8 @@ namespace quarnel::web {
 
 namespace {
 
+// The JavaScript below is the page's, not C++: clang-format would break it.
+// clang-format off
 EM_JS(int, js_full_screen, (), { return document.fullscreenElement ? 1 : 0; });
 
 EM_JS(void, js_display_size, (int* size), {
@@ -19,6 +21,7 @@ EM_JS(void, js_display_size, (int* size), {
     HEAP32[size >> 2] = Math.round(screen.width * ratio);
     HEAP32[(size >> 2) + 1] = Math.round(screen.height * ratio);
 });
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,8 @@ namespace quarnel::web {
 
 namespace {
 
+// The JavaScript below is the page's, not C++: clang-format would break it.
+// clang-format off
 EM_JS(void, js_fit_canvas, (double* size), {
     const canvas = Module.canvas;
     const ratio = Math.min(window.devicePixelRatio || 1, 2);
@@ -20,37 +22,38 @@ EM_JS(void, js_fit_canvas, (double* size), {
     HEAPF64[(size >> 3) + 3] = height;
 });
 
-EM_JS(void, js_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(void, js_open_link, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
 
-EM_JS(void, js_share_text, (const char* title, const char* text),
-      { Module.quarnelShare(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, js_share_text, (const char* title, const char* text), {
+    Module.quarnelShare(UTF8ToString(title), UTF8ToString(text));
+});
 
 EM_JS(void, js_flush_data_folder, (), { Module.quarnelFlushData(); });
 
 EM_JS(void, js_offer_download, (const char* name, const char* text, int length), {
     const bytes = HEAPU8.slice(text, text + length);
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], {
-        type:
-            "text/plain"
-    }));
+    link.href = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
     link.download = UTF8ToString(name);
     link.click();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 1000);
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 });
 
 EM_JS(void, js_set_cursor, (int visible), { Module.canvas.style.cursor = visible ? "" : "none"; });
 
 EM_JS(void, js_set_mouse_captured, (int captured), {
     const canvas = Module.canvas;
-    if (captured&& document.pointerLockElement != = canvas) {
+    if (captured && document.pointerLockElement !== canvas) {
         // Granted only inside a player's click; refused otherwise, which costs nothing.
         const asked = canvas.requestPointerLock();
-        if (asked && asked.catch) asked.catch(() = > {});
-    } else if (!captured&& document.pointerLockElement == = canvas) {
+        if (asked && asked.catch) asked.catch(() => {});
+    } else if (!captured && document.pointerLockElement === canvas) {
         document.exitPointerLock();
     }
 });
+// clang-format on
 
 }  // namespace
 
