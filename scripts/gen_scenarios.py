@@ -629,7 +629,7 @@ def helicopter():
         "expect rotation \"Main Camera\" 14 0 0", "# the map takes the touch controls away while it is open")
     trip.press("CityHud/HeliControls/HeliPanel/Map").add("expect inactive CityHud/HeliControls/HeliPanel",
                                                          "expect Helicopter HelicopterController touch_control false")
-    trip.press("CityHud/HeliControls/CloseMap").add("expect active CityHud/HeliControls/HeliPanel",
+    trip.add("expect active CityHud/HeliMap").press("CityHud/HeliMap/CloseMap").add("expect inactive CityHud/HeliMap","expect active CityHud/HeliControls/HeliPanel",
                                                     "expect Helicopter HelicopterController touch_control true",
                                                     "# up, over to the landing station and down into it")
     up = HELI_CRUISE

@@ -147,8 +147,6 @@ def helicopter_hud():
                 ui("HeliPanel", "heliPanel", at=FILL, children=[
                     button("Map", h("MapOpen") + [call("heliMap", "MapView", "show")], "Map", at=hud_slot(1, 0)),
                     stick("LiftStick", "Horizontal", "Lift", (0.6, 0), (1, 0.6))]),
-                button("CloseMap", h("MapClose") + [call("heliMap", "MapView", "hide")], "Close the map",
-                       at=hud_slot(1, 1)),
                 # shown at a station, and with the rest of the flight controls only in flight
                 dict(button("StationGetOut", h("Out"), "Land here", "stationGetOut", at=hud_slot(0, 1),
                             keys=GET_IN_OUT_KEYS), active=False)])]
