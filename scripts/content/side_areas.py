@@ -2,6 +2,7 @@
 
 from content.actors import orbit_camera, player, progress_hud, services
 from content.kit import box, hud_canvas, painted, thumb_controls
+from content.prefabs import BENCH, TREE, instance
 from content.rooms import enclosure, exit_door
 from content.world import GROUND, HARBOUR
 
@@ -18,7 +19,22 @@ def side_area(level):
         exit_door("Exit", (0, GROUND, SIDE_AREA[1])),
         hud_canvas("TouchHud", thumb_controls()),
     ] + enclosure("Hedge", SIDE_AREA, GROUND, 2.5, (SIDE_AREA[1], 0, 3), (0.2, 0.42, 0.2), "grass") + (
-        garden_view() if level == "ToGarden" else [])
+        garden_view() + garden_plants() if level == "ToGarden" else [])
+
+
+def garden_plants():
+    """Trees along the hedges, flower beds and benches round a paved middle, the way from the exit to it
+    kept clear."""
+    x0, z0, x1, z1 = SIDE_AREA
+    trees = [instance(TREE, f"Tree{k + 1}", (x, GROUND, z))
+             for k, (x, z) in enumerate([(x0 + 3, z) for z in (0, 9, 18)] + [(x1 - 3, z) for z in (0, 9, 18)]
+                                        + [(x, z1 - 3) for x in (-14, 14)])]
+    beds = [{"name": f"FlowerBed{k + 1}", "position": [x, GROUND + 0.1, 14], "components": [
+        painted(colour, (5, 0.2, 3))]} for k, (x, colour) in enumerate([(-9, (0.85, 0.3, 0.45)), (9, (0.95, 0.8, 0.25))])]
+    benches = [instance(BENCH, f"Bench{k + 1}", (x, GROUND, 20), rotation=(0, 180, 0)) for k, x in enumerate((-5, 5))]
+    paving = {"name": "Paving", "position": [0, GROUND + 0.02, 14], "components": [
+        painted((0.8, 0.78, 0.72), (8, 0.04, 10), material="sidewalk")]}
+    return trees + beds + benches + [paving]
 
 
 def garden_view():
