@@ -10,6 +10,12 @@ GOAL_MOUTH = (404, GROUND, 122)
 BALL = (404, GROUND + 0.5, 132)
 CASH_SPAWN = (385, GROUND, 150)
 SQUARE_BENCHES = [(380, 195, 90), (428, 195, 270), (380, 160, 90), (428, 160, 270)]
+# Trees along the north and south sides, clear of the goal and the clock, and flower beds along the west
+# and east sides behind the benches. Those sides stay open between z 155 and 200, where a rider comes in
+# from the west street, and round the bus stop.
+SQUARE_TREES = [(x, z) for x in (374, 389, 419, 434) for z in (116, 224)]
+SQUARE_BEDS = [(x, z, length, colour) for x in (372.5, 435.5) for z, length, colour in
+               ((136, 28, (0.9, 0.35, 0.5)), (210, 16, (0.95, 0.8, 0.25)))]
 
 
 def clock_tower(position):
@@ -71,6 +77,16 @@ def gate_animation():
             "transitions": [{"from": "Down", "to": "Up", "exit_time": 1}]}
 
 
+def square_plants():
+    """The square's trees and its flower beds: a low green border with the flowers on it, nothing to
+    stop a walker or a rider."""
+    trees = [instance(TREE, f"SquareTree{k + 1}", (x, GROUND, z)) for k, (x, z) in enumerate(SQUARE_TREES)]
+    beds = [{"name": f"SquareBed{k + 1}", "position": [x, GROUND + 0.15, z], "components": [
+        painted((0.22, 0.45, 0.2), (3.6, 0.3, length + 0.6), material="grass"),
+        painted(colour, (3, 0.2, length), center=(0, 0.2, 0))]} for k, (x, z, length, colour) in enumerate(SQUARE_BEDS)]
+    return trees + beds
+
+
 def ambient():
     """What makes the square and the park look alive: trees each turned its own way, a turning sign,
     benches, a fountain, a parking gate that lifts when something comes near."""
@@ -78,7 +94,7 @@ def ambient():
              for k, (x, z) in enumerate(PARK_TREES)]
     benches = [instance(BENCH, f"SquareBench{k + 1}", (x, GROUND, z), rotation=r)
                for k, (x, z, r) in enumerate(SQUARE_BENCHES)]
-    return trees + benches + [
+    return trees + benches + square_plants() + [
         {"name": "Sign", "position": [CLOCK_TOWER[0] - 20, GROUND + 4, CLOCK_TOWER[2]], "components": [
             {"class": "AlwaysRotate", "vSpeed": 5}, model("sign", (0.15, 0.45, 0.85), (1.4, 3, 0.2), (0, -2.5, 0))]},
         {"name": "Fountain", "position": v(FOUNTAIN), "components": [
