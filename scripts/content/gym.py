@@ -60,6 +60,33 @@ def move_platforms():
     return out
 
 
+def gym_decor():
+    """What makes the hall a gym beyond its stations: rubber tiles under them, mirrors along the side walls,
+    racks of dumbbells against the east wall, posters on the north one and a water cooler by the exit, all
+    clear of the stations, the fitness spots and the ways between them."""
+    x0, z0, x1, z1 = GYM_HALL
+    tiles = [{"name": f"RubberTiles{k + 1}", "position": [x, 0.01, z], "components": [
+        painted((0.2, 0.22, 0.25), (5, 0.02, 5))]} for k, (_, _, (x, _, z)) in enumerate(GYM_STATIONS)]
+    mirrors = [{"name": f"Mirror{side}{k + 1}", "position": [x - 0.25 * sign, 2, z], "components": [
+        painted((0.7, 0.8, 0.9), (0.06, 2, 7), material="glass")]}
+        for side, x, sign in (("West", x0, -1), ("East", x1, 1)) for k, z in enumerate((2, 12, 24))]
+    racks = [{"name": f"DumbbellShelf{k + 1}", "position": [x1 - 0.7, 0, z], "components": [
+        box((0.9, 1, 3), trigger=False, center=(0, 0.5, 0)), painted((0.3, 0.3, 0.33), (0.9, 1, 3), center=(0, 0.5, 0),
+                                                                     material="metal")],
+        "children": [{"name": f"Dumbbell{j + 1}", "position": [0, 1.08, 0.7 * j - 1.05], "rotation": [0, 90, 0],
+                      "components": [model("dumbbell", (1, 1, 1), (0.5, 0.16, 0.16))]} for j in range(4)]}
+        for k, z in enumerate((30, 34))]
+    posters = [{"name": f"Poster{k + 1}", "position": [x, 2.3, z1 - 0.25], "components": [
+        painted((0.97, 0.97, 0.95), (3.3, 2.1, 0.04)), painted(colour, (3, 1.8, 0.05), center=(0, 0, -0.02)),
+        painted((0.97, 0.97, 0.95), (2.2, 0.25, 0.05), center=(0, -0.5, -0.03))]} for k, (x, colour) in
+        enumerate([(-12, (0.9, 0.45, 0.2)), (-4, (0.2, 0.6, 0.85)), (12, (0.85, 0.2, 0.35))])]
+    cooler = {"name": "WaterCooler", "position": [x0 + 1.5, 0, z0 + 1.5], "components": [
+        box((0.6, 1.6, 0.6), trigger=False, center=(0, 0.8, 0)),
+        painted((0.92, 0.92, 0.95), (0.6, 1.1, 0.6), center=(0, 0.55, 0)),
+        painted((0.45, 0.7, 0.95), (0.45, 0.5, 0.45), "capsule", (0, 1.35, 0), material="glass")]}
+    return tiles + mirrors + racks + posters + [cooler]
+
+
 def gym():
     objs = progress_hud() + [
         services(),
@@ -108,7 +135,7 @@ def gym():
         looks = [model("exercise_mat", (0.2, 0.6, 0.55), (1, 0.05, 2), (0, 0.03, 0))] if cls == "fit3" else []
         objs.append({"id": f"station{cls[-1]}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp] + looks,
                      "children": kids})
-    objs += move_platforms()
+    objs += move_platforms() + gym_decor()
     for cls, op, _, pos in FITNESS_MOVES:
         name = cls[7:]
         comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}
