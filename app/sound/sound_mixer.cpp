@@ -38,6 +38,14 @@ float driven_speed_share(engine::World& world) {
     return 0;
 }
 
+bool plays_aloud(unsigned source) {
+    ALint state = AL_STOPPED;
+    ALfloat gain = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    alGetSourcef(source, AL_GAIN, &gain);
+    return state == AL_PLAYING && gain > 0;
+}
+
 }  // namespace
 
 struct SoundMixer::Device {
@@ -107,6 +115,14 @@ std::vector<std::int16_t> SoundMixer::render(int frames) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
     device_->render(device_->device, samples.data(), frames);
     return samples;
+}
+
+std::set<std::string> SoundMixer::heard_clips() const {
+    std::set<std::string> heard;
+    for (const auto& [source, voice] : voices_)
+        if (plays_aloud(voice.source)) heard.insert(voice.clip);
+    if (plays_aloud(click_source_)) heard.insert("click");
+    return heard;
 }
 
 unsigned SoundMixer::buffer_for(engine::World& world, const std::string& clip) {

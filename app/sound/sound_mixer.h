@@ -47,6 +47,8 @@ public:
     bool muted() const { return muted_; }
     // Loopback only: the next `frames` stereo frames, interleaved.
     std::vector<std::int16_t> render(int frames);
+    // The clips playing now at a gain above zero, the button click included.
+    std::set<std::string> heard_clips() const;
 
 private:
     struct Device;

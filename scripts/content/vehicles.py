@@ -157,9 +157,10 @@ def purchase_points():
     for cls, vehicle, price, pos in PURCHASE_POINTS:
         bid = f"{cls}Button"
         objs.append({"id": f"buy{vehicle}Point", "name": f"Buy{vehicle}Point", "position": v(pos), "components": [
-            box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}],
-            "children": [{"id": f"{cls}Sound", "name": "Sound", "components": [
-                {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]}]})
+            box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}]})
+        # Apart from its point, which a purchase removes in the frame the sound starts.
+        objs.append({"id": f"{cls}Sound", "name": f"Buy{vehicle}Sound", "position": v(pos), "components": [
+            {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]})
         hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}",
                           bid, at=OFFER_BUTTON))
     hud.append(ui("LowBalance", "lowBalance", text="Not enough money", at=MESSAGE))

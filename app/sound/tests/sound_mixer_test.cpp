@@ -1,6 +1,8 @@
 // The mixer on OpenAL's loopback device, rendering what the speakers would
 // get: a coin picked up in a small scene is heard, within the listener's
-// volume and the mute key, and every clip the content names is made.
+// volume and the mute key; the bundled game's scenarios, played with it as
+// the window plays them, make each event's sound heard; and every clip the
+// content names is made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,13 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/play_command.h"
+#include "app/script_runner.h"
+#include "app/session.h"
 #include "app/sound/clips.h"
 #include "app/sound/sound_mixer.h"
 #include "engine/audio/listener.h"
@@ -61,6 +69,52 @@ struct CoinScene {
     }
 };
 
+std::set<std::string> clips_the_content_names() {
+    std::set<std::string> named;
+    const std::regex clip("\"clip\": \"([^\"]*)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEL_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator m(text.begin(), text.end(), clip), end; m != end; ++m) named.insert((*m)[1]);
+    }
+    return named;
+}
+
+// What a scenario of the bundled game made heard, played headless with the
+// mixer as the window plays it: the clips heard in any frame, and the
+// loudest sample rendered.
+struct Heard {
+    std::set<std::string> clips;
+    int loudest = 0;
+};
+
+Heard heard_in(const std::string& scenario) {
+    Heard heard;
+    TempFolder data;
+    engine::World world{{QUARNEL_CONTENT_DIR, data.path(), 1}};
+    auto mixer = SoundMixer::open_loopback();
+    quarnel::ScriptHost host;
+    host.frame = [&](double seconds) {
+        world.step(static_cast<float>(seconds));
+        mixer->update(world, static_cast<float>(seconds));
+        for (std::int16_t s : mixer->render(frames_a_step))
+            heard.loudest = std::max(heard.loudest, std::abs(static_cast<int>(s)));
+        heard.clips.merge(mixer->heard_clips());
+    };
+    std::ostringstream transcript;
+    bool ok = false;
+    const auto script = quarnel::read_script(
+        std::filesystem::path(QUARNEL_TEST_DATA).parent_path() / "scenarios" / (scenario + ".script"), transcript, ok);
+    EXPECT_TRUE(ok) << transcript.str();
+    world.scenes().load(quarnel::default_scene);
+    quarnel::ScriptRunner runner(world, frame_seconds, transcript, host);
+    runner.run_frames(1);
+    runner.run(script.commands);
+    EXPECT_EQ(runner.failures(), 0) << transcript.str();
+    return heard;
+}
+
 }  // namespace sound_mixer_test
 
 TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMuteKey) {
@@ -98,15 +152,34 @@ TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMuteKey) {
     }
 }
 
-TEST(Clips, EveryClipTheContentNamesIsMadeAndNotSilent) {
-    std::set<std::string> named;
-    const std::regex clip("\"clip\": \"([^\"]*)\"");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEL_CONTENT_DIR)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (std::sregex_iterator m(text.begin(), text.end(), clip), end; m != end; ++m) named.insert((*m)[1]);
+TEST(SoundMixer, EveryEventOfPlayIsHeard) {
+    struct Case {
+        const char* scenario;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"mission_countdown_timeout",
+         {"city", "water", "footsteps", "doorbell", "click", "reward", "mission", "fanfare", "warning"}},
+        {"vehicles_buy_and_call", {"purchase", "engine"}},
+        {"helicopter", {"rotor"}},
+        {"swimming", {"splash"}},
+        {"city_screens", {"coin"}},
+    };
+    std::set<std::string> heard_somewhere;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        sound_mixer_test::Heard heard = sound_mixer_test::heard_in(c.scenario);
+        for (const std::string& clip : c.heard) EXPECT_TRUE(heard.clips.contains(clip)) << clip << " is not heard";
+        EXPECT_GT(heard.loudest, 1000);
+        heard_somewhere.merge(heard.clips);
     }
+    // A sound the content names but no play makes heard is a sound the player never gets.
+    for (const std::string& clip : sound_mixer_test::clips_the_content_names())
+        EXPECT_TRUE(heard_somewhere.contains(clip)) << clip << " is heard in none of the plays";
+}
+
+TEST(Clips, EveryClipTheContentNamesIsMadeAndNotSilent) {
+    std::set<std::string> named = sound_mixer_test::clips_the_content_names();
     ASSERT_FALSE(named.empty());
     for (std::string_view name : quarnel::sound::clip_names()) named.insert(std::string(name));
     for (const std::string& name : named) {
