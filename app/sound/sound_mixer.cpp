@@ -152,14 +152,15 @@ void SoundMixer::follow_mute_key(engine::World& world) {
 void SoundMixer::update(engine::World& world, float seconds) {
     update_listener(world);
     std::unordered_map<const engine::AudioSource*, Voice> kept;
-    for (const engine::AudioSource* source : world.find_components<engine::AudioSource>(true)) {
+    for (engine::AudioSource* source : engine::AudioSource::all(world)) {
         auto found = voices_.find(source);
         Voice voice;
-        if (found != voices_.end() && found->second.clip == source->clip) {
+        if (found != voices_.end() && found->second.owner.try_get() == source && found->second.clip == source->clip) {
             voice = found->second;
             voices_.erase(found);
         } else {
             alGenSources(1, &voice.source);
+            voice.owner = source;
             voice.clip = source->clip;
             voice.play_count = 0;  // a source first seen playing starts now
             voice.last_position = source->transform().position();
@@ -167,9 +168,20 @@ void SoundMixer::update(engine::World& world, float seconds) {
         update_voice(world, *source, voice, seconds);
         kept.emplace(source, voice);
     }
-    // What is left belongs to sources that are gone: a sound they started
-    // plays out (a pickup's chime outlives the pickup).
-    for (auto& [source, voice] : voices_) playing_out_.push_back(voice.source);
+    // What is left: sources disabled or on inactive objects, silent and
+    // keeping their voice for when they come back; and sources that are gone
+    // or took another clip, whose sound plays out (a pickup's chime outlives
+    // the pickup).
+    for (auto& [source, voice] : voices_) {
+        const engine::AudioSource* owner = voice.owner.try_get();
+        if (owner == source && !kept.contains(source)) {
+            alSourceStop(voice.source);
+            voice.play_count = owner->play_count();
+            kept.emplace(source, voice);
+        } else {
+            playing_out_.push_back(voice.source);
+        }
+    }
     voices_ = std::move(kept);
     std::erase_if(playing_out_, [](unsigned source) {
         ALint state = AL_STOPPED;

@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "app/sound/clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
-class AudioSource;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -53,6 +54,7 @@ public:
 private:
     struct Device;
     struct Voice {
+        engine::Ref<engine::AudioSource> owner;  // empty once its AudioSource is gone
         unsigned source = 0;
         int play_count = 0;
         std::string clip;

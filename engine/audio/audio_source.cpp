@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/listener.h"
+#include "engine/core/enabled_list.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 
@@ -45,10 +46,16 @@ float AudioSource::heard_volume() const {
     return std::clamp(volume, 0.0f, 1.0f) * world().service<AudioListener>().volume();
 }
 
+const std::vector<AudioSource*>& AudioSource::all(const World& world) { return EnabledList<AudioSource>::of(world); }
+
 void AudioSource::on_enable() {
+    EnabledList<AudioSource>::add(world(), *this, listed_at_);
     if (play_on_wake) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    EnabledList<AudioSource>::remove(world(), *this, listed_at_);
+    stop();
+}
 
 }  // namespace engine

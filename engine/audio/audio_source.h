@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 
@@ -30,11 +31,16 @@ public:
     // The volume after the listener's: what would reach the speakers.
     float heard_volume() const;
 
+    // The enabled sources on active objects, kept as they are enabled and
+    // disabled, so that the mixer never walks the whole world; in no fixed order.
+    static const std::vector<AudioSource*>& all(const World& world);
+
     void on_enable() override;
     void on_disable() override;
 
 private:
-    double started_at_ = 0;  // unscaled clock
+    std::size_t listed_at_ = 0;  // its place in all(), while enabled
+    double started_at_ = 0;      // unscaled clock
     bool playing_ = false;
     int play_count_ = 0;
 };

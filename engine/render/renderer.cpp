@@ -1,43 +1,17 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
 namespace engine {
 
-namespace {
+const std::vector<Renderer*>& Renderer::all(const World& world) { return EnabledList<Renderer>::of(world); }
 
-struct EnabledRenderers : Service {
-    explicit EnabledRenderers(World&) {}
-    std::vector<Renderer*> renderers;
-};
+void Renderer::on_enable() { EnabledList<Renderer>::add(world(), *this, listed_at_); }
 
-const std::vector<Renderer*> no_renderers;
-
-}  // namespace
-
-const std::vector<Renderer*>& Renderer::all(const World& world) {
-    const auto* list = world.find_service<EnabledRenderers>();
-    return list ? list->renderers : no_renderers;
-}
-
-void Renderer::on_enable() {
-    auto& list = world().service<EnabledRenderers>().renderers;
-    listed_at_ = list.size();
-    list.push_back(this);
-}
-
-// Swap-remove: traffic recycles renderers every few frames, and the order of
-// drawing does not matter.
-void Renderer::on_disable() {
-    auto* list = world().find_service<EnabledRenderers>();
-    if (!list || listed_at_ >= list->renderers.size() || list->renderers[listed_at_] != this) return;
-    Renderer* last = list->renderers.back();
-    list->renderers[listed_at_] = last;
-    last->listed_at_ = listed_at_;
-    list->renderers.pop_back();
-}
+void Renderer::on_disable() { EnabledList<Renderer>::remove(world(), *this, listed_at_); }
 
 Bounds Renderer::bounds() const {
     const Transform& t = transform();

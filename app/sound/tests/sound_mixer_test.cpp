@@ -20,6 +20,7 @@
 #include "app/session.h"
 #include "app/sound/clips.h"
 #include "app/sound/sound_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/listener.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -29,14 +30,17 @@ using quarnel::sound::SoundMixer;
 
 namespace sound_mixer_test {
 
-// The player stands beside a money pickup that chimes when touched.
+// The player stands beside a money pickup that chimes when touched; a radio
+// that plays while its object is active, and a bell rung by hand.
 const char* const coin_scene = R"({"objects": [
   {"name": "Camera", "components": [{"class": "Camera"}]},
   {"name": "Player", "tag": "Target", "position": [0, 0, 0],
    "components": [{"class": "BoxCollider", "size": [1, 1, 1]}, {"class": "Rigidbody", "is_kinematic": true}]},
   {"name": "Cash", "position": [10, 0, 0],
    "components": [{"class": "BoxCollider", "is_trigger": true, "size": [1, 1, 1]}, {"class": "money"},
-                  {"class": "AudioSource", "clip": "coin", "play_on_wake": false}, {"class": "AudioON"}]}
+                  {"class": "AudioSource", "clip": "coin", "play_on_wake": false}, {"class": "AudioON"}]},
+  {"name": "Radio", "active": false, "components": [{"class": "AudioSource", "clip": "water", "loop": true}]},
+  {"name": "Bell", "components": [{"class": "AudioSource", "clip": "doorbell", "play_on_wake": false}]}
 ]})";
 
 constexpr float frame_seconds = 0.02f;
@@ -150,6 +154,30 @@ TEST(SoundMixer, ACoinPickedUpIsHeardWithinTheListenersVolumeAndTheMuteKey) {
             EXPECT_LE(peak, sound_mixer_test::dither);
         EXPECT_EQ(scene.world.find("Cash"), nullptr) << "the pickup was not collected";
     }
+}
+
+TEST(SoundMixer, ASourceThatGoesAwayFallsSilentAndComesBackAsItLeft) {
+    sound_mixer_test::CoinScene scene;
+    engine::SceneObject& radio = *scene.world.find_path("Radio");
+    engine::SceneObject& bell = *scene.world.find("Bell");
+    using sound_mixer_test::dither;
+
+    radio.set_active(true);
+    EXPECT_GT(scene.loudest(5), 1000) << "a looping source plays once its object is active";
+    radio.set_active(false);
+    scene.loudest(1);  // OpenAL fades a stopped sound out over a few milliseconds
+    EXPECT_LE(scene.loudest(5), dither) << "and stops with it";
+    radio.set_active(true);
+    EXPECT_GT(scene.loudest(5), 1000) << "and plays again when it comes back";
+    radio.set_active(false);
+
+    bell.get_component<engine::AudioSource>()->play();
+    EXPECT_GT(scene.loudest(5), 1000);
+    scene.loudest(200);  // the ring is over
+    bell.set_active(false);
+    scene.loudest(1);
+    bell.set_active(true);
+    EXPECT_LE(scene.loudest(10), dither) << "a bell rung before it went away does not ring again";
 }
 
 TEST(SoundMixer, EveryEventOfPlayIsHeard) {
