@@ -92,13 +92,17 @@ std::string describe(const FrameGatherer& frame) {
     return out;
 }
 
+void FrameGatherer::clear() {
+    view_.clear();
+    shadow_.clear();
+    stats_ = {};
+}
+
 void FrameGatherer::gather(const engine::World& world, const ViewVolume& volume, const Mat4& shadow_view_projection) {
     ++frame_;
     time_ = world.time().time();
     frame_seconds_ = world.time().frame_seconds();
-    view_.clear();
-    shadow_.clear();
-    stats_ = {};
+    clear();
     const Frustum view(volume.culling), light(shadow_view_projection);
     for (const Renderer* renderer : Renderer::all(world)) {
         ++stats_.listed;

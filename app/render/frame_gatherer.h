@@ -49,6 +49,8 @@ std::string describe(const FrameGatherer& frame);
 class FrameGatherer {
 public:
     void gather(const engine::World& world, const ViewVolume& view, const Mat4& shadow_view_projection);
+    // A frame with nothing to draw from: nothing drawn, nothing to describe.
+    void clear();
 
     void sort_view(engine::Vec3 eye) { view_.sort_near_first(eye); }
     const DrawList& view() const { return view_; }

@@ -75,6 +75,14 @@ void set(const GlProgram& p, const char* name, const Mat4& m) {
     glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data());
 }
 
+// The main camera; while none is enabled, the first enabled camera (the
+// pause screen switches the main one off for a camera of its own in its place).
+const engine::Camera* drawing_camera(const engine::World& world) {
+    if (const engine::Camera* main = engine::Camera::main(world)) return main;
+    const auto& enabled = engine::Camera::all(world);
+    return enabled.empty() ? nullptr : enabled.front();
+}
+
 }  // namespace
 
 Mat4 camera_matrix(const engine::Camera& camera) {
@@ -174,8 +182,9 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
 }
 
 void WorldRenderer::draw_view(const engine::World& world, GLuint target, int width, int height) {
-    const engine::Camera* camera = engine::Camera::main(world);
+    const engine::Camera* camera = drawing_camera(world);
     if (!camera) {
+        gatherer_.clear();
         glViewport(0, 0, width, height);
         glClearColor(fog_colour.x, fog_colour.y, fog_colour.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

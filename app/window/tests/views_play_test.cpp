@@ -99,7 +99,7 @@ std::vector<std::map<std::string, int>> drawn_lines(const std::string& transcrip
         std::map<std::string, int> counts;
         const auto models = line.find(" models)");
         counts["models"] = std::stoi(line.substr(line.rfind('(', models) + 1));
-        std::istringstream materials(line.substr(line.find(": ", at) + 2));
+        std::istringstream materials(line.substr(line.find(':', at) + 1));  // none where nothing was drawn
         for (std::string name, number; materials >> name >> number;) counts[name] = std::stoi(number);
         out.push_back(counts);
     }
@@ -120,7 +120,8 @@ std::vector<std::string> ui_lines(const std::string& transcript) {
 
 // The menu, the city's HUD and its pause screen on a phone held sideways
 // (844 x 390), at 18:9, 4:3 and on desktops: no text over text, no button
-// without a label or icon, nothing off the screen or too long for its box.
+// without a label or icon, nothing off the screen or too long for its box,
+// and the city drawn behind.
 TEST(ViewsPlay, TheUiReadsAtEverySize) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
     const fs::path shots = std::string(WINDOW_SHOTS_DIR) + "-sizes";  // beside the named views, which clear theirs
@@ -142,6 +143,10 @@ TEST(ViewsPlay, TheUiReadsAtEverySize) {
             for (auto at = script.find(shot); at != std::string::npos; at = script.find(shot, at + 1)) ++shots_taken;
             EXPECT_EQ(lines.size(), shots_taken) << transcript;
             for (const std::string& line : lines) EXPECT_NE(line.find("; no faults"), std::string::npos) << line;
+            // The world shows behind every screen, the pause screen's too, whose camera takes the main one's place.
+            const auto drawn = drawn_lines(transcript);
+            EXPECT_EQ(drawn.size(), shots_taken) << transcript;
+            for (const auto& counts : drawn) EXPECT_TRUE(counts.contains("facade")) << "no buildings behind the UI";
         }
 }
 
