@@ -39,7 +39,7 @@ def model(name, colour, size, center=None):
 
 
 # The heads-up displays are laid out on a 1280 x 720 screen and scaled to the real one.
-HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1280, 720], "match_width_or_height": 0.5}
+HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1024, 576], "match_width_or_height": 0.5}
 
 
 def hud_canvas(name, children):

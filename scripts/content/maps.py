@@ -11,7 +11,7 @@ CITY_AREA = tuple(streets.edge_strips()[0][k] for k in (0, 1)), tuple(streets.ed
 
 
 def minimap():
-    return ui("MiniMap", "miniMap", at=place((0, 1), (0, 1), (10, -310), (210, -110)), comps=[
+    return ui("MiniMap", "miniMap", at=place((0, 1), (0, 1), (10, -280), (180, -110)), comps=[
         {"class": "MapView", "player": "player", "follow": True, "radius": MINIMAP_RADIUS,
          "places": [f"start{n}" for n in MISSIONS], "target_tag": "checkpoint"}])
 
