@@ -1,7 +1,7 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place,
+from content.kit import (FILL, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place, solid_box,
                          thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 
@@ -56,7 +56,7 @@ def move_platforms():
         name = "BoxingMat" if cls == "FitnessBox" else f"Treadmill{cls[7:]}"
         size = (2.5, y, 2.5) if cls == "FitnessBox" else (1.2, y, 2.4)
         out.append({"name": name, "position": v((x, 0, z)), "components": [
-            box(size, trigger=False, center=(0, y / 2, 0)), painted((0.25, 0.25, 0.3), size, center=(0, y / 2, 0))]})
+            solid_box(size), painted((0.25, 0.25, 0.3), size, center=(0, y / 2, 0))]})
     return out
 
 
@@ -71,7 +71,7 @@ def gym_decor():
         painted((0.7, 0.8, 0.9), (0.06, 2, 7), material="glass")]}
         for side, x, sign in (("West", x0, -1), ("East", x1, 1)) for k, z in enumerate((2, 12, 24))]
     racks = [{"name": f"DumbbellShelf{k + 1}", "position": [x1 - 0.7, 0, z], "components": [
-        box((0.9, 1, 3), trigger=False, center=(0, 0.5, 0)), painted((0.3, 0.3, 0.33), (0.9, 1, 3), center=(0, 0.5, 0),
+        solid_box((0.9, 1, 3)), painted((0.3, 0.3, 0.33), (0.9, 1, 3), center=(0, 0.5, 0),
                                                                      material="metal")],
         "children": [{"name": f"Dumbbell{j + 1}", "position": [0, 1.08, 0.7 * j - 1.05], "rotation": [0, 90, 0],
                       "components": [model("dumbbell", (1, 1, 1), (0.5, 0.16, 0.16))]} for j in range(4)]}
@@ -81,7 +81,7 @@ def gym_decor():
         painted((0.97, 0.97, 0.95), (2.2, 0.25, 0.05), center=(0, -0.5, -0.03))]} for k, (x, colour) in
         enumerate([(-12, (0.9, 0.45, 0.2)), (-4, (0.2, 0.6, 0.85)), (12, (0.85, 0.2, 0.35))])]
     cooler = {"name": "WaterCooler", "position": [x0 + 1.5, 0, z0 + 1.5], "components": [
-        box((0.6, 1.6, 0.6), trigger=False, center=(0, 0.8, 0)),
+        solid_box((0.6, 1.6, 0.6)),
         painted((0.92, 0.92, 0.95), (0.6, 1.1, 0.6), center=(0, 0.55, 0)),
         painted((0.45, 0.7, 0.95), (0.45, 0.5, 0.45), "capsule", (0, 1.35, 0), material="glass")]}
     return tiles + mirrors + racks + posters + [cooler]

@@ -1,7 +1,7 @@
 """The home "ToHome": the living room and the front door into the city."""
 
 from content.actors import orbit_camera, player, progress_hud
-from content.kit import box, button, call, hud_canvas, model, painted, place, thumb_controls
+from content.kit import box, button, call, hud_canvas, model, painted, place, solid_box, thumb_controls
 from content.doors import walk_in
 from content.rooms import DOOR_PANEL, enclosure
 from content.world import DOORS, GROUND, SPAWN
@@ -45,7 +45,7 @@ def furnished_room():
 
 def piece(name, position, looks, solid=None):
     """A piece of furniture: painted parts, and a collider of the size `solid` standing on the floor."""
-    comps = ([box(solid, trigger=False, center=(0, solid[1] / 2, 0))] if solid else []) + looks
+    comps = ([solid_box(solid)] if solid else []) + looks
     return {"name": name, "position": [position[0], GROUND, position[1]], "components": comps}
 
 

@@ -2,7 +2,7 @@
 
 from content.actors import ON_FOOT_VIEW, player, progress_hud, services
 from content.kit import (FILL, GET_IN_OUT_KEYS, jump_button, box, button, call, hud_canvas, hud_slot, model,
-                         painted, thumb_controls, ui, v)
+                         painted, solid_box, thumb_controls, ui, v)
 from content.prefabs import TREE, instance
 from content.rooms import enclosure, exit_door
 from content.world import GROUND
@@ -44,17 +44,16 @@ def yard():
     """The stables' yard round the open middle the horse is ridden in: a barn in the north-west corner with
     hay bales by it, a water trough on the east side, trees beyond the fence."""
     x0, z0, x1, z1 = PADDOCK
-    solid = lambda size: box(size, trigger=False, center=(0, size[1] / 2, 0))
     barn = {"name": "Barn", "position": [x0 + 7, GROUND, z1 - 4], "components": [
-        solid((10, 5, 6)), painted((0.66, 0.2, 0.16), (10, 5, 6), center=(0, 2.5, 0), material="wood"),
+        solid_box((10, 5, 6)), painted((0.66, 0.2, 0.16), (10, 5, 6), center=(0, 2.5, 0), material="wood"),
         painted((0.35, 0.3, 0.3), (10.8, 0.5, 6.8), center=(0, 5.25, 0), material="roof"),
         painted((0.95, 0.93, 0.88), (3.4, 3.4, 0.1), center=(0, 1.7, -3.02)),
         painted((0.5, 0.3, 0.16), (3, 3.1, 0.12), center=(0, 1.55, -3.04), material="wood")]}
     bales = [{"name": f"HayBale{k + 1}", "position": [x, GROUND, z], "rotation": [0, r, 0], "components": [
-        solid((1.6, 1, 1.1)), painted((0.9, 0.78, 0.38), (1.6, 1, 1.1), center=(0, 0.5, 0))]}
+        solid_box((1.6, 1, 1.1)), painted((0.9, 0.78, 0.38), (1.6, 1, 1.1), center=(0, 0.5, 0))]}
         for k, (x, z, r) in enumerate([(x0 + 14, z1 - 6, 10), (x0 + 14.3, z1 - 7.6, -5), (x0 + 14.1, z1 - 6.8, 80)])]
     trough = {"name": "WaterTrough", "position": [x1 - 4, GROUND, 12], "components": [
-        solid((1.2, 0.8, 3.5)), painted((0.45, 0.32, 0.2), (1.2, 0.8, 3.5), center=(0, 0.4, 0), material="wood"),
+        solid_box((1.2, 0.8, 3.5)), painted((0.45, 0.32, 0.2), (1.2, 0.8, 3.5), center=(0, 0.4, 0), material="wood"),
         painted((0.3, 0.55, 0.8), (0.9, 0.02, 3.2), center=(0, 0.75, 0), material="water")]}
     trees = [instance(TREE, f"Tree{k + 1}", (x, GROUND, z)) for k, (x, z) in
              enumerate([(x0 - 3, 0), (x0 - 3, 16), (x1 + 3, 4), (x1 + 3, 22), (-12, z1 + 3), (10, z1 + 3)])]

@@ -7,6 +7,11 @@ def box(size, trigger=True, center=None):
     return c
 
 
+def solid_box(size):
+    """A solid collider of `size` standing on its object's origin, its base at y 0."""
+    return box(size, trigger=False, center=(0, size[1] / 2, 0))
+
+
 def place(anchor_min, anchor_max, offset_min, offset_max):
     """Where a UI object sits in its parent (the RectLayout's fields)."""
     return {"anchor_min": list(anchor_min), "anchor_max": list(anchor_max),

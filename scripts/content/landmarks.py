@@ -3,7 +3,7 @@ their doors, the square, the park, the lake's park, the harbour, the heliport, t
 building site."""
 
 from content import streets
-from content.kit import box, model, painted, v
+from content.kit import model, painted, solid_box, v
 from content.prefabs import BENCH, BUILDING, TREE, instance
 from content.world import DOORS, GROUND, HARBOUR
 
@@ -47,7 +47,7 @@ def wall(name, rect, height, material, colour):
     cx, cz = centre(rect)
     size = (rect[2] - rect[0], height, rect[3] - rect[1])
     return {"name": name, "position": v((cx, GROUND, cz)), "components": [
-        box(size, trigger=False, center=(0, height / 2, 0)),
+        solid_box(size),
         painted(colour, size, "box", (0, height / 2, 0), material=material)]}
 
 
@@ -55,7 +55,7 @@ def barrier(name, rect, height=2):
     """Invisible: keeps walkers and drivers off water."""
     cx, cz = centre(rect)
     return {"name": name, "position": v((cx, GROUND, cz)), "components": [
-        box((rect[2] - rect[0], height, rect[3] - rect[1]), trigger=False, center=(0, height / 2, 0))]}
+        solid_box((rect[2] - rect[0], height, rect[3] - rect[1]))]}
 
 
 def special_building(name, rect, height, facade, roof, material="facade"):

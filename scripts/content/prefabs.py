@@ -1,7 +1,7 @@
 """Templates the city places many times: a building, a lamp post, a tree, a bench. A scene names
 one with instance(), which gives the placement and the fields that differ."""
 
-from content.kit import box, model, painted, v
+from content.kit import box, model, painted, solid_box, v
 
 
 BUILDING = "City/Building"
@@ -19,7 +19,7 @@ FACADES = {"Sand": (0.78, 0.72, 0.62), "Brick": (0.69, 0.52, 0.42), "Chalk": (0.
 
 def building_template(colour):
     return {"name": "Building", "components": [
-        box((1, 1, 1), trigger=False, center=(0, 0.5, 0)),
+        solid_box((1, 1, 1)),
         painted(colour, (1, 1, 1), "box", (0, 0.5, 0), material="facade"),
         painted((0.3, 0.3, 0.32), (1.01, 0.01, 1.01), "box", (0, 1.005, 0), material="roof")]}
 
@@ -35,10 +35,10 @@ TEMPLATES = {
     LAMP_POST: {"name": "LampPost", "components": [
         box((0.6, 4, 0.6), center=(0, 2, 0)), model("lamp_post", (0.25, 0.25, 0.28), (0.4, 6, 0.4), (0, 3, 0)), {"class": "AddRig"}]},
     TREE: {"name": "Tree", "components": [
-        box((0.8, 4, 0.8), trigger=False, center=(0, 2, 0)),
+        solid_box((0.8, 4, 0.8)),
         model("tree", (0.25, 0.55, 0.25), (4, 8, 4), (0, 4, 0))]},
     BENCH: {"name": "Bench", "components": [
-        box((2, 1, 0.8), trigger=False, center=(0, 0.5, 0)),
+        solid_box((2, 1, 0.8)),
         dict(model("bench", (0.55, 0.4, 0.25), (2, 1, 0.8), (0, 0.5, 0)), material="wood")]},
 }
 

@@ -1,6 +1,6 @@
 """Walls round the home and the side areas, open for the doorway the player leaves by."""
 
-from content.kit import box, painted, v
+from content.kit import box, painted, solid_box, v
 
 # The layer of walls and buildings: the orbit camera keeps in front of what is on it.
 WALLS = 8
@@ -12,7 +12,7 @@ def wall(name, x0, x1, z0, z1, floor, height, colour, material):
     size = (x1 - x0, height, z1 - z0)
     centre = ((x0 + x1) / 2, floor, (z0 + z1) / 2)
     return {"name": name, "layer": WALLS, "position": v(centre), "components": [
-        box(v(size), trigger=False, center=(0, height / 2, 0)), painted(colour, v(size), center=(0, height / 2, 0),
+        solid_box(v(size)), painted(colour, v(size), center=(0, height / 2, 0),
                                                                          material=material)]}
 
 

@@ -1,7 +1,7 @@
 """The garden and the harbour."""
 
 from content.actors import orbit_camera, player, progress_hud, services
-from content.kit import box, hud_canvas, painted, thumb_controls
+from content.kit import box, hud_canvas, painted, solid_box, thumb_controls
 from content.prefabs import BENCH, TREE, instance
 from content.rooms import enclosure, exit_door
 from content.world import GROUND, HARBOUR
@@ -46,7 +46,7 @@ def garden_view():
 def harbour():
     """The pier out over the harbour's water, railed along its sides and its end."""
     rail = lambda name, x, z, w, d: {"name": name, "position": [x, 0, z], "components": [
-        box((w, 1.1, d), trigger=False, center=(0, 0.55, 0)),
+        solid_box((w, 1.1, d)),
         painted((0.35, 0.36, 0.4), (w, 1.1, d), "box", (0, 0.55, 0), material="metal")]}
     return [{"name": "Harbour", "position": list(HARBOUR), "children": [
         {"name": "Pier", "position": [0, -0.5, 0], "components": [

@@ -1,6 +1,6 @@
 """The square and the park: the clock, the goal, the cash spawner, trees, sign, fountain and gate."""
 
-from content.kit import box, model, painted, v
+from content.kit import box, model, painted, solid_box, v
 from content.landmarks import FOUNTAIN, PARK_TREES, PARKING_GATE
 from content.prefabs import BENCH, TREE, instance
 from content.world import GROUND
@@ -23,7 +23,7 @@ def clock_tower(position):
     group = lambda gid, name, maximum, nxt=None: {"name": name, "components": [
         dict({"class": "ClockDigitGroup", "id": gid, "maximum": maximum}, **({"next": nxt} if nxt else {}))]}
     return {"name": "ClockTower", "position": v(position), "components": [
-        box((5, 14, 5), trigger=False, center=(0, 7, 0)),
+        solid_box((5, 14, 5)),
         model("clock_tower", (0.85, 0.78, 0.65), (5, 14, 5), (0, 7, 0)),
         {"class": "ClockTimer", "initialHoursValue": 9, "initialMinutesValue": 30, "initialSecondsValue": 0,
          "clockSpeed": 60, "pointFlicker": True, "reverse": False}], "children": [
@@ -98,7 +98,7 @@ def ambient():
         {"name": "Sign", "position": [CLOCK_TOWER[0] - 20, GROUND + 4, CLOCK_TOWER[2]], "components": [
             {"class": "AlwaysRotate", "vSpeed": 5}, model("sign", (0.15, 0.45, 0.85), (1.4, 3, 0.2), (0, -2.5, 0))]},
         {"name": "Fountain", "position": v(FOUNTAIN), "components": [
-            box((6, 1.2, 6), trigger=False, center=(0, 0.6, 0)), model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
+            solid_box((6, 1.2, 6)), model("fountain", (1, 1, 1), (6, 2.5, 6), (0, 1.25, 0)),
             {"class": "ParticleSystem", "duration": 2, "loop": True, "play_on_wake": False}, {"class": "Particle_play"}]},
         {"name": "ParkingGate", "position": v(PARKING_GATE), "rotation": [0, 90, 0], "components": [
             box((6, 3, 2)), model("gate", (0.85, 0.15, 0.1), (6, 1.5, 0.6), (0, 0.75, 0)),

@@ -1,6 +1,6 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import FILL, GET_IN_OUT_KEYS, MESSAGE, OFFER_BUTTON, box, button, call, hud_slot, model, place, stick, ui, v
+from content.kit import FILL, GET_IN_OUT_KEYS, MESSAGE, OFFER_BUTTON, box, button, call, hud_slot, model, place, solid_box, stick, ui, v
 from content.world import GROUND
 
 
@@ -118,7 +118,7 @@ def helicopter():
     and the landing stations."""
     return {"id": "helicopter", "name": "Helicopter", "tag": "Heli", "position": v(HELIPAD), "components": [
         # it settles on the ground where it is left or called to; the flight controller holds it up in the air
-        {"class": "Rigidbody", "use_gravity": True}, box((4, 3, 8), trigger=False, center=(0, 1.5, 0)),
+        {"class": "Rigidbody", "use_gravity": True}, solid_box((4, 3, 8)),
         model("helicopter", (0.95, 0.75, 0.15), (4, 3, 8), (0, 1.5, 0)),
         {"class": "HelicopterController", "touch_control": True, "enabled": False},
         {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
