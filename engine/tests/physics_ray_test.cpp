@@ -253,3 +253,27 @@ TEST(PhysicsRay, CollidersFarApartAreFoundAsNearOnes) {
         }
     }
 }
+
+// A ray whose reach ends inside a turned box's bounds but short of its face
+// meets nothing, by every way of casting; one that reaches the face hits it.
+TEST(PhysicsRay, ShortReachIntoATurnedBoxsBoundsMisses) {
+    World world;
+    Physics& physics = world.service<Physics>();
+    SceneObject& turned = make(world, "Turned", {0, 0, 0});
+    turned.transform().set_euler_angles({0, 45, 0});
+    BoxCollider& collider = box(turned, {2, 2, 2});
+    // Along x at z = 1 the bounds begin at x = -1.414, the face at x = -0.414.
+    const Ray ray{{-3, 0, 1}, {1, 0, 0}};
+    struct Case {
+        float reach;
+        bool hits;
+    };
+    for (Case c : {Case{2.0f, false}, Case{2.5f, false}, Case{2.6f, true}}) {
+        EXPECT_EQ(physics.ray_cast(ray, c.reach).has_value(), c.hits) << c.reach;
+        EXPECT_EQ(physics.ray_cast_all(ray, c.reach).size(), c.hits ? 1u : 0u) << c.reach;
+        EXPECT_EQ(collider.ray_cast(ray, c.reach).has_value(), c.hits) << c.reach;
+    }
+    auto hit = collider.ray_cast(ray, 3);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 2.5858f, 1e-3f);
+}
