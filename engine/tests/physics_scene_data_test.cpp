@@ -87,3 +87,28 @@ TEST(PhysicsSceneData, GoodValuesLoadAndCloneCopiesThem) {
     EXPECT_EQ(renderer->shape, RenderShape::sphere);
     EXPECT_EQ(renderer->color, (Color{1, 0, 0, 1}));
 }
+
+TEST(PhysicsSceneData, EveryColourFormLoads) {
+    struct Case {
+        const char* text;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"[0.5, 0.25, 1]", {0.5f, 0.25f, 1, 1}},
+        {"[0.5, 0.25, 1, 0.75]", {0.5f, 0.25f, 1, 0.75f}},
+        {"\"#ff0000\"", {1, 0, 0, 1}},
+        {"\"#00ff0033\"", {0, 1, 0, 0.2f}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto roots = SceneFile::parse(scene_with(std::string(R"({"class": "Renderer", "color": )") + c.text + "}"),
+                                      "props.json")
+                         ->build(world);
+        ASSERT_EQ(roots.size(), 1u) << c.text;
+        Color got = roots[0]->get_component<Renderer>()->color;
+        EXPECT_FLOAT_EQ(got.r, c.expected.r) << c.text;
+        EXPECT_FLOAT_EQ(got.g, c.expected.g) << c.text;
+        EXPECT_FLOAT_EQ(got.b, c.expected.b) << c.text;
+        EXPECT_FLOAT_EQ(got.a, c.expected.a) << c.text;
+    }
+}
