@@ -70,21 +70,21 @@ TEST_F(Mapped, AScriptedPointerMovesFromWhereThePointerIsSoARightDragLooks) {
     frame(mapper.pointer_events({100, 200}, std::nullopt));
     frame(mapper.pointer_events({100, 200}, true, 1));
     frame(mapper.pointer_events({130, 190}, std::nullopt));  // 15 points right, 5 down in the window
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 15 * InputMapper::mouse_axis_per_pixel);
-    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -5 * InputMapper::mouse_axis_per_pixel);
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 1.5f);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -0.5f);
 }
 
 TEST_F(Mapped, MouseLooksOnlyWhileTheRightButtonIsHeldAndForOneFrame) {
     frame({motion(10, 10, 5, 5)});
     EXPECT_EQ(input.axis("Mouse X"), 0);
     frame({button(right, true, 10, 10), motion(16, 6, 6, -4), motion(20, 4, 4, -2)});
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 10 * InputMapper::mouse_axis_per_pixel);
-    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 6 * InputMapper::mouse_axis_per_pixel);  // up the screen
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 1.0f);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 0.6f);  // up the screen
     EXPECT_TRUE(input.pointer_button(1));
     frame({});
     EXPECT_EQ(input.axis("Mouse X"), 0);
     frame({WheelEvent{-2}});
-    EXPECT_FLOAT_EQ(input.axis("Mouse ScrollWheel"), -2 * InputMapper::scroll_per_notch);
+    EXPECT_FLOAT_EQ(input.axis("Mouse ScrollWheel"), -0.2f);
 }
 
 TEST_F(Mapped, ThePointerIsInScreenPixelsFromTheLowerLeft) {
@@ -182,8 +182,8 @@ TEST(MappedCapture, AClickOnTheFreeScreenCapturesTheMouseForLooking) {
     EXPECT_TRUE(mapper.captured());
     EXPECT_TRUE(input.pointer_button_up(0)) << "the capturing click itself still reaches the game";
     frame({motion(100, 300, 8, -3)});
-    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 8 * InputMapper::mouse_axis_per_pixel);
-    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 3 * InputMapper::mouse_axis_per_pixel);
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.8f);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 0.3f);
     EXPECT_EQ(input.pointer_position(), (Vec2{600, 300})) << "the pointer stays where the click was";
     EXPECT_TRUE(input.mouse_used());
     frame({button(left, true, 100, 300)});
