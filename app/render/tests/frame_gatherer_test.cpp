@@ -39,11 +39,11 @@ struct Stage {
         r.model = model;
         return r;
     }
-    FrameGatherer& gather() {
+    // By default a light box far away, so that only the view counts.
+    FrameGatherer& gather(const Mat4& light = Mat4::translation({0, 0, 1e5f}) * Mat4::orthographic_box(1, 1, 0, 1)) {
         const ViewVolume volume{quarnel::render::camera_matrix(*camera), camera->transform().position(),
                                 360 / (2 * std::tan(30 * deg_to_rad))};
-        // A light box far away, so that only the view counts.
-        gatherer.gather(world, volume, Mat4::translation({0, 0, 1e5f}) * Mat4::orthographic_box(1, 1, 0, 1));
+        gatherer.gather(world, volume, light);
         return gatherer;
     }
     FrameGatherer gatherer;
@@ -170,6 +170,25 @@ TEST(ShadowFit, CoversTheNearViewAndMovesInWholeTexels) {
     EXPECT_NEAR(texel_x(nudged), texel_x(fit), 1e-2);
     EXPECT_NEAR(shift, std::round(shift), 2e-2);
     EXPECT_GT(std::fabs(shift), 1);
+}
+
+// The shadow pass takes what stands in the light's box, seen or not, and
+// never the flat ground; what is only in view casts nothing.
+TEST(FrameGatherer, ShadowCastersAreWhatStandsInTheLightsBoxButTheGround) {
+    Stage scene;
+    Renderer& ground = scene.add("Ground", {0, -1, 10});
+    ground.shape = RenderShape::plane;
+    ground.size = {40, 1, 40};
+    scene.add("Box in both", {0, 0, 10});
+    scene.add("Box behind the camera", {0, 0, -20});
+    scene.add("Box past the light", {30, 0, 60});
+    scene.world.step(0.02f);
+    const FrameGatherer& frame = scene.gather(Mat4::orthographic_box(20, 20, -50, 50));
+    EXPECT_EQ(frame.stats().listed, 4u);
+    EXPECT_EQ(frame.stats().drawn, 3u);
+    EXPECT_EQ(frame.stats().shadow_casters, 2u);
+    EXPECT_EQ(frame.shadow().instances_of(RenderMaterial::plain), 2u);
+    EXPECT_EQ(frame.view().instances_of(RenderMaterial::plain), 3u);
 }
 
 }  // namespace gatherer_test
