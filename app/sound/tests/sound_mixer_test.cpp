@@ -24,6 +24,7 @@
 #include "engine/audio/listener.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/platform/screen.h"
 #include "engine/tests/temp_folder.h"
 
 using quarnel::sound::SoundMixer;
@@ -72,6 +73,14 @@ struct CoinScene {
         return peak;
     }
 };
+
+// A full-screen button on a canvas, as the pause screen's are.
+const char* const button_scene = R"({"objects": [
+  {"name": "Camera", "components": [{"class": "Camera"}]},
+  {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+    {"name": "Resume", "components": [{"class": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1]},
+                                      {"class": "Image"}, {"class": "Button"}]}]}
+]})";
 
 std::set<std::string> clips_the_content_names() {
     std::set<std::string> named;
@@ -221,4 +230,43 @@ TEST(Clips, EveryClipTheContentNamesIsMadeAndNotSilent) {
         EXPECT_LT(std::abs(*peak), 32767) << "clipped";
     }
     EXPECT_FALSE(quarnel::sound::make_clip("no such clip").has_value());
+}
+
+// A button's click is heard within the listener's volume and the mute, as
+// every other sound: silent on the pause screen, whose listener is at 0.
+TEST(SoundMixer, AButtonsClickIsHeardWithinTheListenersVolumeAndTheMute) {
+    struct Case {
+        const char* what;
+        float listener_volume;
+        bool muted, heard;
+    };
+    const Case cases[] = {{"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder content;
+        std::filesystem::create_directories(content.path() / "scenes");
+        std::ofstream(content.path() / "scenes" / "Click.json") << sound_mixer_test::button_scene;
+        engine::World world{{content.path(), {}, 1}};
+        world.service<engine::Screen>().set_resolution(800, 600, false);
+        world.scenes().load("Click");
+        auto mixer = SoundMixer::open_loopback();
+        mixer->set_muted(c.muted);
+        engine::audio::set_listener_volume(world, c.listener_volume);
+        world.input().feed_pointer_position({400, 300});
+        int peak = 0;
+        bool clicked = false;
+        for (int i = 0; i < 10; ++i) {
+            world.input().feed_pointer_button(0, i < 3);
+            world.step(sound_mixer_test::frame_seconds);
+            mixer->update(world, sound_mixer_test::frame_seconds);
+            clicked = clicked || mixer->heard_clips().count("click") > 0;
+            for (std::int16_t s : mixer->render(sound_mixer_test::frames_a_step))
+                peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        EXPECT_EQ(clicked, c.heard);
+        if (c.heard)
+            EXPECT_GT(peak, 1000);
+        else
+            EXPECT_LE(peak, sound_mixer_test::dither);
+    }
 }
