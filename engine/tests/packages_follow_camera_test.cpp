@@ -60,6 +60,20 @@ TEST(FollowCamera, DisabledItStaysWhereItIs) {
     EXPECT_NEAR(distance(s.eye.transform().position(), {20, 2.7f, -4}), 0, 1e-3);
 }
 
+// Disabled mid-glide and enabled again where it wants to be, it starts from
+// rest: the glide's speed from before does not carry it off its place.
+TEST(FollowCamera, EnabledAtItsWantedPlaceItDoesNotMoveInItsFirstFrame) {
+    Shot s;
+    s.target.transform().set_position({10, 0, 0});
+    s.world.run_frames(3, 0.02f);  // gliding fast towards (10, 2.7, -4)
+    s.camera.set_enabled(false);
+    s.eye.transform().set_position({10, 2.7f, -4});
+    s.eye.transform().set_euler_angles({0, 0, 0});
+    s.camera.set_enabled(true);
+    s.world.step(0.02f);
+    EXPECT_NEAR(distance(s.eye.transform().position(), {10, 2.7f, -4}), 0, 1e-4);
+}
+
 TEST(FollowCamera, TargetOffsetHeightRaisesThePivotAndTheCamera) {
     for (float height : {2.2f, 1.0f, 1.7f}) {
         Shot s;
