@@ -101,9 +101,9 @@ TEST(PhysicsSceneData, EveryColourFormLoads) {
     };
     for (const Case& c : cases) {
         World world;
-        auto roots = SceneFile::parse(scene_with(std::string(R"({"class": "Renderer", "color": )") + c.text + "}"),
-                                      "props.json")
-                         ->build(world);
+        auto roots =
+            SceneFile::parse(scene_with(std::string(R"({"class": "Renderer", "color": )") + c.text + "}"), "props.json")
+                ->build(world);
         ASSERT_EQ(roots.size(), 1u) << c.text;
         Color got = roots[0]->get_component<Renderer>()->color;
         EXPECT_FLOAT_EQ(got.r, c.expected.r) << c.text;

@@ -224,3 +224,42 @@ TEST(OrbitCamera, TargetWithoutRigidBodyTurnsTheAnglesButLeavesTheCamera) {
     expect_near(w.camera_object->transform().position(), {1, 2, 3}, 0.0f);
     EXPECT_TRUE(w.world.log().lines().empty());
 }
+
+// Looking up brings the camera in over its distance's smoothing time: a fifth
+// of a second after the pitch changes it is partway, not there and not still.
+TEST(OrbitCamera, TheDistanceGlidesInOverAFifthOfASecond) {
+    CameraWorld w;
+    PlayerCamera1& camera = w.add_orbit_camera();
+    run_seconds(w.world, 3);
+    ASSERT_NEAR(engine::distance(w.camera_object->transform().position(), {}), 2.4f, 1e-3f);
+    camera.y = -40;  // rests 40 / 30 nearer
+    std::vector<float> distances;
+    for (int frame = 0; frame < 10; ++frame) {
+        w.world.step(camera_frame);
+        distances.push_back(engine::distance(w.camera_object->transform().position(), {}));
+    }
+    EXPECT_NEAR(distances[4], 2.049f, 0.02f);
+    EXPECT_NEAR(distances[9], 1.602f, 0.02f);
+}
+
+// A fast flick of the view leans the pivot sideways by at most 0.4, and a
+// flick sideways never lifts or lowers it.
+TEST(OrbitCamera, AHeldFlickLeansThePivotSidewaysWithinItsLimit) {
+    CameraWorld w;
+    PlayerCamera1& camera = w.add_orbit_camera();
+    run_seconds(w.world, 3);
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        w.world.input().feed_axis("Mouse X", frame < 15 ? 20.0f : 0.0f);
+        w.world.step(camera_frame);
+        // The pivot's offset: the camera less its place behind the pivot (2.5 back, 0.1 forward).
+        const engine::Transform& t = w.camera_object->transform();
+        const Vec3 lean = t.position() - t.rotation() * Vec3{0, 0, 0.1f - 2.5f};
+        const float sideways = Vec3{lean.x, 0, lean.z}.length();
+        widest = std::max(widest, sideways);
+        ASSERT_LE(sideways, 0.4f + 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(lean.y, 0, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_GT(widest, 0.2f);
+    EXPECT_GT(camera.x, 500);
+}

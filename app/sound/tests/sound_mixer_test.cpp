@@ -240,7 +240,8 @@ TEST(SoundMixer, AButtonsClickIsHeardWithinTheListenersVolumeAndTheMute) {
         float listener_volume;
         bool muted, heard;
     };
-    const Case cases[] = {{"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
+    const Case cases[] = {
+        {"playing", 1, false, true}, {"paused: volume 0", 0, false, false}, {"muted", 1, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder content;
