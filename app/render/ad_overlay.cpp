@@ -21,11 +21,13 @@ constexpr Color ink{0.1f, 0.12f, 0.2f, 1};
 constexpr Color white{1, 1, 1, 1};
 constexpr Color bar_track{1, 1, 1, 0.25f};
 constexpr Color bar_fill{1, 0.85f, 0.2f, 1};
-constexpr float reference_height = 720;
+constexpr float reference_width = 1024, reference_height = 576;
 
-// Screen pixels per unit of a 1280 x 720 layout, as the HUD canvases scale.
+// Screen pixels per unit of the HUD canvases' 1024 x 576 layout, scaled as
+// they are (halfway between width and height), so an ad's buttons and text
+// are the size of the HUD's.
 float unit(int width, int height) {
-    return std::sqrt(static_cast<float>(width) / 1280 * static_cast<float>(height) / reference_height);
+    return std::sqrt(static_cast<float>(width) / reference_width * static_cast<float>(height) / reference_height);
 }
 
 bool is_video(const AdOnScreen& ad) { return ad.kind == AdOnScreen::Kind::reward_video || ad.secondary; }

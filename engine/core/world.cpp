@@ -86,7 +86,9 @@ void World::step(float frame_seconds) {
     scenes_->process();  // 1
     input_.latch();      // 2
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->latch_input();
-    run_starts();  // 3
+    // What was enabled since the last frame starts before its first physics step.
+    run_starts();
+    // 3: as many fixed physics steps as the accumulated time allows.
     physics_accumulator_ += clock_.frame_delta_;
     int steps = 0;
     while (physics_accumulator_ >= Clock::physics_step - 1e-7 && steps < 16) {

@@ -43,7 +43,8 @@ def model(name, colour, size, center=None):
     return r
 
 
-# The heads-up displays are laid out on a 1280 x 720 screen and scaled to the real one.
+# The heads-up displays are laid out on a 1024 x 576 screen and scaled to the real one (halfway
+# between its width and height), so that on a phone held sideways they stay large enough to read.
 HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1024, 576], "match_width_or_height": 0.5}
 
 
@@ -86,7 +87,7 @@ def ui(name, oid=None, text=None, active=True, comps=None, children=None, at=Non
 
 
 BUTTON_COLOUR = [0.12, 0.2, 0.34, 0.88]  # dark under the white text
-LABEL_SIZE = 20  # the HUD's text, in units of the 1280 x 720 screen: readable on a phone too
+LABEL_SIZE = 20  # the HUD's text, in units of the 1024 x 576 layout: readable on a phone too
 
 
 def centred(text, size=LABEL_SIZE):
