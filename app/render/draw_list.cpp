@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/invariant.h"
+
 namespace quarnel::render {
 
 static_assert(engine::EnumNames<engine::RenderMaterial>::names.size() == material_count);
@@ -13,6 +15,7 @@ void DrawList::clear() {
 
 void DrawList::add(Mesh mesh, engine::RenderMaterial material, const Mat4& placement, engine::Color colour) {
     const std::size_t slot = static_cast<std::size_t>(material) * all_meshes.size() + static_cast<std::size_t>(mesh);
+    QUARNEL_INVARIANT(slot < batches_.size());
     batches_[slot].push_back({placement.m, {colour.r, colour.g, colour.b, colour.a}});
     ++instances_;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/invariant.h"
+
 namespace quarnel::render {
 
 ShadowView fit_shadow(engine::Vec3 camera_position, engine::Vec3 camera_forward, engine::Vec3 towards_light,
@@ -12,6 +14,7 @@ ShadowView fit_shadow(engine::Vec3 camera_position, engine::Vec3 camera_forward,
     // reaching a little behind for what stands beside it.
     const Vec3 ahead = Vec3{camera_forward.x, 0, camera_forward.z};
     const Vec3 wanted = camera_position + (ahead.length() > 1e-4f ? ahead.normalized() * (r * 0.6f) : Vec3{});
+    QUARNEL_INVARIANT(towards_light.length_squared() > 0);
     // The light's frame: it looks along -towards_light.
     const engine::Quat facing = engine::Quat::look_rotation(
         -towards_light.normalized(), std::fabs(towards_light.normalized().y) > 0.99f ? Vec3::forward() : Vec3::up());

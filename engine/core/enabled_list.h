@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/invariant.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ public:
         *members->places[at] = at;
         members->list.pop_back();
         members->places.pop_back();
+        QUARNEL_INVARIANT(at >= members->list.size() || *members->places[at] == at);
     }
 
 private:

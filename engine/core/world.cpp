@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/invariant.h"
 #include "engine/core/resources.h"
 #include "engine/core/safe_file.h"
 #include "engine/core/scene.h"
@@ -101,6 +102,7 @@ void World::step(float frame_seconds) {
         clock_.in_physics_ = false;
     }
     if (steps == 16) physics_accumulator_ = 0;  // a long stall does not replay
+    QUARNEL_INVARIANT(physics_accumulator_ < Clock::physics_step);
     clock_.delta_ = clock_.frame_delta_;
     run_starts();  // 4
     run_pass(pass_frame);

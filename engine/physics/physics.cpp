@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/invariant.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -185,6 +186,7 @@ void Physics::remove(Collider& collider) {
     if (!id) return;
     State& s = *state_;
     std::uint32_t slot = collider.physics_slot_;
+    QUARNEL_INVARIANT(slot < s.entries.size() && s.entries[slot].collider == &collider);
     std::uint32_t pairs = s.entries[slot].touching;
     if (s.entries[slot].is_static) {
         s.grid.erase(slot);
@@ -213,6 +215,7 @@ void Physics::remove(Collider& collider) {
             ++it;
         }
     }
+    QUARNEL_INVARIANT(pairs == 0);  // the entry counted exactly the pairs it is in
     for (const TouchingPair& p : ended) send_exit(p);
 }
 
