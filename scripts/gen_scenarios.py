@@ -233,9 +233,12 @@ def to_gym(trip):
 
 # ---- missions ----
 
+ARROW = "Player/Arrow"  # the guide arrow, which floats over the player on foot
+
+
 def start(trip, n):
     trip.walk(content.start_zone(n)).add(f"expect active CityHud/InfoPanel{n}")
-    return trip.press(f"CityHud/InfoPanel{n}/Start").add("expect active Arrow")
+    return trip.press(f"CityHud/InfoPanel{n}/Start").add(f"expect active {ARROW}")
 
 
 def run_route(trip, n, count=content.CHECKPOINTS, first=1):
@@ -247,7 +250,7 @@ def run_route(trip, n, count=content.CHECKPOINTS, first=1):
 def claim(trip, n):
     trip.walk(content.reward_zone(n)).add(f"expect active CityHud/RewardPanel{n}")
     return trip.press(f"CityHud/RewardPanel{n}/Claim").add(
-        f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", "expect inactive Arrow")
+        f"expect Progress Save mis{n} 1", f"expect inactive CityHud/RewardPanel{n}", f"expect inactive {ARROW}")
 
 
 def all_missions():
@@ -282,7 +285,7 @@ def countdown():
     # the clock has run since the start, the walk to the first checkpoint included
     run_route(start(trip, n), n, 1).add("expect Player/Target Point point 1", f"seconds {limit - SEGMENT_WALK + 1}",
                                         "expect active CityHud/TimeOut", "expect Progress Save ind_panel false",
-                                        "expect Player/Target Point point 0", "expect inactive Arrow", "seconds 2.1",
+                                        "expect Player/Target Point point 0", f"expect inactive {ARROW}", "seconds 2.1",
                                         "expect inactive CityHud/TimeOut",
                                         "# leave the zone and come back to be offered the mission again")
     trip.walk(away_from(n))

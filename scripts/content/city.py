@@ -99,6 +99,9 @@ def city():
         {"id": "arrow", "name": "Arrow", "active": False, "components": [
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
+        # floats the arrow over the player, their vehicle or the helicopter
+        {"name": "ArrowMount", "components": [{"class": "GuideArrowMount", "arrow": "arrow", "player": "player",
+                                               "clearance": 1.2, "ahead": 1}]},
     ] + ground()
     hud = [ui("TimeOut", "timeOut", text="Time is up", active=False, at=MESSAGE)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
