@@ -569,4 +569,39 @@ void Physics::cast(Ray ray, float max_distance, LayerMask mask, TriggerQuery tri
     if (all) std::sort(hits.begin(), hits.end(), nearer);
 }
 
+// ---- sphere casts ----
+
+std::optional<RayHit> Physics::sphere_cast(const Ray& ray, float radius, float max_distance, LayerMask mask,
+                                           TriggerQuery triggers, const SceneObject* ignored) {
+    const float length = ray.direction.length();
+    if (!(length > 0) || !std::isfinite(length) || !is_finite(ray.origin) || !(max_distance >= 0) || !(radius >= 0))
+        return std::nullopt;
+    const Ray unit{ray.origin, ray.direction / length};
+    max_distance = std::min(max_distance, 1e6f);
+    sync();
+    State& s = *state_;
+    const bool hit_triggers =
+        triggers == TriggerQuery::global_setting ? queries_hit_triggers : triggers == TriggerQuery::hit;
+    Bounds swept;
+    swept.add(unit.origin);
+    swept.add(unit.at(max_distance));
+    swept = swept.expanded(radius);
+    std::optional<RayHit> best;
+    auto test = [&](std::uint32_t slot) {
+        const State::Entry& e = s.entries[slot];
+        const Collider& c = *e.collider;
+        if (!mask.contains(c.layer()) || (c.is_trigger && !hit_triggers) || !e.bounds.overlaps(swept)) return;
+        if (ignored && c.object().is_descendant_of(*ignored)) return;
+        const float reach = best ? best->distance : max_distance;
+        if (ray_enters_bounds(unit, e.bounds.expanded(radius), reach) < 0) return;
+        auto h = engine::sphere_cast(e.shape, unit, radius, reach);
+        if (!h) return;
+        if (best && h->distance == best->distance && best->collider->physics_id() < c.physics_id()) return;
+        best = RayHit{unit.at(h->distance) - h->normal * radius, h->normal, h->distance, e.collider};
+    };
+    s.grid.query(swept, test);
+    for (std::uint32_t m : s.movers) test(m);
+    return best;
+}
+
 }  // namespace engine

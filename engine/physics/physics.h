@@ -76,6 +76,17 @@ public:
     std::vector<RayHit> ray_cast_all(const Ray& ray, float max_distance = INFINITY, LayerMask mask = default_ray_mask,
                                      TriggerQuery triggers = TriggerQuery::global_setting);
 
+    // The nearest collider that a sphere of `radius` meets as its centre moves
+    // along the ray: `distance` is how far the centre went, `point` where the
+    // sphere touches the collider. A collider the sphere touches at the origin
+    // is not hit, as a ray from inside sees past, and neither is anything of
+    // `ignored`'s hierarchy (the caster's own body). How a camera keeps a
+    // clear view: a ray slips past a corner a near plane still cuts.
+    std::optional<RayHit> sphere_cast(const Ray& ray, float radius, float max_distance,
+                                      LayerMask mask = default_ray_mask,
+                                      TriggerQuery triggers = TriggerQuery::global_setting,
+                                      const SceneObject* ignored = nullptr);
+
     void physics_step(float step_seconds) override;
 
     // Colliders taking part now, and how many of them are static.

@@ -298,6 +298,34 @@ std::optional<ShapeRayHit> ray_cast(const WorldShape& shape, const Ray& ray, flo
     return shape.kind == WorldShape::box ? ray_box(shape, ray, max_distance) : ray_capsule(shape, ray, max_distance);
 }
 
+// A box grown by a sphere is a rounded box: three slabs, each the box grown
+// along one axis, and a capsule along each of its twelve edges.
+std::optional<ShapeRayHit> sphere_cast(const WorldShape& shape, const Ray& ray, float radius, float max_distance) {
+    if (shape.kind == WorldShape::capsule)
+        return ray_capsule(WorldShape::make_capsule(shape.a, shape.b, shape.radius + radius), ray, max_distance);
+    const Vec3 half = shape.half_extents;
+    if (box_distance(to_box_space(shape, ray.origin), half) <= radius) return std::nullopt;
+    std::optional<ShapeRayHit> best;
+    auto keep = [&](std::optional<ShapeRayHit> h) {
+        if (h && h->distance <= max_distance && (!best || h->distance < best->distance)) best = h;
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        keep(ray_box(WorldShape::make_box(shape.center, shape.rotation, half + axis_vector(axis) * radius), ray,
+                     max_distance));
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, w = (axis + 2) % 3;
+        for (float su : {-1.0f, 1.0f})
+            for (float sw : {-1.0f, 1.0f}) {
+                Vec3 corner = axis_vector(u) * (component(half, u) * su) + axis_vector(w) * (component(half, w) * sw);
+                Vec3 along = axis_vector(axis) * component(half, axis);
+                keep(ray_capsule(WorldShape::make_capsule(from_box_space(shape, corner - along),
+                                                          from_box_space(shape, corner + along), radius),
+                                 ray, max_distance));
+            }
+    }
+    return best;
+}
+
 std::optional<ShapeContact> contact(const WorldShape& first, const WorldShape& second, float tolerance,
                                     bool want_points) {
     using K = WorldShape::Kind;

@@ -34,6 +34,11 @@ struct ShapeRayHit {
 // The first point where `ray` enters the shape within max_distance. A ray that
 // starts inside the shape or on its surface does not hit it.
 std::optional<ShapeRayHit> ray_cast(const WorldShape& shape, const Ray& ray, float max_distance);
+// The first point where a sphere of `radius` whose centre moves along `ray`
+// touches the shape within max_distance (the distance its centre travelled,
+// and the shape's outward normal there). A sphere that already touches the
+// shape at the ray's origin does not hit it.
+std::optional<ShapeRayHit> sphere_cast(const WorldShape& shape, const Ray& ray, float radius, float max_distance);
 
 struct ShapeContact {
     Vec3 normal;               // unit, from the second shape towards the first: moving the

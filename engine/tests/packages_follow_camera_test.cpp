@@ -164,3 +164,52 @@ TEST(FollowCamera, WithoutATargetItDoesNothing) {
     EXPECT_EQ(eye.transform().position(), (Vec3{1, 2, 3}));
     EXPECT_TRUE(world.log().lines().empty()) << "waiting for a target is no error";
 }
+
+// A chase camera swings behind a target that turned, but not while the keys
+// walk it backwards or more sideways than forwards: the player steers by the view.
+TEST(FollowCamera, RecentresOnlyWhileTheKeysGoForward) {
+    struct Case {
+        float horizontal, vertical;
+        float yaw;  // after four seconds
+    };
+    const Case cases[] = {{0, 0, 90}, {0, 1, 90}, {1, 1, 90}, {0, -1, 0}, {1, 0, 0}, {-1, 0.5f, 0}};
+    for (const Case& c : cases) {
+        Shot s;
+        s.camera.look = true;
+        s.camera.recentre_after = 1;
+        s.target.transform().set_euler_angles({0, 90, 0});
+        s.world.input().feed_axis("Horizontal", c.horizontal);
+        s.world.input().feed_axis("Vertical", c.vertical);
+        s.world.run_frames(200, 0.02f);
+        EXPECT_NEAR(delta_angle(s.camera.yaw(), c.yaw), 0, 0.1) << c.horizontal << ", " << c.vertical;
+    }
+}
+
+// Zoomed out, looking up would take the camera under the floor and looking
+// down through the ceiling: the room bounds the pitch instead.
+TEST(FollowCamera, TheFloorAndTheCeilingBoundThePitch) {
+    Shot s;
+    for (float y : {-0.5f, 4.5f}) {
+        SceneObject& slab = s.world.create_object("Slab");
+        slab.transform().set_position({0, y, 0});
+        auto& box = slab.add_component<BoxCollider>();
+        box.size = {40, 1, 40};
+        box.shape_changed();
+    }
+    s.camera.look = true;
+    s.camera.line_of_sight_mask = LayerMask::all();
+    s.camera.distance = 12;
+    s.camera.pitch_min = -40;
+    s.camera.pitch_max = 60;
+    for (float look_up : {20.0f, -40.0f}) {
+        s.world.input().feed_axis("Mouse Y", look_up);  // far past either limit
+        s.world.step(0.02f);
+        s.world.input().feed_axis("Mouse Y", 0);
+        s.settle();
+        const float eye = s.eye.transform().position().y;
+        EXPECT_GT(eye, 0.39f) << look_up;
+        EXPECT_LT(eye, 3.61f) << look_up;
+        EXPECT_NEAR(eye, look_up > 0 ? 0.4f : 3.6f, 0.05f) << "as far as the room lets it";
+        s.expect_looks_at_pivot();
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/core/required.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/packages/camera_clearance.h"
 #include "engine/packages/vehicles/game_control_manager.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
@@ -17,6 +18,12 @@ constexpr float input_step = 0.02f;  // a fixed factor: the axes give a change p
 constexpr float lean_smooth_time = 0.1f;
 constexpr float distance_smooth_time = 0.2f;
 constexpr float degrees_per_unit_closer = 30;  // looking up 30 degrees brings the camera 1 nearer
+constexpr float raise_smooth_time = 0.3f;      // of the view coming down again after a wall
+constexpr float glide_out_time = 0.3f;         // back out to the resting distance once a wall is passed
+
+float resting_distance(float pitch, float camera_distance) {
+    return engine::clamp(pitch / degrees_per_unit_closer, -100, 0) + camera_distance;
+}
 
 }  // namespace
 
@@ -46,11 +53,22 @@ void PlayerCamera1::on_after_frame() {
     if (!target) return;
     take_input();
     y = ClampAngle(y, yMinLimit, yMaxLimit);
-    float resting = engine::clamp(y / degrees_per_unit_closer, -100, 0) + cameraDistance;
-    distance = engine::smooth_damp(distance, resting, distanceVelocity, distance_smooth_time, frame_time());
+    if (lineOfSightMask.bits != 0) keep_pitch_in_room();
+    distance = engine::smooth_damp(distance, resting_distance(y, cameraDistance), distanceVelocity,
+                                   distance_smooth_time, frame_time());
     smooth_view(
         engine::required_component<engine::Rigidbody>(*target, "PlayerCamera1.target's rigid body").velocity.length());
     place_behind_pivot();
+}
+
+// Looking up brings the camera down towards the floor, looking down up to the ceiling.
+void PlayerCamera1::keep_pitch_in_room() {
+    const engine::Vec3 pivot = target->transform().position() + engine::Vec3{0, targetOffset.y, 0};
+    auto& physics = world().service<engine::Physics>();
+    const auto room = engine::camera_clearance::room_around(physics, pivot, lineOfSightMask, *target);
+    y = engine::camera_clearance::pitch_in_room(
+        y, std::min(yMinLimit, y), std::max(yMaxLimit, y), room, pivot.y,
+        [this](float p) { return resting_distance(p, cameraDistance) * std::sin(p * engine::deg_to_rad); });
 }
 
 void PlayerCamera1::take_input() {
@@ -82,10 +100,36 @@ void PlayerCamera1::place_behind_pivot() {
     targetPos = engine::smooth_damp(targetPos, wanted, posVelocity, smoothRotate, frame_time());
 
     engine::Vec3 pivot = targetPos + target->transform().position();
-    engine::Vec3 back = rotation * engine::Vec3{0, 0, -1};
+    engine::Quat view = raised_over_target(pivot);
+    engine::Vec3 back = view * engine::Vec3{0, 0, -1};
     float reach = AdjustLineOfSight(pivot, back);
-    transform().set_rotation(rotation);
-    transform().set_position(pivot + rotation * engine::Vec3{targetOffset.x, 0, 0.1f} + back * reach);
+    // In at once, out gliding.
+    shownReach = reach < shownReach
+                     ? reach
+                     : engine::smooth_damp(shownReach, reach, shownReachVelocity, glide_out_time, frame_time());
+    transform().set_rotation(view);
+    transform().set_position(pivot + view * engine::Vec3{targetOffset.x, 0, 0.1f} + back * shownReach);
+}
+
+// Where a wall behind would bring the camera into the target's head, the view
+// rises to look down over it, smoothly.
+engine::Quat PlayerCamera1::raised_over_target(engine::Vec3 pivot) {
+    float wanted = 0;
+    if (lineOfSightMask.bits != 0) {
+        const auto reach_at = [&](float pitch) {
+            return AdjustLineOfSight(pivot, engine::Quat::euler(pitch, xSmooth, zSmooth) * engine::Vec3{0, 0, -1});
+        };
+        const float steepest = std::max(ySmooth, engine::camera_clearance::highest_pitch);
+        wanted = engine::camera_clearance::pitch_clear_of_target(ySmooth, steepest, reach_at) - ySmooth;
+    }
+    // Up at once, never into the head; down gliding.
+    if (wanted >= raise) {
+        raise = wanted;
+        raiseVelocity = 0;
+    } else {
+        raise = engine::smooth_damp(raise, wanted, raiseVelocity, raise_smooth_time, frame_time());
+    }
+    return raise > 1e-3f ? engine::Quat::euler(ySmooth + raise, xSmooth, zSmooth) : rotation;
 }
 
 float PlayerCamera1::ClampAngle(float angle, float min, float max) {
@@ -100,9 +144,10 @@ float PlayerCamera1::CameraMotion(float speed, float angle) const {
     return engine::ping_pong(game_time() * speed, angle) - angle / 2;
 }
 
+// A sphere the size of the camera's near plane, the target's own hierarchy aside.
 float PlayerCamera1::AdjustLineOfSight(engine::Vec3 from, engine::Vec3 direction) {
-    auto hit = world().service<engine::Physics>().ray_cast(from, direction, distance, lineOfSightMask);
-    return hit ? hit->distance : distance;
+    return engine::camera_clearance::clear_reach(world().service<engine::Physics>(), from, direction, distance,
+                                                 lineOfSightMask, *target);
 }
 
 static void describe(engine::ClassBuilder<PlayerCamera1>& c) {

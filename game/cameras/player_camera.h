@@ -8,9 +8,12 @@
 // The orbit follow camera: keeps the camera behind and above `target` (which
 // carries a rigid body) and lets the player orbit it with the camera axes of
 // the current control mode. It comes closer when looking up, sways with the
-// target's speed, leans towards the latest input and moves in front of
-// anything on `lineOfSightMask` between the pivot and itself. In the city it
-// first puts the target at the place the position store holds.
+// target's speed, leans towards the latest input and keeps out of anything on
+// `lineOfSightMask` (camera_clearance.h): what stands between the pivot and
+// itself pulls it in at once, and it glides back out; a wall that would bring
+// it into the target's head raises the view over the target; the floor and
+// ceiling round the pivot bound the pitch. In the city it first puts the
+// target at the place the position store holds.
 //
 // Scene data knows the same camera under two names, "PlayerCamera1" (the one
 // ChangeCamera switches) and "PlayerCamera2".
@@ -43,6 +46,8 @@ private:
     float AdjustLineOfSight(engine::Vec3 from, engine::Vec3 direction);
 
     void restore_stored_place();
+    void keep_pitch_in_room();
+    engine::Quat raised_over_target(engine::Vec3 pivot);
     void take_input();
     void apply_input(float ax, float ay);
     void smooth_view(float speed);
@@ -57,4 +62,8 @@ private:
     float distanceVelocity = 0;
     engine::Vec3 targetPos;  // smoothed pivot offset from the target
     engine::Quat rotation;
+    float shownReach = INFINITY;  // the distance shown, which glides out after a wall
+    float shownReachVelocity = 0;
+    float raise = 0;  // degrees the view is raised over the target at a wall
+    float raiseVelocity = 0;
 };

@@ -123,6 +123,20 @@ TEST(OrbitCamera, SwaysInProportionToSpeedOnTheGameClock) {
     }
 }
 
+namespace {
+
+engine::SceneObject& wall_across(CameraWorld& w, float z) {
+    engine::SceneObject& wall = w.world.create_object("Wall");
+    wall.set_layer(8);
+    wall.transform().set_position({0, 0, z});
+    auto& box = wall.add_component<engine::BoxCollider>();
+    box.size = {4, 4, 0.2f};
+    box.shape_changed();
+    return wall;
+}
+
+}  // namespace
+
 TEST(OrbitCamera, ObstacleOfTheMaskPullsTheCameraIn) {
     // The target at the origin, the camera looking along +z: it rests at z = -2.4.
     struct Case {
@@ -131,27 +145,46 @@ TEST(OrbitCamera, ObstacleOfTheMaskPullsTheCameraIn) {
         engine::LayerMask mask;
         float camera_z;
     };
+    // Pulled in, the camera's sphere of 0.3 stays 0.05 short of the face at -1.9.
     const Case cases[] = {
-        {"between, on the mask", -1.5f, engine::LayerMask::of({8}), 0.1f - 1.4f},
-        {"between, every layer", -1.5f, engine::LayerMask::all(), 0.1f - 1.4f},
-        {"between, other layer", -1.5f, engine::LayerMask::of({9}), -2.4f},
-        {"between, default mask", -1.5f, engine::LayerMask::none(), -2.4f},
-        {"behind the camera", -3.5f, engine::LayerMask::of({8}), -2.4f},
+        {"between, on the mask", -2, engine::LayerMask::of({8}), 0.1f - 1.55f},
+        {"between, every layer", -2, engine::LayerMask::all(), 0.1f - 1.55f},
+        {"between, other layer", -2, engine::LayerMask::of({9}), -2.4f},
+        {"between, default mask", -2, engine::LayerMask::none(), -2.4f},
+        {"behind the camera's sphere", -3, engine::LayerMask::of({8}), -2.4f},
     };
     for (const Case& c : cases) {
         CameraWorld w;
-        engine::SceneObject& wall = w.world.create_object("Wall");
-        wall.set_layer(8);
-        wall.transform().set_position({0, 0, c.obstacle_z});
-        auto& box = wall.add_component<engine::BoxCollider>();
-        box.size = {4, 4, 0.2f};
-        box.shape_changed();
+        wall_across(w, c.obstacle_z);
         PlayerCamera1& camera = w.add_orbit_camera();
         camera.lineOfSightMask = c.mask;
         run_seconds(w.world, 3);
         expect_near(w.camera_object->transform().position(), {0, 0, c.camera_z}, 1e-3f);
         EXPECT_TRUE(w.world.log().lines().empty()) << c.what;
     }
+}
+
+// A wall just behind the target would bring the camera into its head: the view
+// rises to look down over it instead, and once the wall is gone the camera
+// glides back to where it rests.
+TEST(OrbitCamera, AWallCloseBehindRaisesTheViewOverTheTargetUntilItIsGone) {
+    CameraWorld w;
+    engine::SceneObject& wall = wall_across(w, -0.8f);  // its face 0.7 behind the pivot, its top 2 above
+    PlayerCamera1& camera = w.add_orbit_camera();
+    camera.lineOfSightMask = engine::LayerMask::of({8});
+    run_seconds(w.world, 3);
+    const Vec3 raised = w.camera_object->transform().position();
+    EXPECT_GE(raised.length(), 1.0f) << "out of the head: 1.1 back, 0.1 forward along the view";
+    EXPECT_GT(raised.z, -0.7f + 0.3f) << "in front of the wall";
+    EXPECT_GT(raised.y, 0.9f) << "over the target";
+    EXPECT_GT(w.camera_object->transform().euler_angles().x, 30) << "looking down";
+    EXPECT_FLOAT_EQ(camera.y, 0) << "the player's own pitch is kept";
+
+    wall.set_active(false);
+    w.world.step(camera_frame);
+    EXPECT_LT(distance(w.camera_object->transform().position(), raised), 0.5f) << "gliding, not jumping";
+    run_seconds(w.world, 3);
+    expect_near(w.camera_object->transform().position(), {0, 0, -2.4f}, 1e-3f);
 }
 
 // The line of sight starts at the pivot, inside the target's own collider:

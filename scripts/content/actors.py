@@ -28,15 +28,19 @@ def player(position, rotation=0, city=False, animator=None, children=()):
 
 
 # The on-foot camera of the scenes the player walks around in: the mouse (or a drag on a touch screen) turns
-# it round the player, the wheel brings it nearer or farther, and it keeps in front of walls.
+# it round the player, the wheel brings it nearer or farther, and it keeps out of walls, floors and furniture.
 ON_FOOT_VIEW = {"distance": 6, "height": 2.5, "look": True, "zoom_speed": 10, "min_distance": 2.5, "max_distance": 12,
                 "line_of_sight_mask": [0, WALLS]}
+
+
+# Near enough that the cameras' keep-out sphere (0.3) holds the whole near plane.
+NEAR_CLIP = 0.15
 
 
 def camera(extra=None):
     """The main camera, behind and above a player standing at the origin on the ground, looking down at it."""
     return {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 4, -7], "rotation": [20, 0, 0],
-            "components": [{"class": "Camera", "far_clip": 1000},
+            "components": [{"class": "Camera", "near_clip": NEAR_CLIP, "far_clip": 1000},
                            {"class": "CamFar", "ram1": 300, "ram2": 500, "ram3": 800, "ram4": 1200}] + (extra or [])}
 
 
@@ -44,7 +48,7 @@ def orbit_camera():
     """The main camera as the orbit camera behind the player, kept in front of walls, and the control
     settings it reads."""
     orbit = {"class": "PlayerCamera1", "target": "player", "cameraDistance": 5, "targetOffset": [0, 1.6, 0],
-             "lineOfSightMask": [WALLS]}
+             "lineOfSightMask": [0, WALLS]}
     return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 

@@ -1,6 +1,6 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
-from content.actors import ON_FOOT_VIEW, player, progress_hud, services
+from content.actors import NEAR_CLIP, ON_FOOT_VIEW, player, progress_hud, services
 from content.kit import (FILL, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place, solid_box,
                          thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
@@ -98,7 +98,7 @@ def gym():
             {"id": "dumbbellRight", "name": "DumbbellRight", "active": False, "position": [0.3, 0.85, 0.15],
              "components": [model("dumbbell", (1, 1, 1), (0.4, 0.15, 0.15))]}]),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -5], "components": [
-            {"class": "Camera"}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
+            {"class": "Camera", "near_clip": NEAR_CLIP}, {"class": "FollowCamera", "id": "followCamera", "target": "player",
                                   "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW}]},
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, -0.5, 10], "components": [

@@ -1,10 +1,10 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
-from content.actors import ON_FOOT_VIEW, player, progress_hud, services
+from content.actors import NEAR_CLIP, ON_FOOT_VIEW, player, progress_hud, services
 from content.kit import (FILL, GET_IN_OUT_KEYS, jump_button, box, button, call, hud_canvas, hud_slot, model,
                          painted, solid_box, thumb_controls, ui, v)
 from content.prefabs import TREE, instance
-from content.rooms import enclosure, exit_door
+from content.rooms import WALLS, enclosure, exit_door
 from content.world import GROUND
 
 
@@ -70,9 +70,10 @@ def horse_area():
         player((0, GROUND, 0), animator={"class": "Animator", "controller": "walking", "bones": {b: b for b in RIDER_HANDS}},
                children=hands),
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, GROUND + 3, -5], "components": [
-            {"class": "Camera"}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
+            {"class": "Camera", "near_clip": NEAR_CLIP}, {"class": "FollowCamera", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
             # the riding view, orbited by the mouse or a drag: far enough back to see the horse
-            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 6, "targetOffset": [0, 1.6, 0], "enabled": False},
+            {"class": "PlayerCamera1", "target": "player", "cameraDistance": 6, "targetOffset": [0, 1.6, 0],
+             "lineOfSightMask": [0, WALLS], "enabled": False},
             {"class": "ChangeCamera", "jump": "jumpButton", "horsepanel": "horsePanel"}]},
         {"id": "horse", "name": "Horse", "position": v(HORSE), "components": [
             box((3, 3, 4)), model("horse", (0.55, 0.33, 0.18), (0.95, 2.3, 3.55), (0, 1.15, 0)),

@@ -5,6 +5,7 @@ building site."""
 from content import streets
 from content.kit import model, painted, solid_box, v
 from content.prefabs import BENCH, BUILDING, TREE, instance
+from content.rooms import WALLS
 from content.world import DOORS, GROUND, HARBOUR
 
 # Blocks a landmark takes: the rect it keeps (the rest is built up), or None for the whole block.
@@ -66,8 +67,9 @@ def special_building(name, rect, height, facade, roof, material="facade"):
 
 
 def sign(name, position, heading, colour):
-    return {"name": name, "position": v(position), "rotation": [0, heading, 0], "components": [
-        model("sign", colour, (4, 1.2, 0.3), (0, 0.6, 0))]}
+    """A sign over a door, solid on the walls' layer so that a camera keeps out of it."""
+    return {"name": name, "layer": WALLS, "position": v(position), "rotation": [0, heading, 0], "components": [
+        solid_box((4, 1.2, 0.3)), model("sign", colour, (4, 1.2, 0.3), (0, 0.6, 0))]}
 
 
 def home():

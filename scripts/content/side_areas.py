@@ -3,7 +3,7 @@
 from content.actors import orbit_camera, player, progress_hud, services
 from content.kit import box, hud_canvas, painted, solid_box, thumb_controls
 from content.prefabs import BENCH, TREE, instance
-from content.rooms import enclosure, exit_door
+from content.rooms import WALLS, enclosure, exit_door
 from content.world import GROUND, HARBOUR
 
 SIDE_AREA = (-25, -12, 25, 28)  # x0, z0, x1, z1: the hedge round a side area, the exit in its south side
@@ -40,7 +40,8 @@ def garden_plants():
 def garden_view():
     """The garden's look-around camera: the second orbit camera, off until the player picks it."""
     return [{"name": "GardenView", "position": [0, GROUND + 3, -4], "components": [
-        {"class": "Camera", "enabled": False}, {"class": "PlayerCamera2", "target": "player", "enabled": False}]}]
+        {"class": "Camera", "enabled": False}, {"class": "PlayerCamera2", "target": "player", "lineOfSightMask": [0, WALLS],
+                                                "enabled": False}]}]
 
 
 def harbour():

@@ -4,8 +4,9 @@
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
+#include "engine/packages/camera_clearance.h"
 #include "engine/packages/field_checks.h"
-#include "engine/packages/ray_probe.h"
+#include "engine/packages/joystick/virtual_input.h"
 #include "engine/packages/vehicles/game_control_manager.h"
 #include "engine/physics/layer_mask_codec.h"
 #include "engine/physics/physics.h"
@@ -35,9 +36,9 @@ static const Registration<FollowCamera> registration("FollowCamera", [](auto& c)
 
 namespace {
 
-constexpr float recentre_rate = 3;       // per second, of the remaining turn
-constexpr float obstacle_margin = 0.3f;  // kept between the camera and what it stops at
-constexpr float jump_distance = 40;      // farther than any vehicle gets from its camera in a frame
+constexpr float recentre_rate = 3;   // per second, of the remaining turn
+constexpr float jump_distance = 40;  // farther than any vehicle gets from its camera in a frame
+constexpr float key_dead_zone = 0.1f;
 
 // The target's heading alone, so a target that leans or tumbles does not
 // swing the camera over or under it.
@@ -54,7 +55,9 @@ Vec3 FollowCamera::pivot() const {
     return t.position() + Vec3{0, target_offset.y, 0} + heading_of(t) * Vec3{target_offset.x, 0, target_offset.z};
 }
 
-Vec3 FollowCamera::wanted_place() const { return pivot() + Quat::euler(pitch_, yaw_, 0) * Vec3{0, height, -distance}; }
+Vec3 FollowCamera::wanted_place() const { return pivot() + offset_at(pitch_); }
+
+Vec3 FollowCamera::offset_at(float pitch) const { return Quat::euler(pitch, yaw_, 0) * Vec3{0, height, -distance}; }
 
 // The view turns on from wherever the camera looks now, so switching to this
 // camera does not jump; a chase camera starts swinging behind at once.
@@ -76,14 +79,46 @@ void FollowCamera::on_after_frame() {
     if (!target) return;
     if (look) take_look_input();
     if (!look || recentre_after > 0) follow_heading();
-    Vec3 wanted = clear_of_obstacles(wanted_place());
-    if (engine::distance(wanted, transform().position()) > jump_distance) {
+    if (line_of_sight_mask.bits != 0) keep_pitch_in_room();
+    const float pitch = view_pitch();
+    Vec3 wanted = clear_of_obstacles(pitch);
+    // Raised over the target, the camera goes there at once: on the way it would pass through the head.
+    if (pitch > pitch_ || engine::distance(wanted, transform().position()) > jump_distance) {
         transform().set_position(wanted);
         velocity_ = {};
     } else {
-        transform().set_position(smooth_damp(transform().position(), wanted, velocity_, smooth_time, frame_time()));
+        // Smoothing glides the camera back out once a wall is passed; it never
+        // lags into one, as the smoothed place is pulled in front of it too.
+        Vec3 smoothed = smooth_damp(transform().position(), wanted, velocity_, smooth_time, frame_time());
+        transform().set_position(pulled_in(smoothed));
     }
     look_at_pivot();
+}
+
+void FollowCamera::keep_pitch_in_room() {
+    const Vec3 from = pivot();
+    const auto room = camera_clearance::room_around(world().service<Physics>(), from, line_of_sight_mask, *target);
+    pitch_ = camera_clearance::pitch_in_room(pitch_, std::min(pitch_min, pitch_), std::max(pitch_max, pitch_), room,
+                                             from.y, [this](float p) { return offset_at(p).y; });
+}
+
+// Raised over the target when the wall behind would bring the camera into its head.
+float FollowCamera::view_pitch() const {
+    if (line_of_sight_mask.bits == 0) return pitch_;
+    const Vec3 from = pivot();
+    const float steepest = camera_clearance::highest_pitch - std::atan2(height, distance) * rad_to_deg;
+    Physics& physics = world().service<Physics>();
+    return camera_clearance::pitch_clear_of_target(pitch_, steepest, [&](float p) {
+        const Vec3 offset = offset_at(p);
+        const float length = offset.length();
+        return camera_clearance::clear_reach(physics, from, offset / length, length, line_of_sight_mask, *target);
+    });
+}
+
+bool FollowCamera::keys_hold_the_view() const {
+    const auto& axes = world().service<VirtualInput>();
+    const float along = axes.axis("Vertical"), across = std::fabs(axes.axis("Horizontal"));
+    return along < -key_dead_zone || across > along + key_dead_zone;
 }
 
 void FollowCamera::take_look_input() {
@@ -105,20 +140,24 @@ void FollowCamera::follow_heading() {
         pitch_ = 0;
         return;
     }
-    if (still_seconds_ < recentre_after) return;
+    // Walking back or sideways, the player steers by the view: it stays.
+    if (still_seconds_ < recentre_after || keys_hold_the_view()) return;
     float t = 1 - std::exp(-recentre_rate * frame_time());
     yaw_ = wrap_angle(lerp_angle(yaw_, heading, t));
     pitch_ = lerp(pitch_, 0.0f, t);
 }
 
-Vec3 FollowCamera::clear_of_obstacles(Vec3 place) const {
+Vec3 FollowCamera::clear_of_obstacles(float pitch) const { return pulled_in(pivot() + offset_at(pitch)); }
+
+Vec3 FollowCamera::pulled_in(Vec3 place) const {
     if (line_of_sight_mask.bits == 0) return place;
-    Vec3 from = pivot();
-    Vec3 back = place - from;
-    float length = back.length();
+    const Vec3 from = pivot();
+    const Vec3 back = place - from;
+    const float length = back.length();
     if (length < 1e-4f) return place;
-    auto hit = nearest_hit_outside(world().service<Physics>(), {from, back}, length, line_of_sight_mask, *target);
-    return hit ? from + back * (std::max(hit->distance - obstacle_margin, 0.0f) / length) : place;
+    const float reach = camera_clearance::clear_reach(world().service<Physics>(), from, back / length, length,
+                                                      line_of_sight_mask, *target);
+    return from + back * (reach / length);
 }
 
 void FollowCamera::look_at_pivot() {

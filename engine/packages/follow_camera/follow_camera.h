@@ -15,13 +15,16 @@
 // the camera pad on a touch screen; see look_axes), look_speed degrees per
 // unit, the pitch (positive looks down) kept within pitch_min..pitch_max.
 // With recentre_after > 0 the view swings back behind the target's heading
-// once that many seconds passed without look input, as a chase camera does;
-// at 0 it keeps where the player turned it. zoom_speed > 0 lets the mouse
+// once that many seconds passed without look input, as a chase camera does,
+// but not while the move axes go backwards or more sideways than forwards,
+// where the player steers by the view; at 0 it keeps where the player turned it. zoom_speed > 0 lets the mouse
 // wheel bring the camera nearer or farther, within min_distance..max_distance.
 //
-// Colliders on line_of_sight_mask between the pivot and the wanted place
-// (triggers and the target's own hierarchy aside) pull the camera in front of
-// them, so a wall never hides the target.
+// With a line_of_sight_mask the camera keeps out of the colliders on it
+// (triggers and the target's own hierarchy aside; camera_clearance.h): they
+// pull it in front of them so a wall never hides the target, the view rises
+// over the target where a wall would bring the camera into its head, and the
+// floor and the ceiling round the pivot bound the pitch.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -60,7 +63,12 @@ public:
 private:
     void take_look_input();
     void follow_heading();
-    Vec3 clear_of_obstacles(Vec3 place) const;
+    bool keys_hold_the_view() const;
+    void keep_pitch_in_room();
+    float view_pitch() const;
+    Vec3 offset_at(float pitch) const;  // from the pivot
+    Vec3 clear_of_obstacles(float pitch) const;
+    Vec3 pulled_in(Vec3 place) const;
     void look_at_pivot();
 
     Vec3 velocity_;
