@@ -50,3 +50,18 @@ function(quarnel_test_program target)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
+
+# The subcommands' files each parse CLI11, whose header alone costs several
+# seconds a file (more under the sanitizers): they are compiled as one unit,
+# the other files of the target one by one as before. Names at file scope
+# must differ between the subcommands' files.
+function(quarnel_compile_subcommands_together target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    file(STRINGS ${source} uses_cli REGEX "#include \"app/command.h\"")
+    if(uses_cli)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP subcommands)
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

@@ -31,6 +31,7 @@ add_library(quarnel_web_layers OBJECT ${ENGINE_SOURCES} ${GAME_SOURCES} ${APP_SO
 target_include_directories(quarnel_web_layers PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(quarnel_web_layers PUBLIC QUARNEL_CONTENT_DIR="/content")
 quarnel_precompile_headers(quarnel_web_layers)
+quarnel_compile_subcommands_together(quarnel_web_layers)
 
 # index.html, index.js, index.wasm and index.data, the packed files.
 quarnel_sources(WEB_SOURCES app/web)
