@@ -1,6 +1,6 @@
 // Runs before the game's main: this tab's hold on the data folder, the data
 // folder itself from IndexedDB, and what the game's C++ calls on the page
-// (Module.quarnelFlushData, quarnelShare, quarnelStopped).
+// (Module.quarnelFlushData, quarnelShare, quarnelStopped, quarnelCannotStart).
 //
 // One tab plays on the data folder at a time, as one window does on the
 // desktop: two would each keep their own copy in memory and write it over
@@ -14,32 +14,62 @@ Module.preRun.push(function () {
   FS.mount(IDBFS, {}, folder);
   addRunDependency("quarnel-data");
 
+  // Without IndexedDB (missing, or the site's data blocked) the folder is the
+  // page's memory: the game plays, forgets when the page closes, and says so.
   const load = function () {
     FS.syncfs(true, function (error) {
-      if (error) notice("Progress cannot be kept in this browser (" + error + "): the game plays, and forgets.");
+      if (error) {
+        FS.unmount(folder);
+        FS.mount(MEMFS, {}, folder);
+        Module.progressLost = true;
+        banner("Progress is not kept: this browser does not let the page store data (" + describe(error) + "). " +
+               "The game plays, and forgets when the page closes. To keep progress, allow site data " +
+               "(cookies) for this site in the browser's settings, then reload.");
+      }
       removeRunDependency("quarnel-data");
     });
   };
-  if (!navigator.locks) {
-    load();
-    return;
-  }
+  holdDataFolder(load);
+});
+
+function holdDataFolder(then) {
+  // A browser without Web Locks, or one that refuses them (site data blocked), plays without the hold.
+  let started = false;
+  const start = function () {
+    if (started) return;
+    started = true;
+    then();
+  };
+  if (!navigator.locks) return start();
   const name = "quarnel-data-folder";
   const forever = new Promise(function () {});  // held until the tab closes
-  navigator.locks.request(name, {ifAvailable: true}, function (lock) {
-    if (lock) {
-      load();
-      return forever;
-    }
-    status("Quarnel is open in another tab: it starts here when that one is closed.");
-    navigator.locks.request(name, function () {
-      status("");
-      load();
-      return forever;
-    });
-    return null;
-  });
-});
+  try {
+    navigator.locks.request(name, {ifAvailable: true}, function (lock) {
+      if (lock) {
+        start();
+        return forever;
+      }
+      status("Quarnel is open in another tab: it starts here when that one is closed.");
+      navigator.locks.request(name, function () {
+        status("");
+        start();
+        return forever;
+      }).catch(start);
+      return null;
+    }).catch(start);
+  } catch (e) {
+    start();
+  }
+}
+
+function describe(error) {
+  return String(error && (error.message || error.name) || error);
+}
+
+function banner(text) {
+  if (Module.banner) Module.banner(text);
+  else console.warn(text);
+}
 
 function notice(text) {
   if (Module.notice) Module.notice(text);
@@ -55,6 +85,7 @@ function status(text) {
 let flushing = false;
 let flushAgain = false;
 Module.quarnelFlushData = function () {
+  if (Module.progressLost) return;
   if (flushing) {
     flushAgain = true;
     return;
@@ -97,4 +128,8 @@ Module.quarnelShare = function (title, text) {
 Module.quarnelStopped = function () {
   Module.quarnelFlushData();
   status("Thanks for playing. Reload the page to play again.");
+};
+
+Module.quarnelCannotStart = function (reason) {
+  if (Module.fail) Module.fail(/memory|bad_alloc/i.test(reason) ? "memory" : "stopped", reason);
 };

@@ -30,6 +30,7 @@ constexpr const char* data_dir = "/data";  // IndexedDB behind it, mounted by pr
 constexpr const char* recording_button = "#download-recording";
 
 EM_JS(void, js_stopped, (), { Module.quarnelStopped(); });
+EM_JS(void, js_cannot_start, (const char* reason), { Module.quarnelCannotStart(UTF8ToString(reason)); });
 
 // Errors on the console, where a developer's tools show them and a test sees them.
 void write_to_console(const engine::LogLine& line) {
@@ -104,6 +105,7 @@ int main() {
         emscripten_set_main_loop_arg([](void* g) { static_cast<WebGame*>(g)->frame(); }, game, 0, false);
     } catch (const std::exception& e) {
         emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "quarnel cannot start: %s", e.what());
+        quarnel::web::js_cannot_start(e.what());
         return 1;
     }
     return 0;

@@ -38,7 +38,7 @@ function serve(folder) {
 }
 
 export async function openGame(build) {
-    const {server, address} = await serve(build);
+    const {server, address} = await serve(path.join(build, "site"));
     // The screen is the phone's: the page goes full screen at the first tap,
     // and on headless's own 800 x 600 screen a touch right of x 800 would land
     // outside the window.
