@@ -22,9 +22,13 @@ Module.preRun.push(function () {
         FS.unmount(folder);
         FS.mount(MEMFS, {}, folder);
         Module.progressLost = true;
-        banner("Progress is not kept: this browser does not let the page store data (" + describe(error) + "). " +
-               "The game plays, and forgets when the page closes. To keep progress, allow site data " +
-               "(cookies) for this site in the browser's settings, then reload.");
+        console.warn("the data folder is the page's memory: " + describe(error));
+        banner(typeof indexedDB === "undefined" || !indexedDB
+                   ? "Progress is not kept: this browser lacks IndexedDB, where the game keeps it. The game plays, " +
+                     "and forgets when the page closes. A newer browser, or one out of private mode, keeps it."
+                   : "Progress is not kept: this browser blocks this site's data. The game plays, and forgets " +
+                     "when the page closes. To keep progress, allow cookies and site data for this site in the " +
+                     "browser's settings, then reload.");
       }
       removeRunDependency("quarnel-data");
     });

@@ -3,7 +3,8 @@
 // the move stick held by a finger, screenshots, and reads through the page's
 // read-only queries (app/web/page_queries.h).
 import {execFileSync, spawn} from "node:child_process";
-import {writeFileSync} from "node:fs";
+import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
+import {tmpdir} from "node:os";
 import path from "node:path";
 import {inflateSync} from "node:zlib";
 
@@ -37,28 +38,44 @@ function serve(folder) {
     });
 }
 
-export async function openGame(build) {
+// A fresh profile whose settings block every site's cookies and data, as a
+// player's privacy setting does: IndexedDB, Web Locks, the service worker and
+// local storage all refuse.
+function profileBlockingSiteData() {
+    const folder = mkdtempSync(path.join(tmpdir(), "quarnel-blocked-"));
+    mkdirSync(path.join(folder, "Default"));
+    writeFileSync(path.join(folder, "Default", "Preferences"),
+                  JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
+    return folder;
+}
+
+// `browserArgs` are chromium's switches beside the test's own; `blockSiteData` starts it with a profile that
+// blocks site data; `screen` is the page's size in CSS pixels; `beforeLoad` is given the page before it loads.
+export async function openGame(build, {browserArgs = [], blockSiteData = false, screen = phone, beforeLoad} = {}) {
     const {server, address} = await serve(path.join(build, "site"));
     // The screen is the phone's: the page goes full screen at the first tap,
     // and on headless's own 800 x 600 screen a touch right of x 800 would land
     // outside the window.
-    const args = [`--screen-info={${phone.width}x${phone.height}}`, "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                  "--ignore-gpu-blocklist"];
+    const args = [`--screen-info={${screen.width}x${screen.height}}`, "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                  "--ignore-gpu-blocklist", ...browserArgs];
     // Chromium's sandbox refuses to start as root; a user keeps it.
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-    const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
+    const userDataDir = blockSiteData ? profileBlockingSiteData() : undefined;
+    const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir});
     const page = await browser.newPage();
-    await page.setViewport({...phone, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
-    const game = new Game(browser, page, server);
+    await page.setViewport({...screen, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
+    const game = new Game(browser, page, server, userDataDir);
+    if (beforeLoad) await beforeLoad(page);
     await game.load(address);
     return game;
 }
 
 class Game {
-    constructor(browser, page, server) {
+    constructor(browser, page, server, userDataDir) {
         this.browser = browser;
         this.page = page;
         this.server = server;
+        this.userDataDir = userDataDir;  // a profile of the test's own, removed at the end
         this.lines = [];   // the console since the page last loaded
         this.errors = [];  // every error, on any load
         page.on("console", (message) => {
@@ -68,16 +85,20 @@ class Game {
             if (message.type() === "error" || text.startsWith("WebGL:")) this.errors.push(text);
         });
         page.on("pageerror", (error) => this.errors.push(String(error)));
+        this.responses = [];  // since the page last loaded: each file's name and whether the service worker gave it
+        page.on("response", (response) => this.responses.push({url: response.url(), cached: response.fromServiceWorker()}));
     }
 
     async load(address) {
         this.lines = [];
+        this.responses = [];
         this.loadStarted = Date.now();
         await this.page.goto(address, {waitUntil: "load"});
     }
 
     async reload() {
         this.lines = [];
+        this.responses = [];
         await this.page.reload({waitUntil: "load"});
     }
 
@@ -186,9 +207,23 @@ class Game {
         }
     }
 
+    // The server stops, as the network goes away: the page has its service worker's cache alone.
+    stopServer() {
+        this.server.kill();
+    }
+
+    // The text of the page's own elements that are shown (a failure, the banner, the loading), by id.
+    async shownText(id) {
+        return this.page.evaluate((i) => {
+            const element = document.getElementById(i);
+            return element && element.getClientRects().length > 0 ? element.innerText : null;
+        }, id);
+    }
+
     async close() {
         await this.browser.close();
         this.server.kill();
+        if (this.userDataDir) rmSync(this.userDataDir, {recursive: true, force: true});
     }
 }
 

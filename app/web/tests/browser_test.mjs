@@ -80,3 +80,57 @@ test("a phone's browser plays from the menu to a motorbike bought and ridden, ke
         await game.close();
     }
 });
+
+test("a second visit starts from the service worker's cache and plays with no network", {timeout: 180_000}, async () => {
+    const game = await openGame(build);
+    try {
+        await game.waitForLog("scene loaded: ToMenu");
+        await game.waitFor(() => game.page.evaluate(() => navigator.serviceWorker.controller !== null), 30_000,
+                           "a service worker in control of the page");
+        game.stopServer();
+        await game.reload();
+        await game.waitForLog("scene loaded: ToMenu");
+        const files = game.responses.filter((r) => !r.url.startsWith("data:"));
+        assert.ok(files.some((r) => /index\.\w+\.wasm$/.test(r.url)), "the wasm was asked for");
+        assert.deepEqual(files.filter((r) => !r.cached), [], "every file came from the service worker");
+        await game.tap("Canvas/Main/PlayPage/Play");
+        await game.waitForLog("scene loaded: ToHome");
+        assert.deepEqual(game.consoleErrors(), []);
+    } finally {
+        await game.close();
+    }
+});
+
+test("a browser without WebGL 2 gets a page that says so and what to do", {timeout: 60_000}, async () => {
+    mkdirSync(shots, {recursive: true});
+    const game = await openGame(build, {browserArgs: ["--disable-webgl2"]});
+    try {
+        const said = await game.shownText("failure");
+        assert.match(said ?? "", /cannot draw the game/);
+        assert.match(said, /WebGL 2/);
+        assert.match(said, /Update the browser/);
+        assert.equal(await game.shownText("status"), null, "no loading bar stands beneath it");
+        assert.deepEqual(game.responses.filter((r) => /\.(wasm|data)$/.test(r.url)), [], "nothing is downloaded in vain");
+        await game.screenshot(path.join(shots, "no-webgl2.png"));
+        assert.deepEqual(game.consoleErrors(), []);
+    } finally {
+        await game.close();
+    }
+});
+
+test("with site data blocked the game plays, saying that it forgets", {timeout: 120_000}, async () => {
+    mkdirSync(shots, {recursive: true});
+    const game = await openGame(build, {blockSiteData: true});
+    try {
+        await game.waitForLog("scene loaded: ToMenu");
+        const said = await game.shownText("banner");
+        assert.match(said ?? "", /Progress is not kept/);
+        assert.match(said, /allow cookies and site data/);
+        await game.screenshot(path.join(shots, "site-data-blocked.png"));
+        await game.tap("Canvas/Main/PlayPage/Play");
+        await game.waitForLog("scene loaded: ToHome");
+        assert.deepEqual(game.consoleErrors(), []);
+    } finally {
+        await game.close();
+    }
+});
