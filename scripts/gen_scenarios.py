@@ -636,13 +636,24 @@ def helicopter():
                                                     "expect Helicopter HelicopterController touch_control true",
                                                     "# up, over to the landing station and down into it")
     up = HELI_CRUISE
-    trip.add(f"fly-to {hx:g} {hy + up:g} {hz:g}", "expect inactive CityHud/HeliControls/StationGetOut",
-             f"fly-to {sx:g} {sy + up:g} {sz:g}", f"fly-to {sx:g} {sy:g} {sz:g}", "frames 3",
-             "expect active CityHud/HeliControls/StationGetOut")
-    trip.press("CityHud/HeliControls/StationGetOut", 2).add(
-        "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect active CityHud/PlayPanels/FootPanel",
-        "expect inactive CityHud/HeliControls", "expect Helicopter Rigidbody mass 20000",
-        "expect inactive Helicopter/AboardMarker", "expect Player Rigidbody is_kinematic false")
+    trip.add(f"fly-to {hx:g} {hy + up:g} {hz:g}", "expect inactive CityHud/HeliControls/StationGetOut")
+    for k, (sx, sy, sz) in enumerate(content.HELI_STATIONS):
+        if k:
+            px, py, pz = content.HELI_STATIONS[k - 1]
+            trip.add(f"# back aboard, on to station {k + 1}").walk((px, py, pz - 5)).press("CityHud/GetInHeli").add(
+                "expect Helicopter/Cabin Heli bul true", f"fly-to {px:g} {py + up:g} {pz:g}")
+        trip.add(f"fly-to {sx:g} {sy + up:g} {sz:g}", f"fly-to {sx:g} {sy:g} {sz:g}", "frames 3",
+                 "expect active CityHud/HeliControls/StationGetOut", "# set down by the lift key",
+                 "key down c", "seconds 1", "key up c",
+                 "# down on the station, the stick pushed forward: it stays level and where it is",
+                 "expect Helicopter LandingGear standing() true", "key down w", "seconds 1",
+                 "expect Helicopter LandingGear tilt() 0", "key up w", "frames 1")
+        trip.press("CityHud/HeliControls/StationGetOut", 2).add(
+            "expect Helicopter/Cabin Heli bul false", "expect active Player", "expect active CityHud/PlayPanels/FootPanel",
+            "expect inactive CityHud/HeliControls", "expect Helicopter Rigidbody mass 20000",
+            "expect inactive Helicopter/AboardMarker", "expect Player Rigidbody is_kinematic false", "seconds 2",
+            "expect Helicopter LandingGear standing() true", "expect Helicopter LandingGear tilt() 0")
+        trip.arrive((sx - 4, sy, sz), True)
     trip.write("helicopter.script")
 
 

@@ -205,3 +205,29 @@ TEST(CityLayout, EveryStreetIsOpenAndEveryBuildingSolid) {
     EXPECT_GT(junctions, 90);
     EXPECT_GT(buildings, 400);
 }
+
+// The helicopter comes down on its pad and at each landing station with its
+// rotor turning: nothing solid and nothing drawn stands within reach of the
+// rotor's disc there, from just over the pad up to well over the rotor.
+TEST(CityLayout, TheHelipadAndEveryLandingStationAreClearAllRound) {
+    City city;
+    constexpr float reach = 8;  // the rotor's radius and a margin for a landing a little off the mark
+    std::vector<std::pair<std::string, Vec3>> pads;
+    city.each([&](const SceneObject& o) {
+        if (o.tag() == "Heli_station" || o.tag() == "Heli") pads.emplace_back(o.path(), o.transform().position());
+    });
+    ASSERT_EQ(pads.size(), 3u) << "the helicopter and its two stations";
+    for (const auto& [name, at] : pads) {
+        const engine::Bounds room{{at.x - reach, ground + 0.15f, at.z - reach},
+                                  {at.x + reach, ground + 12, at.z + reach}};
+        city.each([&](const SceneObject& o) {
+            if (o.tag() == "Heli_station" || o.tag() == "Heli" || !shown(o)) return;
+            for (const SceneObject* a = &o; a; a = a->parent())
+                if (a->tag() == "Heli") return;
+            for (const auto* c : o.get_components<engine::Collider>())
+                EXPECT_TRUE(c->is_trigger || !c->bounds().overlaps(room)) << o.path() << " stands on " << name;
+            for (const auto* r : o.get_components<engine::Renderer>())
+                EXPECT_FALSE(r->bounds().overlaps(room)) << o.path() << " is drawn over " << name;
+        });
+    }
+}

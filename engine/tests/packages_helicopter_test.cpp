@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
+#include "engine/packages/helicopter/landing_gear.h"
 #include "engine/packages/helicopter/rotor_spinner.h"
 #include "engine/packages/joystick/on_screen_joystick.h"
 #include "engine/physics/collider.h"
@@ -136,4 +137,71 @@ TEST(RotorSpinner, SpinsItsRotorWhileEnabled) {
     EXPECT_NEAR(angle_between(pad.rotor.transform().local_rotation(), Quat::identity()), 120, 0.1);
     EXPECT_NEAR(pad.rotor.transform().local_euler_angles().y, 120, 0.1);
     EXPECT_EQ(pad.heli.transform().euler_angles().y, 90) << "the helicopter itself does not turn";
+}
+
+namespace {
+
+// A helicopter with its gear and a 4 x 3 x 8 body standing on its base, over
+// flat ground whose top is at y = 0, and a roof 10 high west of x = 0.
+struct Airfield : Helipad {
+    LandingGear& gear = heli.add_component<LandingGear>();
+    Rigidbody& body = heli.add_component<Rigidbody>();
+
+    Airfield() {
+        auto& shell = heli.add_component<BoxCollider>();
+        shell.size = {4, 3, 8};
+        shell.center = {0, 1.5f, 0};
+        block({0, -0.5f, 0}, {400, 1, 400});
+        block({-20, 5, 0}, {40, 10, 40});
+    }
+    void block(Vec3 at, Vec3 size) {
+        SceneObject& o = world.create_object("Block");
+        o.transform().set_position(at);
+        auto& c = o.add_component<BoxCollider>();
+        c.size = size;
+        c.shape_changed();
+    }
+};
+
+}  // namespace
+
+// Set down by the stick on flat ground, on a roof or over a roof's edge,
+// flown on with the stick held forward and turning, or parked: it ends level,
+// on the ground under its middle.
+TEST(LandingGear, ItStandsLevelWhereItLandsAndSlidesOffAnEdge) {
+    struct Case {
+        const char* what;
+        float x;         // where it comes down, the roof's edge at 0
+        bool parked;     // the controller switched off in the air
+        float y, min_x;  // where it ends
+    };
+    const Case cases[] = {
+        {"on the ground, the stick held", 20, false, 0, 19},
+        {"on the roof, the stick held", -20, false, 10, -21},
+        {"over the roof's edge, flown", 0.8f, false, 0, 1.8f},
+        {"over the roof's edge, parked", 0.8f, true, 0, 1.8f},
+    };
+    for (const Case& c : cases) {
+        Airfield field;
+        field.heli.transform().set_position({c.x, 14, 0});
+        field.heli.transform().set_euler_angles({0, 0, 0});
+        field.flight.set_enabled(true);
+        auto& keys = field.world.input();
+        keys.feed_axis("Lift", -1);
+        if (c.parked) {
+            field.world.run_frames(10, 0.02f);
+            field.flight.set_enabled(false);
+        }
+        field.world.run_frames(250, 0.02f);
+        keys.feed_axis("Lift", 0);
+        keys.feed_axis("Vertical", 1);
+        keys.feed_axis("Horizontal", 1);
+        field.world.run_frames(100, 0.02f);
+        Vec3 p = field.heli.transform().position();
+        EXPECT_NEAR(p.y, c.y, 0.05f) << c.what;
+        EXPECT_GT(p.x, c.min_x) << c.what;
+        EXPECT_LT(p.x, c.min_x + 6) << c.what << ": it stays near where it came down";
+        EXPECT_LT(field.gear.tilt(), 3) << c.what;
+        EXPECT_TRUE(field.gear.standing()) << c.what;
+    }
 }

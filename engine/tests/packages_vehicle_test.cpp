@@ -332,3 +332,43 @@ TEST(VehicleEntry, OffersTheNearestVehicleInReachAndSeatsThePlayerThere) {
     g.world.step(0.02f);
     EXPECT_TRUE(get_in.active_self()) << "standing beside it again";
 }
+
+// Driven by the keys into a wall (head on, at an angle, up a kerb into a
+// facade, into a thin post off its middle) and held there: S takes the car
+// back out within two seconds.
+TEST(DrivableVehicle, ReverseByKeysGetsOutOfAWallAtOnce) {
+    struct Case {
+        const char* what;
+        Vec3 wall_at, wall_size;
+        float wall_yaw;
+        float kerb;  // a sidewalk this high from z = 14 on, or 0
+    };
+    const Case cases[] = {
+        {"head on", {0, 1.5f, 20}, {20, 3, 1}, 0, 0},
+        {"at 30 degrees", {0, 1.5f, 20}, {80, 3, 1}, 30, 0},
+        {"up a kerb", {0, 1.5f, 20}, {20, 3, 1}, 0, 0.15f},
+        {"a post off the middle", {0.8f, 2, 20}, {0.8f, 4, 0.8f}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Garage g;
+        g.vehicle.max_speed = 32;
+        g.vehicle.acceleration = 11;
+        g.vehicle.reverse_speed = 8;
+        g.vehicle.brake = 26;
+        SceneObject& wall = g.wall(c.wall_at, c.wall_size);
+        wall.transform().set_rotation(Quat::euler(0, c.wall_yaw, 0));
+        if (c.kerb > 0) g.wall({0, c.kerb / 2, 34}, {40, c.kerb, 40});
+        g.vehicle.get_in();
+        auto& keys = g.world.input();
+        keys.feed_key("w", true);
+        g.world.run_frames(200, 0.02f);
+        keys.feed_key("w", false);
+        const Vec3 pinned = g.at();
+        ASSERT_LT(std::fabs(g.vehicle.speed()), 3) << c.what << ": held against it";
+        keys.feed_key("s", true);
+        g.world.run_frames(100, 0.02f);
+        keys.feed_key("s", false);
+        EXPECT_GT(distance(g.at(), pinned), 3)
+            << c.what << ": from " << to_string(pinned) << " to " << to_string(g.at());
+    }
+}

@@ -153,8 +153,8 @@ def harbour():
             barrier("WaterWest", (x0, QUAY, p0, z1)), barrier("WaterEast", (p1, QUAY, x1, z1)),
             barrier("WaterBeyondPier", (p0, p_end, p1, z1)),
             railing("QuayRailingWest", (x0, QUAY - 0.2, p0, QUAY)), railing("QuayRailingEast", (p1, QUAY - 0.2, x1, QUAY)),
-            wall("Container1", (276, 256, 288, 260.5), 2.6, "metal", (0.75, 0.3, 0.2)),
-            wall("Container2", (276, 261, 288, 265.5), 2.6, "metal", (0.2, 0.45, 0.7))]
+            wall("Container1", (310, 256, 322, 260.5), 2.6, "metal", (0.75, 0.3, 0.2)),
+            wall("Container2", (310, 261, 322, 265.5), 2.6, "metal", (0.2, 0.45, 0.7))]
 
 
 PARKING_GATE = (PARKING[2], GROUND, 200)

@@ -120,7 +120,7 @@ def helicopter():
         # it settles on the ground where it is left or called to; the flight controller holds it up in the air
         {"class": "Rigidbody", "use_gravity": True}, solid_box((4, 3, 8)),
         model("helicopter", (0.95, 0.75, 0.15), (4, 3, 8), (0, 1.5, 0)),
-        {"class": "HelicopterController", "touch_control": True, "enabled": False},
+        {"class": "HelicopterController", "touch_control": True, "enabled": False}, {"class": "LandingGear"},
         {"class": "RotorSpinner", "rotor": "rotor", "speed": 900, "axis": [0, 1, 0], "enabled": False}],
         "children": [
             {"id": "rotor", "name": "Rotor", "position": [0, 3.2, 0], "components": [model("rotor", (1, 1, 1), (10, 0.3, 10))]},

@@ -3,7 +3,11 @@
 // "Lift" climbs and descends, "Vertical" flies forward and back along the
 // heading, "Horizontal" turns: current_yaw, the heading in degrees in
 // [0, 360), turns at turn_speed and the object's rotation follows it, tilted
-// by up to max_tilt degrees in the direction of flight. The velocity eases
+// by up to max_tilt degrees in the direction of flight (the tilt follows the
+// stick at tilt_rate degrees a second). Standing on the ground (a
+// LandingGear on the object says so) and not lifting, it stays level and
+// where it is; the stick only turns it on the spot. Held on an edge, it
+// slides off it as the gear says. The velocity eases
 // towards the wanted one at `response` per second; a rigid body is held
 // against gravity (it hovers), and without one the transform is moved.
 //
@@ -35,6 +39,7 @@ public:
     float turn_speed = 60;     // degrees per second
     float max_tilt = 12;       // degrees
     float response = 2;        // per second
+    float tilt_rate = 60;      // degrees per second
 
     void on_enable() override;
     void on_disable() override;
@@ -44,6 +49,7 @@ private:
     float read_axis(const std::string& name) const;
 
     Vec3 velocity_;
+    float pitch_ = 0, roll_ = 0;  // degrees, the tilt now
 };
 
 }  // namespace engine
