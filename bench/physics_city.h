@@ -14,13 +14,16 @@ struct City {
     engine::Physics& physics = world.service<engine::Physics>();
     Layout layout;
     std::vector<engine::Rigidbody*> movers;
+    std::vector<const engine::Collider*> colliders;  // the boxes, then the movers, in the layout's order
     int steps = 0;
 
     City(int statics, int moving) : layout(physics_bench::layout(statics, moving)) {
         for (engine::Vec3 p : layout.boxes) {
             engine::SceneObject& o = world.create_object("Block");
             o.transform().set_position(p);
-            o.add_component<engine::BoxCollider>().size = engine::Vec3::one() * (2 * box_half);
+            auto& b = o.add_component<engine::BoxCollider>();
+            b.size = engine::Vec3::one() * (2 * box_half);
+            colliders.push_back(&b);
         }
         for (const Mover& m : layout.movers) {
             engine::SceneObject& o = world.create_object("Walker");
@@ -28,6 +31,7 @@ struct City {
             auto& s = o.add_component<engine::SphereCollider>();
             s.radius = mover_radius;
             s.is_trigger = true;
+            colliders.push_back(&s);
             auto& b = o.add_component<engine::Rigidbody>();
             b.use_gravity = false;
             b.velocity = m.velocity;

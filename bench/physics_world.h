@@ -43,20 +43,32 @@ inline Layout layout(int statics, int moving) {
     return out;
 }
 
-// The rays of the ray benchmarks: along a gap between two rows of boxes, at
-// a height between the movers' tops (1.5) and the boxes' (2), so they pass
-// every cell of their row and meet nothing.
-struct MissRay {
+struct CastRay {
     engine::Vec3 origin;
     engine::Vec3 direction;
 };
 
-inline MissRay miss_ray(const Layout& world, int i) {
+// Rays that miss: along a gap between two rows of boxes, at a height between
+// the movers' tops (1.5) and the boxes' (2), so they pass every cell of their
+// row and meet nothing.
+inline CastRay miss_ray(const Layout& world, int i) {
     const int rows = static_cast<int>(world.side / box_spacing);
     const float gap = box_spacing / 2;
     return {
         {gap + static_cast<float>(i % 7) * box_spacing, 1.75f, gap + static_cast<float>(i % (rows - 1)) * box_spacing},
         {1, 0, 0}};
+}
+
+// Rays that hit: from a gap between boxes, at the movers' height, in a
+// direction turning with `i` and dipping a little, so that each meets a box
+// or a mover within a few cells, or leaves the city past its edge.
+inline CastRay hit_ray(const Layout& world, int i) {
+    const int rows = static_cast<int>(world.side / box_spacing);
+    const float gap = box_spacing / 2;
+    const float angle = static_cast<float>(i) * 0.618f * 6.2832f;
+    return {{gap + static_cast<float>(i % (rows - 1)) * box_spacing, 1.25f,
+             gap + static_cast<float>((i * 7) % (rows - 1)) * box_spacing},
+            {std::cos(angle), -0.02f, std::sin(angle)}};
 }
 
 }  // namespace physics_bench
