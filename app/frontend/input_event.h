@@ -45,7 +45,8 @@ struct FingerEvent {
     engine::Vec2 at;      // fractions of the window from the top-left
 };
 
-// The window or page lost the keyboard's focus.
+// The window or page lost the keyboard's focus, or the browser let the
+// captured mouse go.
 struct FocusLostEvent {};
 
 using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MouseMotionEvent, WheelEvent, FingerEvent, FocusLostEvent>;

@@ -69,10 +69,10 @@ void InputMapper::apply(const InputEvent& event) {
             } else if constexpr (std::is_same_v<Event, WheelEvent>) {
                 scroll_ += e.notches;
             } else if constexpr (std::is_same_v<Event, FingerEvent>) {
-                captured_ = false;
+                release();
                 finger(e);
             } else {
-                captured_ = false;  // the focus went elsewhere
+                release();  // the focus went elsewhere, or the browser let the mouse go
             }
         },
         event);
@@ -85,7 +85,8 @@ void InputMapper::finish_frame() {
     due_ = std::move(held_back_);
     held_back_.clear();
     pressed_.clear();
-    if (captured_ && over_ui(pointer_)) captured_ = false;
+    if (captured_ && over_ui(pointer_)) release();
+    released_this_frame_ = false;
     // Fed while the mouse moves and once more as it stops, so that a value a
     // script feeds the axes stands between the mouse's own.
     const bool looked = look_motion_ != Vec2{} || scroll_ != 0;
@@ -100,10 +101,6 @@ void InputMapper::finish_frame() {
 }
 
 std::vector<InputEvent> InputMapper::pointer_events(Vec2 screen_point, std::optional<bool> down, int button) const {
-    const auto to_window = [this](Vec2 p) {
-        return Vec2{p.x * window_size_.x / drawable_size_.x,
-                    (drawable_size_.y - p.y) * window_size_.y / drawable_size_.y};
-    };
     const Vec2 at = to_window(screen_point);
     // From where the pointer is, as a hand's motion comes: a script's drag with the right button looks.
     std::vector<InputEvent> events{MouseMotionEvent{at, at - to_window(pointer_)}};
@@ -142,9 +139,43 @@ Vec2 InputMapper::to_screen(Vec2 window_point) const {
     return {window_point.x * sx, drawable_size_.y - window_point.y * sy};
 }
 
+Vec2 InputMapper::to_window(Vec2 screen_point) const {
+    return {screen_point.x * window_size_.x / drawable_size_.x,
+            (drawable_size_.y - screen_point.y) * window_size_.y / drawable_size_.y};
+}
+
 void InputMapper::key(const KeyEvent& e) {
-    if (e.key == "escape" && e.down) captured_ = false;
+    if (e.key == "left alt" || e.key == "right alt") return alt(e.down);
+    // The Escape that lets the mouse go is the mouse's, not the game's: it does
+    // not also pause. A browser may report it just after the capture ended.
+    if (e.key == "escape" && e.down && (captured_ || released_this_frame_)) {
+        release();
+        escape_taken_ = true;
+        return;
+    }
+    if (e.key == "escape" && !e.down && escape_taken_) {
+        escape_taken_ = false;
+        return;
+    }
     input_.feed_key(e.key, e.down);
+}
+
+// Held, Alt shows the pointer where the capturing click was, for the UI;
+// let go, the mouse looks again.
+void InputMapper::alt(bool down) {
+    if (down && captured_) {
+        release();
+        alt_freed_ = true;
+    } else if (!down && alt_freed_) {
+        alt_freed_ = false;
+        captured_ = !over_ui(pointer_);
+    }
+}
+
+void InputMapper::release() {
+    if (captured_) released_this_frame_ = true;
+    captured_ = false;
+    alt_freed_ = false;
 }
 
 void InputMapper::mouse_button(const MouseButtonEvent& e) {

@@ -10,6 +10,9 @@
 // losing the focus or a UI element showing up under the pointer release it.
 // While captured the pointer stays where the click was and the left button
 // clicks nothing; the front-end hides the cursor and keeps the mouse in.
+// Holding Alt shows the pointer for the UI, whose buttons it clicks, and
+// letting Alt go captures the mouse again. The Escape that releases the
+// mouse is not the game's: it never also pauses. Alt is never the game's.
 //
 // A key, button or finger let go before the step that would see it pressed
 // (a quick click, a tap) is let go a step later, so the game sees every press.
@@ -47,6 +50,8 @@ public:
     // axes summed since the last step and the releases held back a step.
     void finish_frame();
     bool captured() const { return captured_; }
+    // Where the engine's pointer is, in window points: a cursor shown again goes there.
+    engine::Vec2 pointer_in_window() const { return to_window(pointer_); }
 
     // The events a mouse sends to put the pointer at a screen point (pixels
     // from the lower-left corner) and press or release a button (0 left, 1
@@ -66,7 +71,10 @@ public:
 private:
     void apply(const InputEvent& event);
     engine::Vec2 to_screen(engine::Vec2 window_point) const;
+    engine::Vec2 to_window(engine::Vec2 screen_point) const;
     void key(const KeyEvent& e);
+    void alt(bool down);
+    void release();  // of the capture
     void mouse_button(const MouseButtonEvent& e);
     void mouse_motion(const MouseMotionEvent& e);
     void finger(const FingerEvent& e);
@@ -78,8 +86,11 @@ private:
     engine::Vec2 window_size_{1, 1}, drawable_size_{1, 1};
     bool looking_ = false;  // right button held
     bool captured_ = false;
-    bool left_press_free_ = false;  // the left button went down over no UI
-    engine::Vec2 pointer_;          // where the engine's pointer is, in screen pixels
+    bool alt_freed_ = false;            // Alt shows the pointer; letting it go captures again
+    bool released_this_frame_ = false;  // the capture ended since the last step
+    bool escape_taken_ = false;         // the Escape held down let the mouse go
+    bool left_press_free_ = false;      // the left button went down over no UI
+    engine::Vec2 pointer_;              // where the engine's pointer is, in screen pixels
     engine::Vec2 look_motion_;
     float scroll_ = 0;
     bool looked_ = false;  // the mouse moved or scrolled in the last frame

@@ -191,8 +191,9 @@ TEST(MappedCapture, AClickOnTheFreeScreenCapturesTheMouseForLooking) {
 
     frame({key_event("escape", true)});
     EXPECT_FALSE(mapper.captured());
-    EXPECT_TRUE(input.key_down("escape")) << "Escape still pauses";
+    EXPECT_FALSE(input.key_down("escape")) << "letting the mouse go does not also pause";
     frame({key_event("escape", false), button(left, false, 600, 300)});
+    EXPECT_FALSE(input.key_up("escape"));
 
     frame({button(left, true, 600, 300), button(left, false, 600, 300)});
     ASSERT_TRUE(mapper.captured());
@@ -201,4 +202,47 @@ TEST(MappedCapture, AClickOnTheFreeScreenCapturesTheMouseForLooking) {
     EXPECT_FALSE(mapper.captured());
     frame({motion(610, 300, 10, 0)});
     EXPECT_EQ(input.axis("Mouse X"), 0);
+}
+
+// While the mouse is captured, Alt held shows the pointer where the capturing
+// click was: it moves and clicks the UI, and Alt let go captures the mouse
+// again. A browser reports the Escape that ended its pointer lock after the
+// capture is gone: that one does not pause either.
+TEST(MappedCapture, AltShowsThePointerForTheUiAndTheBrowsersEscapeDoesNotPause) {
+    engine::Input input;
+    InputMapper mapper{input, [&](Vec2 p) { return p.x < 400; }};
+    mapper.set_sizes({800, 600}, {800, 600});
+    auto frame = [&](std::initializer_list<InputEvent> events) {
+        for (const InputEvent& e : events) mapper.handle(e);
+        mapper.finish_frame();
+        input.latch();
+    };
+    frame({button(left, true, 600, 300)});
+    frame({button(left, false, 600, 300)});
+    ASSERT_TRUE(mapper.captured());
+    frame({key_event("left alt", true)});
+    EXPECT_FALSE(mapper.captured());
+    EXPECT_EQ(mapper.pointer_in_window(), (Vec2{600, 300})) << "the cursor shows where it was";
+    frame({motion(500, 300, -100, 0)});
+    EXPECT_EQ(input.axis("Mouse X"), 0) << "the pointer moves, the view does not";
+    frame({key_event("left alt", false)});
+    EXPECT_TRUE(mapper.captured());
+    EXPECT_FALSE(input.key("left alt")) << "Alt is the mouse's, not the game's";
+
+    frame({key_event("right alt", true), motion(100, 300, -400, 0), button(left, true, 100, 300)});
+    EXPECT_TRUE(input.pointer_button_down(0));
+    EXPECT_EQ(input.pointer_position(), (Vec2{100, 300})) << "on the UI";
+    frame({button(left, false, 100, 300), key_event("right alt", false)});
+    EXPECT_TRUE(input.pointer_button_up(0));
+    EXPECT_FALSE(mapper.captured()) << "let go over the UI, the pointer stays";
+
+    frame({button(left, true, 600, 300)});
+    frame({button(left, false, 600, 300)});
+    ASSERT_TRUE(mapper.captured());
+    frame({FocusLostEvent{}, key_event("escape", true)});
+    EXPECT_FALSE(mapper.captured());
+    EXPECT_FALSE(input.key_down("escape"));
+    frame({key_event("escape", false)});
+    frame({key_event("escape", true)});
+    EXPECT_TRUE(input.key_down("escape")) << "the next Escape is the game's";
 }

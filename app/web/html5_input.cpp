@@ -14,7 +14,7 @@ using frontend::FingerAction;
 
 constexpr const char* canvas = "#canvas";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> special_keys{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 28> special_keys{{
     {"Escape", "escape"},
     {"Space", "space"},
     {"Enter", "enter"},
@@ -29,6 +29,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 26> special_
     {"ShiftRight", "right shift"},
     {"ControlLeft", "left ctrl"},
     {"ControlRight", "right ctrl"},
+    {"AltLeft", "left alt"},  // the input mapper's own: it shows the pointer
+    {"AltRight", "right alt"},
     {"F1", "f1"},
     {"F2", "f2"},
     {"F3", "f3"},
@@ -95,7 +97,8 @@ EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* user_data) {
 }
 
 EM_BOOL on_pointer_lock(int, const EmscriptenPointerlockChangeEvent* e, void* user_data) {
-    if (!e->isActive) input_of(user_data).focus_lost();  // the browser let the mouse go (Escape)
+    // The browser let the mouse go (Escape, or the game asked): the keys held stay held.
+    if (!e->isActive) input_of(user_data).pointer_released();
     return false;
 }
 
@@ -172,6 +175,8 @@ void Html5Input::finger(FingerAction action, long id, Vec2 at, Vec2 canvas_size)
         fingers_[id] = place;
     sink_(frontend::FingerEvent{action, id, place});
 }
+
+void Html5Input::pointer_released() { sink_(frontend::FocusLostEvent{}); }
 
 void Html5Input::focus_lost() {
     for (const std::string_view name : keys_down_) sink_(frontend::KeyEvent{name, false});

@@ -41,6 +41,7 @@ public:
     void wheel(float notches) { sink_(frontend::WheelEvent{notches}); }
     void finger(frontend::FingerAction action, long id, engine::Vec2 at, engine::Vec2 canvas_size);
     void focus_lost();
+    void pointer_released();  // the pointer lock ended
 
 private:
     Sink sink_;

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::array<std::pair<SDL_Keycode, const char*>, 26> special_keys{{
+constexpr std::array<std::pair<SDL_Keycode, const char*>, 28> special_keys{{
     {SDLK_ESCAPE, "escape"},
     {SDLK_SPACE, "space"},
     {SDLK_RETURN, "enter"},
@@ -24,6 +24,8 @@ constexpr std::array<std::pair<SDL_Keycode, const char*>, 26> special_keys{{
     {SDLK_RSHIFT, "right shift"},
     {SDLK_LCTRL, "left ctrl"},
     {SDLK_RCTRL, "right ctrl"},
+    {SDLK_LALT, "left alt"},  // the input mapper's own: it shows the pointer
+    {SDLK_RALT, "right alt"},
     {SDLK_F1, "f1"},
     {SDLK_F2, "f2"},
     {SDLK_F3, "f3"},

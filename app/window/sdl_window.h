@@ -29,6 +29,10 @@ public:
     void swap() { SDL_GL_SwapWindow(window_); }
     // Whether a swap waits for the display's refresh (on at opening).
     void set_vsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+    // Puts the cursor at a window point.
+    void warp_cursor(engine::Vec2 at) {
+        SDL_WarpMouseInWindow(window_, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -114,6 +114,8 @@ void WindowLoop::follow_game() {
     if (input_.captured() != mouse_captured_) {
         mouse_captured_ = input_.captured();
         SDL_SetRelativeMouseMode(mouse_captured_ ? SDL_TRUE : SDL_FALSE);
+        // Shown again, the cursor stands where the game's pointer stayed.
+        if (!mouse_captured_) window_.warp_cursor(input_.pointer_in_window());
     }
     SDL_ShowCursor(world_.input().cursor_visible() && !mouse_captured_ ? SDL_ENABLE : SDL_DISABLE);
     const engine::Resolution asked{screen_.width(), screen_.height()};
