@@ -42,21 +42,11 @@ std::vector<script::DataFile> read_start_data(const std::filesystem::path& folde
 }
 
 StartFolder::StartFolder(const std::vector<script::DataFile>& files) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-replay-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw UsageError("cannot make a temporary data folder");
-    path_ = pattern;
+    if (!folder_.made()) throw UsageError("cannot make a temporary data folder");
     for (const script::DataFile& f : files) {
-        std::ofstream out(path_ / f.name, std::ios::binary);
-        if (out << f.bytes && out.flush()) continue;
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);  // no destructor runs after a throw here
-        throw UsageError("cannot write " + (path_ / f.name).string());
+        std::ofstream out(path() / f.name, std::ios::binary);
+        if (!(out << f.bytes && out.flush())) throw UsageError("cannot write " + (path() / f.name).string());
     }
-}
-
-StartFolder::~StartFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }
 
 }  // namespace quarnel

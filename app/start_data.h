@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "engine/core/temporary_folder.h"
 
 namespace quarnel {
 
@@ -27,14 +28,13 @@ class StartFolder {
 public:
     // Throws UsageError when the folder cannot be made or written.
     explicit StartFolder(const std::vector<script::DataFile>& files);
-    ~StartFolder();
     StartFolder(const StartFolder&) = delete;
     StartFolder& operator=(const StartFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
 private:
-    std::filesystem::path path_;
+    engine::TemporaryFolder folder_{"quarnel-replay"};
 };
 
 }  // namespace quarnel

@@ -26,22 +26,8 @@ inline constexpr const char* scene_name = "City";
 inline constexpr int settle_frames = 10;
 
 // A data folder of its own, so a run never reads or writes real progress.
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+struct DataFolder : engine::TemporaryFolder {
+    DataFolder() : TemporaryFolder("quarnel-bench") {}
 };
 
 // Recycling slots of the traffic, found by class name so that the benchmarks

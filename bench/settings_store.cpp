@@ -1,4 +1,5 @@
 #include "engine/core/settings_store.h"
+#include "engine/core/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +19,10 @@ constexpr std::array<std::string_view, 22> frame_keys = {
     "mis8", "mis9", "mis10", "mis11", "mis12", "mis13", "mis14", "mis15", "mission", "money", "gem",
 };
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench_settings.XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    fs::path file() const { return path_ / "settings.txt"; }
-
-private:
-    fs::path path_;
-};
-
 // A store holding the game's keys and a level name, already on disk.
 struct FrameStore {
-    TemporaryFolder folder;
-    engine::SettingsStore store{folder.file()};
+    engine::TemporaryFolder folder{"quarnel-bench-settings"};
+    engine::SettingsStore store{folder.path() / "settings.txt"};
 
     FrameStore() {
         for (std::size_t i = 0; i < frame_keys.size(); ++i) store.set_int(frame_keys[i], static_cast<int>(i));

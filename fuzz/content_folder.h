@@ -8,21 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/temporary_folder.h"
 #include "fuzz/fuzz_check.h"
 
 struct ContentFolder {
-    std::filesystem::path root;
+    engine::TemporaryFolder folder{"quarnel-fuzz"};
+    const std::filesystem::path& root = folder.path();
 
     ContentFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-fuzz-XXXXXX").string();
-        require(::mkdtemp(pattern.data()) != nullptr, "a temporary content folder can be made");
-        root = pattern;
-        for (const char* folder : {"scenes", "templates", "animations"})
-            std::filesystem::create_directories(root / folder);
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        require(folder.made(), "a temporary content folder can be made");
+        for (const char* name : {"scenes", "templates", "animations"}) std::filesystem::create_directories(root / name);
     }
     // "<root>/<relative>", replaced.
     void write(const std::string& relative, std::string_view text) const {

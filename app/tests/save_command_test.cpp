@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
+#include "engine/tests/temp_folder.h"
 #include "game/progress/player_data_file.h"
 
 namespace {
@@ -21,12 +21,10 @@ using quarnel::show_save;
 using quarnel::write_save;
 
 struct SaveCommand : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("quarnel-save-command-" + std::to_string(::getpid()));
+    TempFolder temp;
+    const fs::path& folder = temp.path();
     fs::path file = folder / "playerInfo.dat";
     std::ostringstream out, err;
-
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
 
     // The program's exit code for `quarnel ARGS...`, its output in out and err.
     int quarnel(std::vector<std::string> args) {

@@ -39,10 +39,7 @@ World::~World() {
     services_.clear();
     service_by_slot_.clear();
     settings_.reset();
-    if (owns_data_dir_) {
-        std::error_code ec;
-        std::filesystem::remove_all(config_.data_dir, ec);
-    }
+    private_data_dir_.reset();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -51,11 +48,8 @@ World* World::current() { return g_current; }
 const std::filesystem::path& World::data_dir() {
     if (config_.data_dir.empty()) {
         // A world given no data folder keeps its files in a private temporary one.
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            config_.data_dir = pattern;
-            owns_data_dir_ = true;
-        }
+        private_data_dir_.emplace();
+        config_.data_dir = private_data_dir_->path();
     }
     if (!data_dir_made_ && !config_.read_only) {
         data_dir_made_ = true;

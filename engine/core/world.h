@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@
 #include "engine/core/move_log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/core/wait_queue.h"
 
 namespace engine {
@@ -208,7 +210,7 @@ private:
     MoveLog moves_;
     std::uint64_t structure_version_ = 0;
     std::uint64_t lookup_version_ = 0;
-    bool owns_data_dir_ = false;
+    std::optional<TemporaryFolder> private_data_dir_;  // for a world given no data folder
     bool data_dir_made_ = false;
 };
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 #include <zlib.h>
 
 #include "engine/core/world.h"
 #include "engine/platform/png.h"
 #include "engine/platform/screen.h"
+#include "engine/tests/temp_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -66,15 +66,12 @@ std::vector<std::uint8_t> read_bytes(const fs::path& file) {
 }  // namespace
 
 struct CaptureTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("quarnel_capture_" + std::to_string(::getpid()));
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     World world;
     Screen& screen = world.service<Screen>();
 
-    CaptureTest() {
-        fs::create_directories(dir);
-        screen.set_resolution(64, 48, false);
-    }
-    ~CaptureTest() override { fs::remove_all(dir); }
+    CaptureTest() { screen.set_resolution(64, 48, false); }
 };
 
 TEST_F(CaptureTest, WritesAPictureOfTheScreenSizeShowingTheObjects) {
