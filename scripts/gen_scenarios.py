@@ -1012,7 +1012,7 @@ def mission_by_bike():
     trip.drive(away_from(1)).drive(content.start_zone(1)).add("expect active CityHud/InfoPanel1")
     trip.press("CityHud/InfoPanel1/Start", 2).add("expect active Route1")
     for k in range(1, content.CHECKPOINTS + 1):
-        trip.drive(content.checkpoint(1, k)).add(f"expect Motorbike/Seat/Player/Target Point point {k}")
+        trip.drive(content.checkpoint(1, k)).add(f"expect Motorbike/Body/Seat/Player/Target Point point {k}")
     trip.drive(content.reward_zone(1)).add("expect active CityHud/RewardPanel1").press("CityHud/RewardPanel1/Claim", 2)
     trip.add("expect Progress Save mis1 1", f"expect Progress Save money {purse.money + content.MISSIONS[1][1]}",
              "# E: off the bike, on foot beside it", "seconds 1", "key press e", "frames 3",

@@ -12,6 +12,7 @@
 #include "engine/packages/traffic/traffic_junction.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "engine/packages/traffic/traffic_roster.h"
+#include "engine/packages/vehicles/drivable_vehicle.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -315,4 +316,60 @@ TEST(StreetTraffic, WalkersKeepToTheSidewalksWaitForTheSignalAndStepAside) {
     }
     EXPECT_GT(nearest, 0.8f);
     EXPECT_GT(most_aside, 1.0f) << "it went round the player";
+}
+
+// The player drives along a sidewalk at a walker on it, slowly and fast: the
+// walker jumps out of the way of a car it sees coming, and one too fast to
+// dodge knocks it over and clear; it gets up again. At no step is it inside
+// the car's body.
+TEST(StreetTraffic, AWalkerIsNeverDrivenThroughAndGetsUpWhenKnockedOver) {
+    struct Case {
+        const char* what;
+        float speed, start;  // the car's, and how far short of the walker it starts
+        bool knocked;
+    };
+    const Case cases[] = {
+        {"seen coming", 10, 30, false},
+        {"too fast to dodge", 30, 6, true},
+        {"creeping into it", 1.5f, 6, false},
+    };
+    for (const Case& c : cases) {
+        Grid grid;
+        SceneObject& ground = grid.world.create_object("Ground");
+        ground.transform().set_position({60, -0.5f, 60});
+        ground.add_component<BoxCollider>().size = {400, 1, 400};
+        ground.get_component<BoxCollider>()->shape_changed();
+        const float x = spacing + sizes.sidewalk_middle();
+        SceneObject& o = grid.world.create_object("Walker");
+        o.transform().set_position({x, 0, 30});
+        Pedestrian& walker = o.add_component<Pedestrian>();
+        walker.speed = 0;  // it stands on its place
+        SceneObject& car = grid.world.create_object("Car");
+        car.transform().set_position({x, 0, 30 - c.start});
+        car.add_component<Rigidbody>().is_kinematic = true;
+        auto& shell = car.add_component<BoxCollider>();
+        shell.size = {2, 1.5f, 4};
+        shell.center = {0, 0.95f, 0};
+        auto& vehicle = car.add_component<DrivableVehicle>();
+        vehicle.max_speed = c.speed;
+        vehicle.acceleration = 200;
+        grid.world.step(dt);
+        vehicle.get_in();
+        grid.world.input().feed_axis("Vertical", 1);
+        bool knocked = false, through = false;
+        const int frames = static_cast<int>((c.start + 8) / c.speed / dt) + 20;
+        for (int frame = 0; frame < frames; ++frame) {
+            grid.world.step(dt);
+            knocked = knocked || walker.knocked();
+            through = through || vehicle.distance_to(o.transform().position() + Vec3::up() * 0.9f) == 0;
+        }
+        ASSERT_GT(car.transform().position().z, 31) << c.what << ": the car went past";
+        EXPECT_FALSE(through) << c.what;
+        EXPECT_EQ(knocked, c.knocked) << c.what;
+        grid.world.input().feed_axis("Vertical", 0);
+        grid.world.run_frames(200, dt);
+        EXPECT_FALSE(walker.knocked()) << c.what << ": up again";
+        EXPECT_GT(dot(o.transform().up(), Vec3::up()), 0.99f) << c.what;
+        EXPECT_LT(distance(o.transform().position(), {x, 0, 30}), 4.5f) << c.what << ": back near its place";
+    }
 }

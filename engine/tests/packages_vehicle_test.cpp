@@ -7,9 +7,11 @@
 #include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/packages/vehicles/drivable_vehicle.h"
 #include "engine/packages/vehicles/game_control_manager.h"
+#include "engine/packages/vehicles/speedometer.h"
 #include "engine/packages/vehicles/vehicle_entry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 
 using namespace engine;
 
@@ -371,4 +373,68 @@ TEST(DrivableVehicle, ReverseByKeysGetsOutOfAWallAtOnce) {
         EXPECT_GT(distance(g.at(), pinned), 3)
             << c.what << ": from " << to_string(pinned) << " to " << to_string(g.at());
     }
+}
+
+// Full lock held at a steady speed: the wheel takes a moment to turn, and the
+// car turns fastest at a third of its top speed, less than half as fast at the
+// top speed, slowly near a standstill.
+TEST(DrivableVehicle, SteeringFollowsTheKeysSmoothlyAndEasesWithSpeed) {
+    struct Case {
+        float throttle;          // of max_speed 20
+        float degrees_a_second;  // once the wheel is over
+    };
+    for (Case c : {Case{1.0f / 3, 70}, Case{1, 70 * 0.45f}, Case{0.1f, 70 * 0.6f}}) {
+        Garage g;
+        g.vehicle.get_in();
+        g.drive(c.throttle, 0, 3);
+        const float before = g.car.transform().euler_angles().y;
+        g.drive(c.throttle, 1, 0.1f);
+        EXPECT_LT(delta_angle(before, g.car.transform().euler_angles().y), 0.1f * c.degrees_a_second * 0.6f)
+            << "the wheel is still turning";
+        g.drive(c.throttle, 1, 0.3f);
+        const float from = g.car.transform().euler_angles().y;
+        g.drive(c.throttle, 1, 0.5f);
+        EXPECT_NEAR(delta_angle(from, g.car.transform().euler_angles().y) / 0.5f, c.degrees_a_second, 4)
+            << "throttle " << c.throttle;
+    }
+}
+
+// A bike's body leans into a fast turn, no further than max_lean, and comes
+// upright on the straight and when the rider gets off.
+TEST(DrivableVehicle, ABikeLeansIntoItsTurns) {
+    Garage g;
+    SceneObject& body = g.world.create_object("Body");
+    body.set_parent(&g.car);
+    g.vehicle.lean_object = body;
+    g.vehicle.max_lean = 30;
+    g.vehicle.get_in();
+    g.drive(1, 0, 3);
+    g.drive(1, 1, 1);
+    const float roll = delta_angle(0, body.transform().local_euler_angles().z);
+    EXPECT_LT(roll, -10) << "into a right turn";
+    EXPECT_GE(roll, -30.01f);
+    g.drive(1, -1, 2);
+    EXPECT_GT(delta_angle(0, body.transform().local_euler_angles().z), 10) << "into a left turn";
+    g.drive(1, 0, 1);
+    EXPECT_NEAR(delta_angle(0, body.transform().local_euler_angles().z), 0, 0.5f);
+    g.drive(1, 1, 1);
+    g.vehicle.get_out();
+    EXPECT_NEAR(delta_angle(0, body.transform().local_euler_angles().z), 0, 1e-3f);
+}
+
+TEST(Speedometer, ReadsTheDrivenVehiclesSpeedInKilometresAnHour) {
+    Garage g;
+    SceneObject& dial = g.world.create_object("Speedometer");
+    Text& reading = dial.add_component<Text>();
+    dial.add_component<Speedometer>().text = reading;
+    g.world.step(0.02f);
+    EXPECT_EQ(reading.text, "0 km/h") << "nothing driven";
+    g.vehicle.get_in();
+    g.drive(0.5f, 0, 3);  // 10 units a second
+    EXPECT_EQ(reading.text, "36 km/h");
+    g.drive(-1, 0, 3);
+    EXPECT_EQ(reading.text, "22 km/h") << "backwards at 6";
+    g.vehicle.get_out();
+    g.world.step(0.02f);
+    EXPECT_EQ(reading.text, "0 km/h");
 }

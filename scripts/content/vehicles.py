@@ -73,16 +73,27 @@ def driving(handling, size, wheels):
 OWNERSHIP = {"Motorbike": 1, "Car1": 2, "Car2": 3}  # Save's flag ind1..ind3 that unlocks each for driving
 
 
+BIKE_LEAN = 35  # degrees, the most the motorbike leans into a turn
+
+
 def vehicle_template(name, size):
     center = (0, size[1] / 2 - CALLED_RIDE_HEIGHT, 0)
     look, colour = VEHICLE_LOOKS[name]
     controller, seat = driving(name, size, CALLED_RIDE_HEIGHT)
+    looks, children = [model(look, colour, size, center)], [seat]
+    if look == "motorbike":
+        # the bike and its rider lean together, about where its wheels meet the road
+        controller.update({"lean_object": "leaning", "max_lean": BIKE_LEAN})
+        seat["position"] = [seat["position"][0], seat["position"][1] + CALLED_RIDE_HEIGHT, seat["position"][2]]
+        children = [{"id": "leaning", "name": "Body", "position": [0, -CALLED_RIDE_HEIGHT, 0],
+                     "components": [model(look, colour, size, (0, size[1] / 2, 0))], "children": [seat]}]
+        looks = []
     return {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False},
-        body_box(size, CALLED_RIDE_HEIGHT), model(look, colour, size, center), controller,
+        body_box(size, CALLED_RIDE_HEIGHT), *looks, controller,
         {"class": "OwnedVehicle", "ind": OWNERSHIP[name]},
         {"class": "AiVehicle", "status": "empty_off"}, {"class": "ColCalculate", "spark": "template:City/Sparks"}],
-        "children": [seat]}
+        "children": children}
 
 
 # The chase camera while driving (the game camera's second follow camera): farther and higher than on
@@ -90,6 +101,15 @@ def vehicle_template(name, size):
 DRIVING_VIEW = {"target_offset": [0, 1, 0], "distance": 8, "height": 2, "smooth_time": 0.2, "look": True,
                 "recentre_after": 1.5, "zoom_speed": 10, "min_distance": 4, "max_distance": 18,
                 "line_of_sight_mask": [0]}
+
+
+def speedometer():
+    """The speed while driving, big on a backed panel at the bottom middle, clear of the stick and the buttons."""
+    return ui("Speedometer", at=place((0.5, 0), (0.5, 0), (-85, 14), (85, 66)),
+              comps=[{"class": "Image", "color": [0.05, 0.07, 0.1, 0.7], "raycast_target": False},
+                     {"class": "Speedometer", "text": "speedText"}],
+              children=[ui("Reading", at=FILL, comps=[{"class": "Text", "id": "speedText", "text": "0 km/h",
+                                                       "font_size": 30, "alignment": "middle_center"}])])
 
 
 def vehicle_entry():
@@ -106,7 +126,7 @@ def vehicle_entry():
                call("target", "Point", "TrigOff")]
     hud = [button("GetInCar", get_in, "Drive", "carGetIn", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS),
            ui("DrivingPanel", "drivingPanel", at=FILL, children=[
-               button("GetOut", get_out, "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)])]
+               button("GetOut", get_out, "Get out", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS), speedometer()])]
     return obj, hud
 
 

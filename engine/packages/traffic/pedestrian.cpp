@@ -7,6 +7,7 @@
 #include "engine/packages/field_checks.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "engine/packages/traffic/traffic_roster.h"
+#include "engine/packages/vehicles/drivable_vehicle.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ static const Registration<Pedestrian> registration("Pedestrian", [](auto& c) {
     c.field("speed", &Pedestrian::speed, package_checks::not_negative);
     c.field("keep_clear", &Pedestrian::keep_clear, package_checks::not_negative);
     c.field("step_aside", &Pedestrian::step_aside, package_checks::not_negative);
+    c.field("look_ahead", &Pedestrian::look_ahead, package_checks::not_negative);
+    c.field("dodge_speed", &Pedestrian::dodge_speed, package_checks::not_negative);
+    c.field("down_seconds", &Pedestrian::down_seconds, package_checks::not_negative);
+    c.op(
+        "knocked", +[](Pedestrian& p) { return p.knocked(); });
 });
 
 namespace {
@@ -25,6 +31,12 @@ constexpr float stop_distance = 0.9f;  // it walks no nearer the player than thi
 constexpr float in_the_way = 1.2f;     // the player this near its line is in its way
 constexpr float hurry = 1.5f;          // over a crossing it walks this much faster
 constexpr float kerb_room = 0.2f;      // it keeps this far inside the sidewalk's edges
+constexpr float body_middle = 0.9f;    // above its feet
+constexpr float body_radius = 0.3f;    // a car's body nearer its middle than this hits it
+constexpr float clearance = 0.7f;      // it keeps this far beside a car's side
+constexpr float walking_pace = 2;      // a car slower than this pushes it aside rather than knock it over
+constexpr float furthest_dodge = 4;    // off its place
+constexpr float fall_seconds = 0.3f, rise_seconds = 0.6f;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -33,15 +45,37 @@ Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 void Pedestrian::on_enable() {
     world().service<TrafficRoster>().add(*this);
     walk_ = -1;
+    off_way_ = {};
+    knocked_for_ = -1;
 }
 
 void Pedestrian::on_disable() { world().service<TrafficRoster>().remove(*this); }
 
 void Pedestrian::on_physics_step() {
+    const float dt = frame_time();
+    if (knocked()) {
+        lie(dt);
+        return;
+    }
+    walk(dt);
+    watch_cars(place_ + off_way_, dt);
+    if (knocked()) return;
+    transform().set_position(place_ + off_way_);
+    if (!facing_) {  // turning to the new way, then left alone
+        const Quat wanted = Quat::look_rotation(direction_);
+        transform().set_rotation(rotate_towards(transform().rotation(), wanted, turn_rate * dt));
+        facing_ = angle_between(transform().forward(), direction_) < 0.5f;
+    }
+}
+
+// Along its sidewalk, into place_; without sidewalks it stands where it is put.
+void Pedestrian::walk(float dt) {
     TrafficRoster& roster = world().service<TrafficRoster>();
     const StreetNetwork& network = roster.network();
-    if (network.walks().empty() || (walk_ < 0 && !join(network))) return;
-    const float dt = frame_time();
+    if (network.walks().empty() || (walk_ < 0 && !join(network))) {
+        place_ = transform().position() - off_way_;
+        return;
+    }
     const StreetNetwork::Walk* walk = &network.walks()[static_cast<std::size_t>(walk_)];
     if (along_ >= walk->length) {
         choose_walk(network, forward_ ? walk->b : walk->a);
@@ -53,12 +87,74 @@ void Pedestrian::on_physics_step() {
     else
         along_ += speed * (walk->crossing ? hurry : 1) * dt *
                   avoid_player(from_ + direction_ * along_ + right * (side_ + aside_), right, dt);
-    transform().set_position(from_ + direction_ * std::min(along_, walk->length) + right * (side_ + aside_));
-    if (!facing_) {  // turning to the new way, then left alone
-        const Quat wanted = Quat::look_rotation(direction_);
-        transform().set_rotation(rotate_towards(transform().rotation(), wanted, turn_rate * dt));
-        facing_ = angle_between(transform().forward(), direction_) < 0.5f;
+    place_ = from_ + direction_ * std::min(along_, walk->length) + right * (side_ + aside_);
+}
+
+// Out of the way of the cars the player drives, or knocked over by one.
+void Pedestrian::watch_cars(Vec3 here, float dt) {
+    bool in_a_way = false;
+    for (const Ref<DrivableVehicle>& ref : DrivableVehicle::all(world())) {
+        const DrivableVehicle* car = ref.try_get();
+        if (!car || !car->driven()) continue;
+        const float speed = car->speed();
+        const Vec3 middle = here + Vec3::up() * body_middle;
+        const Vec3 way = level(car->transform().forward()).normalized() * (speed < 0 ? -1.0f : 1.0f);
+        // where the body will be after this step's travel, so that it is never inside the walker
+        const Vec3 met = middle - way * (std::fabs(speed) * dt);
+        if (std::fabs(speed) > walking_pace &&
+            std::min(car->distance_to(middle), car->distance_to(met)) < body_radius) {
+            knock(*car, here);
+            return;
+        }
+        const Vec3 right{way.z, 0, -way.x};
+        const Vec3 rel = level(here - car->transform().position());
+        const Vec3 half = car->half_size();
+        const float ahead = dot(rel, way) - half.z, across = dot(rel, right);
+        const bool beside = std::fabs(across) < half.x + clearance;
+        const bool coming = ahead > -2 * half.z && ahead < std::fabs(speed) * look_ahead + clearance;
+        if (beside && (coming || car->distance_to(middle) < clearance)) {
+            in_a_way = true;
+            off_way_ += right * ((across >= 0 ? 1.0f : -1.0f) * dodge_speed * dt);
+        }
     }
+    if (off_way_.length() > furthest_dodge) off_way_ = off_way_.normalized() * furthest_dodge;
+    if (!in_a_way) off_way_ = move_towards(off_way_, Vec3{}, speed * dt);
+}
+
+// Out of the car's body at once, then thrown on along the ground as it falls.
+void Pedestrian::knock(const DrivableVehicle& car, Vec3 here) {
+    const float speed = car.speed();
+    const Vec3 way = level(car.transform().forward()).normalized();
+    const Vec3 right{way.z, 0, -way.x};
+    const float across = dot(level(here - car.transform().position()), right);
+    const float side = across >= 0 ? 1.0f : -1.0f;
+    off_way_ += right * (side * std::max(car.half_size().x + clearance - std::fabs(across), 0.0f));
+    thrown_ = right * (side * std::min(std::fabs(speed) * 0.5f, 8.0f)) + way * (speed * 0.3f);
+    Vec3 fall = thrown_.length_squared() > 1e-6f ? thrown_.normalized() : way;
+    fall_axis_ = Vec3{fall.z, 0, -fall.x};  // tipping about it takes the head along `fall`
+    knocked_for_ = 0;
+    transform().set_position(place_ + off_way_);
+}
+
+// Falling, lying and getting up again, facing its way; then it walks back.
+void Pedestrian::lie(float dt) {
+    knocked_for_ += dt;
+    off_way_ += thrown_ * dt;
+    thrown_ = thrown_ * std::exp(-4 * dt);
+    const float t = knocked_for_;
+    float lean = 90;
+    if (t < fall_seconds)
+        lean = 90 * t / fall_seconds;
+    else if (t > fall_seconds + down_seconds)
+        lean = 90 * std::max(0.0f, 1 - (t - fall_seconds - down_seconds) / rise_seconds);
+    if (t >= fall_seconds + down_seconds + rise_seconds) {
+        knocked_for_ = -1;
+        thrown_ = {};
+        facing_ = false;
+        lean = 0;
+    }
+    transform().set_position(place_ + off_way_);
+    transform().set_rotation(Quat::angle_axis(lean, fall_axis_) * Quat::look_rotation(direction_));
 }
 
 void Pedestrian::set_walk(const StreetNetwork& network, int walk, bool forward) {

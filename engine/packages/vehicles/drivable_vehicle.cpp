@@ -32,6 +32,10 @@ static const Registration<DrivableVehicle> registration("DrivableVehicle", [](au
     c.field("brake", &DrivableVehicle::brake, package_checks::not_negative);
     c.field("steer_speed", &DrivableVehicle::steer_speed, package_checks::not_negative);
     c.field("grip", &DrivableVehicle::grip, package_checks::not_negative);
+    c.field("steer_response", &DrivableVehicle::steer_response, package_checks::not_negative);
+    c.field("high_speed_steer", &DrivableVehicle::high_speed_steer, package_checks::not_negative);
+    c.field("lean_object", &DrivableVehicle::lean_object);
+    c.field("max_lean", &DrivableVehicle::max_lean, package_checks::not_negative);
     c.field("ride_height", &DrivableVehicle::ride_height, package_checks::not_negative);
     c.field("step_height", &DrivableVehicle::step_height, package_checks::not_negative);
     c.field("ground_mask", &DrivableVehicle::ground_mask);
@@ -50,6 +54,7 @@ constexpr float exit_clearance = 0.8f;  // between the body's side and where the
 constexpr float person_radius = 0.4f;
 constexpr float settle_reach = 3;           // how far a parked vehicle looks down for the ground
 constexpr float max_step_fraction = 0.45f;  // of the body's length, travelled in one physics step
+constexpr float lean_rate = 90;             // degrees per second
 
 struct EnabledVehicles : Service {
     explicit EnabledVehicles(World&) {}
@@ -149,6 +154,7 @@ void DrivableVehicle::get_in() {
     if (auto* ai = get_component<AiVehicle>()) ai->status = VehicleStatus::player;
     driver_ = person;
     velocity_ = {};
+    wheel_ = 0;
 }
 
 void DrivableVehicle::get_out() {
@@ -157,6 +163,8 @@ void DrivableVehicle::get_out() {
     Vec3 place = exit_place();
     driver_.reset();
     velocity_ = {};
+    wheel_ = lean_ = 0;
+    if (SceneObject* leaning = lean_object.try_get()) leaning->transform().set_local_rotation(Quat::identity());
     if (Rigidbody* b = body()) {
         b->velocity = {};
         b->angular_velocity = {};
@@ -214,8 +222,11 @@ void DrivableVehicle::drive(float throttle, float steering, float dt) {
     float along = forward_speed_towards(dot(v, f), throttle, dt);
     float across = dot(v, r);
 
-    float grip_of_speed = max_speed > 0 ? clamp(along / (max_speed / 3), -1, 1) : 0;
-    transform().rotate({0, steering * steer_speed * grip_of_speed * dt, 0}, Space::world);
+    float centring = std::fabs(steering) < std::fabs(wheel_) || steering * wheel_ < 0 ? 2.0f : 1.0f;
+    wheel_ = move_towards(wheel_, steering, steer_response * centring * dt);
+    float yaw_rate = wheel_ * turn_rate(along);
+    transform().rotate({0, yaw_rate * dt, 0}, Space::world);
+    lean(yaw_rate, along, dt);
     Vec3 carried = f * along + r * across;
     Vec3 f2 = level(transform().forward());
     Vec3 r2 = level(transform().right());
@@ -233,6 +244,26 @@ void DrivableVehicle::drive(float throttle, float steering, float dt) {
         velocity_ = {horizontal.x, vertical, horizontal.z};
         transform().set_position(transform().position() + velocity_ * dt);
     }
+}
+
+// Degrees per second at full lock, signed as the speed: rising from a
+// standstill to a sixth of max_speed, full to a third, then easing off to
+// high_speed_steer of it at max_speed.
+float DrivableVehicle::turn_rate(float along) const {
+    if (max_speed <= 0) return 0;
+    float s = std::fabs(along) / max_speed;
+    float rate = std::min(s * 6, 1.0f) * (1 - (1 - high_speed_steer) * clamp01((s - 1.0f / 3) * 1.5f));
+    return steer_speed * rate * (along < 0 ? -1.0f : 1.0f);
+}
+
+// A bike leans into its turn as far as the turn's pull asks.
+void DrivableVehicle::lean(float yaw_rate, float along, float dt) {
+    SceneObject* body = lean_object.try_get();
+    if (!body) return;
+    float pull = yaw_rate * deg_to_rad * along;  // sideways acceleration of the turn
+    float wanted = clamp(std::atan2(pull, 9.81f) * rad_to_deg, -max_lean, max_lean);
+    lean_ = move_towards(lean_, wanted, lean_rate * dt);
+    body->transform().set_local_rotation(Quat::euler(0, 0, -lean_));
 }
 
 // The ground under the middle and just ahead of the leading end (by this

@@ -17,10 +17,15 @@
 // backwards) at `acceleration`, against the motion at `brake`, and rolls to a
 // stop at a quarter of the braking rate; it starts each step from what the
 // last step's collisions left of the velocity, so a wall takes it away. The
-// steering turns at up to steer_speed, in proportion to the speed up to a
-// third of max_speed, the other way round when reversing. Turning leaves the
-// velocity behind a little: its sideways part dies away at `grip` per
-// second, a short slide out of every fast turn. The wheels keep the object's
+// wheel follows the steering axis at steer_response per second (keys turn it
+// smoothly), and the car turns at up to steer_speed: in proportion to the
+// speed up to a sixth of max_speed, at full rate to a third, then less and
+// less, to high_speed_steer of it at max_speed, so that it is nimble in town
+// and steady when fast; the other way round when reversing. Turning leaves
+// the velocity behind a little: its sideways part dies away at `grip` per
+// second, a short slide out of every fast turn. With a lean_object (a bike's
+// body) that object leans into the turn, as far as the turn's pull asks, up
+// to max_lean degrees. The wheels keep the object's
 // origin ride_height above the ground found under its middle and its leading
 // end (wheel_base ahead), climbing steps up to step_height; with no ground
 // within reach it falls.
@@ -54,12 +59,16 @@ public:
     Ref<FollowCamera> vehicle_camera;
     std::string throttle_axis = "Vertical";
     std::string steering_axis = "Horizontal";
-    float max_speed = 20;      // units per second forward
-    float reverse_speed = 6;   // units per second backward
-    float acceleration = 8;    // units per second per second
-    float brake = 16;          // units per second per second, against the motion
-    float steer_speed = 70;    // degrees per second at full lock and speed
-    float grip = 6;            // per second: how fast a sideways slide dies away
+    float max_speed = 20;            // units per second forward
+    float reverse_speed = 6;         // units per second backward
+    float acceleration = 8;          // units per second per second
+    float brake = 16;                // units per second per second, against the motion
+    float steer_speed = 70;          // degrees per second at full lock and speed
+    float grip = 6;                  // per second: how fast a sideways slide dies away
+    float steer_response = 4;        // per second: how fast the wheel follows the steering axis
+    float high_speed_steer = 0.45f;  // of steer_speed, at max_speed
+    Ref<SceneObject> lean_object;
+    float max_lean = 0;        // degrees
     float ride_height = 0;     // of the object's origin above the ground under it
     float step_height = 0.4f;  // kerbs and ramps it drives up
     LayerMask ground_mask = default_ray_mask;
@@ -74,6 +83,8 @@ public:
     float speed() const;  // forward speed, negative backwards
     // How far `point` lies from the vehicle's body (0 inside it).
     float distance_to(Vec3 point) const;
+    // Half the extents of its body's box, in its own axes.
+    Vec3 half_size() const;
     // Where get_out puts the driver: the exit point, else the first of the
     // left, right, back and front sides with a clear way out from the cabin
     // and ground under it, else the roof.
@@ -88,7 +99,6 @@ private:
     SceneObject& find_player() const;
     Rigidbody* body() const;
     const Collider* body_collider() const;
-    Vec3 half_size() const;
     Vec3 cabin() const;
     void drive(float throttle, float steering, float dt);
     float forward_speed_towards(float speed, float throttle, float dt) const;
@@ -98,7 +108,12 @@ private:
     void settle();
 
     Ref<SceneObject> driver_{"DrivableVehicle.driver"};
-    Vec3 velocity_;  // of a vehicle without a dynamic body, moved by its transform
+    float turn_rate(float along) const;
+    void lean(float yaw_rate, float along, float dt);
+
+    Vec3 velocity_;    // of a vehicle without a dynamic body, moved by its transform
+    float wheel_ = 0;  // the steering now, -1 to 1
+    float lean_ = 0;   // degrees, into the turn
 };
 
 }  // namespace engine
