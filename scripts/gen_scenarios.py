@@ -317,7 +317,7 @@ def segment():
 def restart():
     n = 1
     _, money, gem, _ = content.MISSIONS[n]
-    _, vehicle, price, point = content.PURCHASE_POINTS[0]
+    _, vehicle, _, _, price, point = content.PURCHASE_POINTS[0]
     before = VIDEO_PAY + CASH + money - price
     trip = to_city(Trip("Progress made in one run is there after the program is started again on the same data folder."))
     trip.add(f"expect Progress Save money {VIDEO_PAY}", "# a bundle of cash, then mission 1")
@@ -518,7 +518,7 @@ class Purse:
 
 
 def purchase(name):
-    cls, vehicle, price, point = next(row for row in content.PURCHASE_POINTS if row[1] == name)
+    cls, vehicle, _, _, price, point = next(row for row in content.PURCHASE_POINTS if row[1] == name)
     return cls, vehicle, price, point, {"buyMoto": 1, "buyVehicle1": 2, "buyVehicle2": 3, "buyHeli": 4}[cls]
 
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/render/icon_glyphs.h"
+
 namespace quarnel::render {
 
 namespace {
@@ -21,6 +23,7 @@ constexpr Color layer_colours[] = {
     {0.8f, 0.72f, 0.6f, 1},    // building
 };
 constexpr float marker_pixels = 7;
+constexpr float shop_pixels = 16;  // a shop's badge: big enough for its icon to read
 constexpr float border_pixels = 2;
 constexpr float building_gap = 0.5f;  // pixels each building is drawn short of its footprint, so neighbours part
 
@@ -57,6 +60,20 @@ void dot(UiPainter& painter, Vec2 at, float size, Rect to, Color colour) {
     fill_clipped(painter, {at.x - size / 2, at.y - size / 2, size, size}, to, colour);
 }
 
+bool inside(Vec2 at, float size, Rect r) {
+    return at.x - size / 2 >= r.x && at.y - size / 2 >= r.y && at.x + size / 2 <= r.x + r.width &&
+           at.y + size / 2 <= r.y + r.height;
+}
+
+// A badge with the shop icon, whole or not at all: a clipped icon would read as noise.
+void shop_badge(UiPainter& painter, Vec2 at, Rect to, Color colour) {
+    if (!inside(at, shop_pixels + 2, to)) return;
+    const float s = shop_pixels;
+    painter.panel({at.x - s / 2 - 1, at.y - s / 2 - 1, s + 2, s + 2}, {1, 1, 1, 1}, 4);
+    painter.panel({at.x - s / 2, at.y - s / 2, s, s}, colour, 3);
+    painter.icon(icon_glyph("shop"), {at.x - s / 2 + 2, at.y - s / 2 + 2, s - 4, s - 4}, {0.05f, 0.1f, 0.05f, 1});
+}
+
 }  // namespace
 
 void paint_map(UiPainter& painter, MapView& map, Rect rect) {
@@ -71,7 +88,12 @@ void paint_map(UiPainter& painter, MapView& map, Rect rect) {
         fill_clipped(painter, {lo.x + gap, lo.y + gap, hi.x - lo.x - 2 * gap, hi.y - lo.y - 2 * gap}, inner,
                      layer_colours[static_cast<int>(a.layer)]);
     }
-    for (const MapView::Marker& m : map.markers()) dot(painter, p.at(m.at), marker_pixels, inner, m.color);
+    for (const MapView::Marker& m : map.markers()) {
+        if (m.shop)
+            shop_badge(painter, p.at(m.at), inner, m.color);
+        else
+            dot(painter, p.at(m.at), marker_pixels, inner, m.color);
+    }
     Vec2 at, heading;
     if (map.player_pose(at, heading)) {
         const Vec2 centre = p.at(at);

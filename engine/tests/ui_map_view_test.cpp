@@ -87,3 +87,22 @@ TEST(MapView, FollowsThePlayerOrShowsItsAreaAndMarksWhatIsActive) {
     town.map.show();
     EXPECT_TRUE(town.map.object().active_self());
 }
+
+TEST(MapView, MarksTheShopsStillStandingAsShops) {
+    Town town;
+    SceneObject& start = town.world.create_object("Start");
+    town.map.places = {Ref<SceneObject>(start)};
+    SceneObject& open = town.world.create_object("Shop");
+    open.transform().set_position({12, 0, 3});
+    SceneObject& sold = town.world.create_object("SoldOut");
+    town.map.shops = {Ref<SceneObject>(open), Ref<SceneObject>(sold)};
+    town.world.destroy(sold);
+    town.world.step(0.02f);
+
+    const auto marks = town.map.markers();
+    ASSERT_EQ(marks.size(), 2u) << "a destroyed shop is left out";
+    EXPECT_FALSE(marks[0].shop);
+    EXPECT_TRUE(marks[1].shop);
+    EXPECT_EQ(marks[1].at, (Vec2{12, 3}));
+    EXPECT_EQ(marks[1].color, town.map.shop_color);
+}

@@ -18,8 +18,10 @@ static const Registration<MapView> registration("MapView", [](auto& c) {
     c.field("area_min", &MapView::area_min);
     c.field("area_max", &MapView::area_max);
     c.field("places", &MapView::places);
+    c.field("shops", &MapView::shops);
     c.field("target_tag", &MapView::target_tag);
     c.field("place_color", &MapView::place_color);
+    c.field("shop_color", &MapView::shop_color);
     c.field("target_color", &MapView::target_color);
     c.field("player_color", &MapView::player_color);
     c.op("show", &MapView::show);
@@ -77,6 +79,9 @@ std::vector<MapView::Marker> MapView::markers() const {
     for (const auto& place : places)
         if (const SceneObject* o = place.try_get(); o && o->active_in_hierarchy())
             out.push_back({flat(o->transform().position()), place_color});
+    for (const auto& shop : shops)
+        if (const SceneObject* o = shop.try_get(); o && o->active_in_hierarchy())
+            out.push_back({flat(o->transform().position()), shop_color, true});
     if (!target_tag.empty())
         for (const SceneObject* o : world().find_all_with_tag(target_tag))
             out.push_back({flat(o->transform().position()), target_color});

@@ -35,6 +35,7 @@ public:
     struct Marker {
         Vec2 at;  // x and z
         Color color;
+        bool shop = false;  // drawn as the shop icon, else a dot
     };
 
     Ref<SceneObject> player;
@@ -43,8 +44,10 @@ public:
     Vec2 area_min{0, 0};
     Vec2 area_max{100, 100};
     std::vector<Ref<SceneObject>> places;
+    std::vector<Ref<SceneObject>> shops;
     std::string target_tag = "checkpoint";
     Color place_color{0.95f, 0.8f, 0.15f, 1};
+    Color shop_color{0.2f, 0.85f, 0.35f, 1};
     Color target_color{1, 0.4f, 0.1f, 1};
     Color player_color{0.15f, 0.45f, 1, 1};
 

@@ -9,19 +9,20 @@
 #include "engine/physics/collider.h"
 #include "game/progress/save.h"
 #include "game/services/ad.h"
+#include "game/vehicles/vehicle_sales.h"
 
 namespace {
 
-constexpr PurchasePoint::Row motorbike{5000, &Save::ind1, false};
-constexpr PurchasePoint::Row first_car{80000, &Save::ind2, false};
-constexpr PurchasePoint::Row second_car{65000, &Save::ind3, false};
-constexpr PurchasePoint::Row helicopter{120000, &Save::ind4, true};
+constexpr PurchasePoint::Row motorbike{motorbike_sale, false};
+constexpr PurchasePoint::Row first_car{first_car_sale, false};
+constexpr PurchasePoint::Row second_car{second_car_sale, false};
+constexpr PurchasePoint::Row helicopter{helicopter_sale, true};
 
 constexpr float notice_seconds = 1;
 
 }  // namespace
 
-bool PurchasePoint::owned() const { return (*Save::save).*row.owned == 1; }
+bool PurchasePoint::owned() const { return row.sale.owned_by(*Save::save); }
 
 void PurchasePoint::on_start() {
     BuyButton->set_active(false);
@@ -43,14 +44,14 @@ void PurchasePoint::on_trigger_exit(engine::Collider& other) {
 
 void PurchasePoint::Buy() {
     Save& save = *Save::save;
-    if (save.money < row.price) {
+    if (save.money < row.sale.price) {
         panel->set_active(true);
         start_routine(pan());
         return;
     }
     if (Ad* ad = Ad::ad.try_get()) ad->AdPrimary();
-    save.money -= row.price;
-    save.*row.owned = 1;
+    save.money -= row.sale.price;
+    save.*row.sale.owned = 1;
     BuyButton->set_active(false);
     engine::required_component<engine::AudioSource>(*Audio, "Audio's AudioSource").play();
     world().destroy(object());

@@ -10,14 +10,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
-class Save;
+struct VehicleSale;
 
 class PurchasePoint : public engine::Behaviour {
 public:
     struct Row {
-        std::int32_t price;
-        std::int32_t Save::*owned;  // the ownership flag, 1 once bought
-        bool removed_every_frame;   // else only before the first frame
+        const VehicleSale& sale;   // the price and the ownership flag
+        bool removed_every_frame;  // else only before the first frame
     };
 
     explicit PurchasePoint(const Row& row) : row(row) {}

@@ -1,6 +1,6 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import MESSAGE, box, hud_canvas, icon, model, place, ui, v
+from content.kit import box, hud_canvas, icon, model, notice, place, ui, v
 from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
@@ -80,7 +80,7 @@ def progress_hud():
                               {"class": "Animator", "controller": "counter_highlight"}]),
             ui("Missions", at=place((0, 1), (0, 1), (48, -100), (190, -70)), comps=[counter_text("missionText")]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
-            ui("NoReward", "noReward", text="No video right now, try again later", active=False, at=MESSAGE),
+            notice("NoReward", "noReward", "No video right now: nothing paid", active=False, brief=True),
             ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),
             ui("CheckpointText", "checkpointText", active=False, at=COUNTER_BELOW, comps=[{"class": "Text", "id": "pointText"}]),
         ]),

@@ -5,7 +5,7 @@ from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
 from content.kit import (FILL, IGNORE_RAY_CAST, MESSAGE, jump_button, box, button, call, centred, column,
-                         hud_canvas, model, painted, place, thumb_controls, ui, v)
+                         hud_canvas, model, notice, painted, place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
@@ -103,7 +103,7 @@ def city():
         {"name": "ArrowMount", "components": [{"class": "GuideArrowMount", "arrow": "arrow", "player": "player",
                                                "clearance": 1.2, "ahead": 1}]},
     ] + ground()
-    hud = [ui("TimeOut", "timeOut", text="Time is up", active=False, at=MESSAGE)]
+    hud = [notice("TimeOut", "timeOut", "Time is up", active=False, brief=True)]
     for n, (kind, money, gem, extra) in MISSIONS.items():
         o, p = mission_objects(n, kind, money, gem, extra)
         objs += o
@@ -187,7 +187,7 @@ def city():
     objs += ambient() + lake() + street()
     # the city itself: its streets, landmarks and buildings
     objs += roads() + landmarks(HELIPAD) + buildings(LANDMARK_BLOCKS)
-    hud += [ui("GoalPanel", "goalPanel", text="Goal!", at=MESSAGE), minimap(), heli_map()]
+    hud += [notice("GoalPanel", "goalPanel", "Goal!", brief=True), minimap(), heli_map()]
     # the pause and wasted screens last, drawn over the rest and taking every press
     objs.append(hud_canvas("CityHud", hud + screens))
     return objs

@@ -64,6 +64,27 @@ OFFER_BUTTON = place((0.5, 0), (0.5, 0), (-160, 140), (160, 180))
 JUMP_BUTTON = place((1, 0), (1, 0), (-110, 20), (-20, 110))
 MESSAGE = place((0.5, 1), (0.5, 1), (-300, -130), (300, -90))
 
+# A notice a player must read: high in the middle, clear of the counters and the minimap on the left and the
+# buttons on the right, in large type on a backed panel. Those that show for a second only are bright.
+NOTICE = place((0.5, 1), (0.5, 1), (-290, -196), (290, -112))
+NOTICE_TEXT_SIZE = 30
+NOTICE_COLOUR = [0.08, 0.1, 0.16, 0.9]
+BRIEF_NOTICE_COLOUR = [0.95, 0.62, 0.08, 0.97]  # amber: seen in the second it shows
+BRIEF_NOTICE_INK = [0.1, 0.06, 0.02, 1]
+
+
+def notice(name, oid, text, active=True, brief=False, text_id=None):
+    """A notice panel with its text; `brief` for one that shows for a second. `text_id` names the Text for a
+    component that writes it."""
+    words = dict(centred(text, NOTICE_TEXT_SIZE), raycast_target=False)
+    if brief:
+        words["color"] = BRIEF_NOTICE_INK
+    if text_id:
+        words["id"] = text_id
+    panel = {"class": "Image", "color": BRIEF_NOTICE_COLOUR if brief else NOTICE_COLOUR, "raycast_target": False}
+    return ui(name, oid, active=active, at=NOTICE, comps=[panel], children=[
+        {"name": "Text", "components": [dict({"class": "RectLayout"}, **place((0, 0), (1, 1), (12, 6), (-12, -6))), words]}])
+
 BOTTOM_PANEL = place((0.5, 0), (0.5, 0), (-260, 40), (260, 130))
 
 

@@ -1,25 +1,41 @@
 """The player's vehicles: purchase points, the call panel with its slots, the helicopter and its stations."""
 
-from content.kit import FILL, GET_IN_OUT_KEYS, MESSAGE, OFFER_BUTTON, box, button, call, hud_slot, model, place, solid_box, stick, ui, v
+from content.kit import (BUTTON_COLOUR, FILL, HUD_CANVAS, hud_canvas, GET_IN_OUT_KEYS, OFFER_BUTTON, box, button, call, hud_slot, icon, model,
+                         notice, place, solid_box, stick, ui, v)
 from content.world import GROUND
 
 
-# Purchase points: class, the vehicle's name, price (for the button text), where it stands: the ground
-# vehicles' in the parking lot west of the home, each beside its bay, the helicopter's at the heliport.
+# Purchase points: class, the vehicle's name, the name a player reads, its icon, price (for the signs and
+# the button), where it stands: the ground vehicles' in the parking lot west of the home, each on the street
+# side of the vehicle on show in its bay, the helicopter's at the heliport. The prices are the game's; the
+# signs only repeat them.
 PURCHASE_POINTS = [
-    ("buyMoto", "Motorbike", 5000, (226, GROUND, 183)),
-    ("buyVehicle1", "Car1", 80000, (226, GROUND, 200)),
-    ("buyVehicle2", "Car2", 65000, (226, GROUND, 217)),
-    ("buyHeli", "Helicopter", 120000, (565, GROUND, 262)),
+    ("buyMoto", "Motorbike", "Motorbike", "motorbike", 5000, (226, GROUND, 183)),
+    ("buyVehicle1", "Car1", "Red car", "car", 80000, (226, GROUND, 200)),
+    ("buyVehicle2", "Car2", "Blue car", "car", 65000, (226, GROUND, 217)),
+    ("buyHeli", "Helicopter", "Helicopter", "helicopter", 120000, (565, GROUND, 262)),
 ]
+SHOP_NAMES = {"Motorbike": "the vehicle shop", "Car1": "the vehicle shop", "Car2": "the vehicle shop",
+              "Helicopter": "the heliport"}
+SHOP_COLOUR = (0.2, 0.75, 0.35)
+
+
+def shop_point_ids():
+    return [f"buy{vehicle}Point" for _, vehicle, *_ in PURCHASE_POINTS]
+
+
+def money_text(amount):
+    return f"{amount:,}"
 
 
 # The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands
-# (its bay in the parking lot, facing the gate to the east).
+# (its bay in the parking lot, facing the gate to the east), at the height of a vehicle's origin over its
+# wheels on the ground.
+CALLED_RIDE_HEIGHT = 1  # a called vehicle is brought one unit above the call spot, its origin that high over its wheels
 GROUND_VEHICLES = [
-    ("CallMoto", "MotoSlot", "City/Motorbike", (207, GROUND, 183)),
-    ("CallCar1", "Car1Slot", "City/Car1", (207, GROUND, 200)),
-    ("CallCar2", "Car2Slot", "City/Car2", (207, GROUND, 217)),
+    ("CallMoto", "MotoSlot", "City/Motorbike", (207, GROUND + CALLED_RIDE_HEIGHT, 183)),
+    ("CallCar1", "Car1Slot", "City/Car1", (207, GROUND + CALLED_RIDE_HEIGHT, 200)),
+    ("CallCar2", "Car2Slot", "City/Car2", (207, GROUND + CALLED_RIDE_HEIGHT, 217)),
 ]
 BAY_HEADING = 90
 
@@ -47,8 +63,6 @@ VEHICLE_HANDLING = {
 
 BODY_CLEARANCE = 0.2  # between the road and a vehicle's body box: the wheels carry it over seams and kerbs
 
-
-CALLED_RIDE_HEIGHT = 1  # a called vehicle is brought one unit above the call spot, its origin that high over its wheels
 
 
 ENTRY_REACH = 2  # how near the player stands to a vehicle's body to be offered it
@@ -172,18 +186,51 @@ def helicopter_hud():
                             keys=GET_IN_OUT_KEYS), active=False)])]
 
 
+# The sign of each purchase point, on the street side of its pad, facing the street (east), and the pad a
+# buyer stands on.
+SIGN_OFFSET = (3.5, 0, 0)
+SIGN_SIZE = (3, 4.5, 0.3)
+SIGN_BOARD_HEIGHT = 3.4  # the middle of the sign's board, where its words are kept
+PRICE_TAG = place((0, 0), (0, 0), (-100, -34), (100, 34))
+
+
+def price_tag(vehicle, label, icon_name, price):
+    """The sign's words, kept over it on the screen: the vehicle's icon and name and its price."""
+    return ui(f"{vehicle}PriceTag", at=PRICE_TAG, comps=[
+        {"class": "WorldPin", "target": f"buy{vehicle}Sign", "lift": [0, SIGN_BOARD_HEIGHT, 0], "max_distance": 130,
+         "near_distance": 10, "far_scale": 0.45}],
+        children=[ui("Panel", at=FILL, comps=[{"class": "Image", "color": [0.06, 0.3, 0.14, 0.92], "raycast_target": False}],
+                     children=[icon(icon_name, at=place((0, 0.5), (0, 0.5), (6, -24), (54, 24))),
+                               ui("Name", at=place((0, 0.5), (1, 1), (60, 0), (-6, -2)), comps=[
+                                   {"class": "Text", "text": label, "font_size": 22, "alignment": "middle_left",
+                                    "raycast_target": False}]),
+                               icon("money", (0.45, 0.85, 0.4), at=place((0, 0), (0, 0.5), (60, 4), (84, -2))),
+                               ui("Price", at=place((0, 0), (1, 0.5), (90, 2), (-6, 0)), comps=[
+                                   {"class": "Text", "text": money_text(price), "font_size": 22,
+                                    "alignment": "middle_left", "color": [1, 0.85, 0.3, 1], "raycast_target": False}])])])
+
+
 def purchase_points():
-    objs, hud = [], []
-    for cls, vehicle, price, pos in PURCHASE_POINTS:
+    """The points, each with its sign and pad; the HUD's buy buttons and notice, and the signs' words, on a
+    canvas of their own under the rest of the HUD."""
+    objs, hud, tags = [], [], []
+    for cls, vehicle, label, icon_name, price, pos in PURCHASE_POINTS:
         bid = f"{cls}Button"
+        # the sign and the pad go with the point when the vehicle is bought
+        sign = {"id": f"buy{vehicle}Sign", "name": "Sign", "position": v(SIGN_OFFSET), "rotation": [0, 90, 0],
+                "components": [model("sign", SHOP_COLOUR, SIGN_SIZE, (0, SIGN_SIZE[1] / 2, 0))]}
+        pad = {"name": "Pad", "components": [model("pad", SHOP_COLOUR, (3, 0.1, 3))]}
         objs.append({"id": f"buy{vehicle}Point", "name": f"Buy{vehicle}Point", "position": v(pos), "components": [
-            box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}]})
+            box((3, 3, 3)), {"class": cls, "BuyButton": bid, "panel": "lowBalance", "Audio": f"{cls}Sound"}],
+            "children": [sign, pad]})
         # Apart from its point, which a purchase removes in the frame the sound starts.
         objs.append({"id": f"{cls}Sound", "name": f"Buy{vehicle}Sound", "position": v(pos), "components": [
             {"class": "AudioSource", "clip": "purchase", "play_on_wake": False}]})
-        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")], f"Buy the {vehicle.lower()} for {price}",
-                          bid, at=OFFER_BUTTON))
-    hud.append(ui("LowBalance", "lowBalance", text="Not enough money", at=MESSAGE))
+        hud.append(button(f"Buy{vehicle}", [call(f"buy{vehicle}Point", cls, "Buy")],
+                          f"Buy the {label.lower()} for {money_text(price)}", bid, at=OFFER_BUTTON))
+        tags.append(price_tag(vehicle, label, icon_name, price))
+    hud.append(notice("LowBalance", "lowBalance", "Not enough money yet", brief=True))
+    objs.append(dict(hud_canvas("ShopSigns", tags), components=[dict(HUD_CANVAS, sort_order=-1)]))
     return objs, hud
 
 
@@ -196,6 +243,30 @@ def call_panel_animation():
                             {"from": "Open", "to": "Closed", "conditions": [{"parameter": "close"}]}]}
 
 
+CALLS = ("CallMoto", "CallCar1", "CallCar2", "CallAir")  # in the order of PURCHASE_POINTS
+
+
+def vehicle_button(k, op):
+    """A vehicle's button on the call panel: its icon and name, and whether it is owned or what it costs
+    (VehiclePanelStatus writes that, and shows the lock of one not owned). A press says where to buy a
+    vehicle not owned, then calls it."""
+    _, vehicle, label, icon_name, _, _ = PURCHASE_POINTS[k]
+    bindings = [call("caller", "ShopDirections", "Direct", k + 1), call("caller", "mask", op)]
+    # a column at the right above the get-in buttons, the motorbike on top: clear of the buttons at the top
+    # right, the offer of the moment at the bottom and the notices high in the middle
+    y = 110 + 42 * (len(CALLS) - 1 - k)
+    at = place((1, 0), (1, 0), (-270, y), (-10, y + 36))
+    text = lambda words, size, align, oid=None: dict({"class": "Text", "text": words, "font_size": size, "alignment": align,
+                                                    "raycast_target": False}, **({"id": oid} if oid else {}))
+    return dict(ui(op[4:], at=at, comps=[{"class": "Image", "color": BUTTON_COLOUR}, {"class": "Button", "on_click": bindings}],
+                   children=[icon(icon_name, at=place((0, 0), (0, 1), (6, 4), (40, -4))),
+                             ui("Label", at=place((0, 0), (1, 1), (46, 0), (-100, 0)), comps=[text(label, 20, "middle_left")]),
+                             ui("Status", at=place((1, 0), (1, 1), (-96, 0), (-8, 0)),
+                                comps=[text("", 20, "middle_right", f"status{vehicle}")]),
+                             dict(icon("lock", (1, 0.85, 0.3), at=place((1, 0.5), (1, 0.5), (-118, -10), (-98, 10))),
+                                  id=f"lock{vehicle}")]), active=False)
+
+
 def vehicle_calls():
     objs = [{"id": slot, "name": slot, "position": v(pos), "rotation": [0, BAY_HEADING, 0], "components": [
         {"class": "DestroyObject", "clearDistance": VEHICLE_CLEAR_DISTANCE, "myRoot": f"template:{tpl}",
@@ -204,17 +275,20 @@ def vehicle_calls():
     objs += [{"id": f"heliStation{k + 1}", "name": f"HeliStation{k + 1}", "tag": "Heli_station", "position": v(pos), "components": [
         box((12, 6, 12)), model("pad", (0.2, 0.45, 0.8), (10, 0.1, 10), (0, 0.05, 0))]}
              for k, pos in enumerate(HELI_STATIONS)]
+    directions = [f"Buy the {label.lower()} at {SHOP_NAMES[vehicle]}\nFollow the arrow"
+                  for _, vehicle, label, *_ in PURCHASE_POINTS]
+    vehicles = [vehicle for _, vehicle, *_ in PURCHASE_POINTS]
     objs.append({"id": "caller", "name": "Caller", "components": [
         {"class": "mask", "moto": "MotoSlot", "car1": "Car1Slot", "car2": "Car2Slot", "Air": "helicopter",
          "obj": "callSpot", "buy": "mustBuy", "panel": "noRoom", "call_panel": "callPanelAnim"},
-        {"class": "CallCarPanel"}]})
+        {"class": "CallCarPanel"},
+        {"class": "ShopDirections", "notice": "mustBuyText", "directions": directions, "shops": shop_point_ids(),
+         "arrow": "arrow", "arrow_turn": "arrowTurn", "player": "player"},
+        {"class": "VehiclePanelStatus", "status": [f"status{x}" for x in vehicles], "locks": [f"lock{x}" for x in vehicles]}]})
     c = lambda op: [call("caller", "mask", op)]
-    # a column beside the right edge's buttons, clear of the get-in buttons below, shown while the panel's
-    # animator has it open
-    call_place = lambda k: place((1, 1), (1, 1), (-340, -132 - 40 * k), (-180, -98 - 40 * k))
+    # shown while the panel's animator has it open
     hud = [ui("CallPanel", at=FILL, comps=[{"class": "Animator", "id": "callPanelAnim", "controller": "call_panel"}],
-              children=[dict(button(op[4:], c(op), f"Call the {op[4:].lower()}", at=call_place(k)), active=False)
-                        for k, op in enumerate(("CallMoto", "CallCar1", "CallCar2", "CallAir"))]),
-           ui("MustBuy", "mustBuy", text="Buy this vehicle first", active=False, at=MESSAGE),
-           ui("NoRoom", "noRoom", text="No room for it here", at=MESSAGE)]
+              children=[vehicle_button(k, op) for k, op in enumerate(CALLS)]),
+           notice("MustBuy", "mustBuy", "Buy this vehicle first", active=False, brief=True, text_id="mustBuyText"),
+           notice("NoRoom", "noRoom", "No room for it here", brief=True)]
     return objs, hud, button("CallButton", c("OpenClosePanel"), "Vehicles")
