@@ -139,11 +139,15 @@ Samples click() {
     return s;
 }
 
+// A brass call for a mission won: three quick pickups, a rising step, then a
+// held major chord with a bell on top.
 Samples fanfare() {
     Samples s;
-    const std::array<float, 4> notes{523, 659, 784, 1047};
-    for (std::size_t k = 0; k < notes.size(); ++k)
-        note(s, 0.14f * static_cast<float>(k), notes[k], k + 1 == notes.size() ? 0.6f : 0.16f, 0.22f);
+    const std::array<float, 4> pickups{392, 392, 392, 523};
+    for (std::size_t k = 0; k < pickups.size(); ++k)
+        note(s, 0.11f * static_cast<float>(k), pickups[k], k + 1 == pickups.size() ? 0.2f : 0.08f, 0.2f);
+    for (float f : {523.0f, 659.0f, 784.0f}) note(s, 0.55f, f, 0.8f, 0.12f);
+    bell(s, 0.55f, 1047, 0.9f, 0.18f);
     return s;
 }
 

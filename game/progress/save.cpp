@@ -40,6 +40,7 @@ constexpr int mission_count = 15;
 constexpr float marker_travel = 396;  // local x from no missions finished to all of them
 constexpr std::int32_t video_reward = 10000;
 constexpr float no_reward_notice_seconds = 1;
+constexpr float skipped_notice_seconds = 2.5f;  // long enough to read
 
 void fire_play(const engine::Ref<engine::Text>& counter, const char* label) {
     engine::Ref<engine::Animator> animator{label};
@@ -76,6 +77,17 @@ void Save::RewardUnsucces() {
 
 void Save::pan() { no_reward_panel->set_active(false); }
 
+void Save::RewardSkipped() {
+    if (!skipped_panel) return;
+    skipped_panel->set_active(true);
+    start_routine(hide_skipped_panel());
+}
+
+engine::Routine Save::hide_skipped_panel() {
+    co_await engine::wait_seconds(skipped_notice_seconds);
+    skipped_panel->set_active(false);
+}
+
 void Save::plus_money_gem() {
     fire_play(money_text, "Save.money_text animator");
     fire_play(gem_text, "Save.gem_text animator");
@@ -103,6 +115,7 @@ void Save::on_wake() {
     const engine::SettingsStore& store = world().settings();
     for (const StoredInt& value : stored_ints) this->*value.field = store.get_int(value.key);
     no_reward_panel->set_active(false);
+    if (skipped_panel) skipped_panel->set_active(false);
 }
 
 void Save::on_start() {
@@ -145,6 +158,7 @@ static const engine::Registration<Save> registration("Save", [](auto& c) {
     c.field("gem_text", &Save::gem_text);
     c.field("ind_panel", &Save::ind_panel);
     c.field("no_reward_panel", &Save::no_reward_panel);
+    c.field("skipped_panel", &Save::skipped_panel);
     c.field("reset_all", &Save::reset_all);
     c.field("mis1", &Save::mis1);
     c.field("mis2", &Save::mis2);
@@ -167,6 +181,7 @@ static const engine::Registration<Save> registration("Save", [](auto& c) {
     c.op("slid", &Save::slid);
     c.op("RewardSucces", &Save::RewardSucces);
     c.op("RewardUnsucces", &Save::RewardUnsucces);
+    c.op("RewardSkipped", &Save::RewardSkipped);
     c.op("pan", &Save::pan);
     c.op("plus_money_gem", &Save::plus_money_gem);
     c.op("plus_gem", &Save::plus_gem);

@@ -29,7 +29,8 @@ public:
     engine::Ref<engine::Text> gem_text;    // likewise
     bool ind_panel = false;                // a mission is running; set by the missions, never stored
     engine::Ref<engine::SceneObject> no_reward_panel;
-    bool reset_all = false;  // the next per-frame pass wipes the progress
+    engine::Ref<engine::SceneObject> skipped_panel;  // notice: a video not watched to its end paid nothing
+    bool reset_all = false;                          // the next per-frame pass wipes the progress
     std::int32_t mis1 = 0, mis2 = 0, mis3 = 0, mis4 = 0, mis5 = 0;
     std::int32_t mis6 = 0, mis7 = 0, mis8 = 0, mis9 = 0, mis10 = 0;
     std::int32_t mis11 = 0, mis12 = 0, mis13 = 0, mis14 = 0, mis15 = 0;
@@ -46,6 +47,7 @@ public:
     void slid();
     void RewardSucces();
     void RewardUnsucces();
+    void RewardSkipped();  // shows skipped_panel for a while, if the scene has one
     void pan();
     void plus_money_gem();
     void plus_gem();
@@ -56,4 +58,7 @@ public:
     void on_wake() override;
     void on_start() override;
     void on_frame() override;
+
+private:
+    engine::Routine hide_skipped_panel();
 };

@@ -98,7 +98,10 @@ void Ad::HandleRewardBasedVideoClosed() {
     // Save still gets its reward video back.
     const bool earned = std::exchange(rew, false);
     RequestRewardBasedVideo();
-    if (earned) Save::save->RewardSucces();
+    if (earned)
+        Save::save->RewardSucces();
+    else if (Save* save = Save::save.try_get())
+        save->RewardSkipped();
 }
 
 void Ad::OnBannerLoaded() {
@@ -116,6 +119,8 @@ void Ad::OnVideoNetworkDidFinish(const std::string&, engine::ShowResult result) 
         log().warning("The ad did not finish due to an error.");
     else if (result == engine::ShowResult::finished)
         Save::save->RewardSucces();
+    else if (Save* save = Save::save.try_get())
+        save->RewardSkipped();
 }
 
 static const engine::Registration<Ad> registration("Ad", [](auto& c) {

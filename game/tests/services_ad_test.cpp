@@ -246,3 +246,28 @@ TEST_F(Ads, RewardVideoClosedWithNoSaveLeftStillLoadsTheNext) {
     EXPECT_TRUE(world.log().contains("Save.save"));
     EXPECT_EQ(logged("ads: reward video (unit reward-unit) loaded"), 2u);
 }
+
+// One network at a time: the other has nothing to show.
+void expect_told_of_a_skip(Ads& t, AdNetwork network) {
+    engine::SceneObject& notice = t.world.create_object("Skipped");
+    t.save.skipped_panel = notice;
+    const bool primary = network == AdNetwork::primary;
+    t.start(primary, !primary);
+    for (const AdViewer v : {primary ? AdViewer::closes_early : AdViewer::skips, AdViewer::watches}) {
+        const bool skipped = v != AdViewer::watches;
+        t.viewer(network, v);
+        t.save.money = 0;
+        t.ad.AdReward();
+        t.frames(6);
+        EXPECT_EQ(notice.active_self(), skipped) << primary;
+        t.frames(110);  // 2.3 s on: still there to read
+        EXPECT_EQ(notice.active_self(), skipped) << primary;
+        t.frames(20);
+        EXPECT_FALSE(notice.active_self()) << "gone 2.5 s after it showed";
+        EXPECT_EQ(t.save.money, skipped ? 0 : reward) << primary;
+    }
+}
+
+TEST_F(Ads, APrimaryVideoClosedEarlySaysItPaidNothingForAWhile) { expect_told_of_a_skip(*this, AdNetwork::primary); }
+
+TEST_F(Ads, ASecondaryVideoSkippedSaysItPaidNothingForAWhile) { expect_told_of_a_skip(*this, AdNetwork::secondary); }

@@ -22,7 +22,7 @@ class LookAtTargetController;
 class ShopDirections : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> notice;
-    std::vector<std::string> directions;               // one a vehicle, in the order of the sales
+    std::vector<std::string> directions;                  // one a vehicle, in the order of the sales
     std::vector<engine::Ref<engine::SceneObject>> shops;  // likewise: where each is bought
     engine::Ref<engine::SceneObject> arrow;
     engine::Ref<LookAtTargetController> arrow_turn;

@@ -52,6 +52,9 @@ def orbit_camera():
     return [camera([orbit]), {"name": "Controls", "components": [{"class": "GameControlManager"}]}]
 
 
+VIDEO_PAY = 10000  # what Save pays for a reward video watched to its end
+
+
 COUNTER_BELOW = place((0, 1), (0, 1), (10, -136), (190, -108))  # under the three counters, top left
 
 
@@ -60,13 +63,35 @@ def counter_text(oid):
     return {"class": "Text", "id": oid, "font_size": 22, "alignment": "middle_left"}
 
 
+def laid_out(o, layout_id, pivot=None):
+    """`o` with an id on its RectLayout, for a component that moves or scales it (about `pivot`)."""
+    o["components"][0]["id"] = layout_id
+    if pivot:
+        o["components"][0]["pivot"] = list(pivot)
+    return o
+
+
+def earned_popup(kind, icon_name, colour, height):
+    """What EarnedPopups shows of a rise ("+500"): over the middle of the screen, at `height` (a share of it),
+    then into its counter."""
+    oid = kind.lower() + "Popup"
+    at = place((0.5, height), (0.5, height), (-100, -28), (100, 28))
+    return laid_out(ui(f"{kind}Popup", active=False, at=at, comps=[
+        {"class": "Image", "sprite": "round", "color": [0.05, 0.08, 0.12, 0.85], "raycast_target": False}], children=[
+            icon(icon_name, colour, at=place((0, 0.5), (0, 0.5), (12, -18), (48, 18))),
+            ui("Amount", at=place((0, 0), (1, 1), (52, 0), (-10, 0)), comps=[
+                {"class": "Text", "id": f"{oid}Text", "font_size": 38, "alignment": "middle_center",
+                 "color": list(colour) + [1], "raycast_target": False}])]), oid)
+
+
 def progress_hud():
     """Save with its counters, the progress marker and the checkpoint counter."""
     return [
         {"name": "Screenshots", "components": [{"class": "TakeScreenshot"}]},
         {"name": "Progress", "components": [
             {"class": "Save", "money_text": "moneyText", "gem_text": "gemText", "mission_text": "missionText",
-             "mission_image": "marker", "no_reward_panel": "noReward", "reset_all": False},
+             "mission_image": "marker", "no_reward_panel": "noReward", "skipped_panel": "skippedNotice",
+             "reset_all": False},
             {"class": "AudioSource", "clip": "reward", "play_on_wake": False}]},
         hud_canvas("Hud", [
             ui("CounterPanel", at=place((0, 1), (0, 1), (6, -104), (196, -6)),
@@ -74,16 +99,24 @@ def progress_hud():
             icon("money", (0.45, 0.85, 0.4), at=place((0, 1), (0, 1), (12, -38), (40, -10))),
             icon("gems", (0.45, 0.85, 1), at=place((0, 1), (0, 1), (12, -68), (40, -40))),
             icon("flag", (1, 0.8, 0.3), at=place((0, 1), (0, 1), (12, -98), (40, -70))),
-            ui("Money", at=place((0, 1), (0, 1), (48, -40), (190, -10)), comps=[counter_text("moneyText"),
-                               {"class": "Animator", "controller": "counter_highlight"}]),
-            ui("Gems", at=place((0, 1), (0, 1), (48, -70), (190, -40)), comps=[counter_text("gemText"),
-                              {"class": "Animator", "controller": "counter_highlight"}]),
+            laid_out(ui("Money", at=place((0, 1), (0, 1), (48, -40), (190, -10)), comps=[counter_text("moneyText"),
+                        {"class": "Animator", "controller": "counter_highlight"}]), "moneyCounter", (0, 0.5)),
+            laid_out(ui("Gems", at=place((0, 1), (0, 1), (48, -70), (190, -40)), comps=[counter_text("gemText"),
+                        {"class": "Animator", "controller": "counter_highlight"}]), "gemCounter", (0, 0.5)),
             ui("Missions", at=place((0, 1), (0, 1), (48, -100), (190, -70)), comps=[counter_text("missionText")]),
             {"id": "marker", "name": "Marker", "position": [-198, 40, 0]},
             notice("NoReward", "noReward", "No video right now: nothing paid", active=False, brief=True),
+            notice("Skipped", "skippedNotice", f"Video skipped: nothing paid\nWatch one to its end for +{VIDEO_PAY:,}",
+                   active=False),
             ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),
             ui("CheckpointText", "checkpointText", active=False, at=COUNTER_BELOW, comps=[{"class": "Text", "id": "pointText"}]),
+            earned_popup("Money", "money", (0.45, 0.95, 0.4), 0.72),
+            earned_popup("Gem", "gems", (0.45, 0.9, 1), 0.58),
         ]),
+        {"name": "Popups", "components": [
+            {"class": "EarnedPopups", "money_popup": "moneyPopup", "money_words": "moneyPopupText",
+             "money_counter": "moneyCounter", "gem_popup": "gemPopup", "gem_words": "gemPopupText",
+             "gem_counter": "gemCounter"}]},
     ]
 
 

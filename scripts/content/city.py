@@ -1,6 +1,6 @@
 """The city "City": everything the player meets there, put together."""
 
-from content.actors import ON_FOOT_VIEW, camera, player, progress_hud, services
+from content.actors import ON_FOOT_VIEW, VIDEO_PAY, camera, player, progress_hud, services
 from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
@@ -158,14 +158,17 @@ def city():
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
         button("PauseButton", p("Pause"), "Pause", at=place((1, 1), (1, 1), (-110, -44), (-10, -10))),
-        button("RewardVideo", [call(None, "Save", "RewardVideo")], "Watch a video for money", at=place((1, 1), (1, 1), (-200, -88), (-10, -54))),
+        button("RewardVideo", [call(None, "Save", "RewardVideo")], f"Watch a video: +{VIDEO_PAY:,}",
+               at=place((1, 1), (1, 1), (-250, -88), (-10, -54))),
         ui("FootPanel", "footPanel", at=FILL, children=[
             dict(call_button, components=[dict(call_button["components"][0], **place((1, 1), (1, 1), (-170, -176), (-10, -142)))]
                  + call_button["components"][1:]),
             jump_button()]),
         *thumb_controls(),
         entry_hud[0], entry_hud[1],
-        button("Interstitial", [call(None, "Save", "Ad_Primary")], "Bonus", at=place((1, 1), (1, 1), (-170, -132), (-10, -98)))])
+        # an interstitial pays nothing (a video of the second network watched to its end pays as any does)
+        button("Interstitial", [call(None, "Save", "Ad_Primary")], "Watch an ad: no reward",
+               at=place((1, 1), (1, 1), (-250, -132), (-10, -98)))])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities

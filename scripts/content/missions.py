@@ -1,7 +1,7 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
 from content import streets
-from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, model, place, ui, v
+from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, icon, model, place, ui, v
 from content.world import GROUND
 
 
@@ -101,6 +101,25 @@ def reward_zone(n):
     return MISSION_PLACES[n]["reward"]
 
 
+REWARD_PANEL = place((0.5, 0), (0.5, 0), (-260, 40), (260, 196))
+
+
+def reward_panel(n, oid, money, gem, claim):
+    """What the reward zone shows: what was done, what it pays, and the button that pays it."""
+    words = lambda name, text, at, size, colour=(1, 1, 1): ui(name, at=at, comps=[
+        {"class": "Text", "text": text, "font_size": size, "alignment": "middle_center", "color": list(colour) + [1],
+         "raycast_target": False}])
+    return ui(f"RewardPanel{n}", oid, active=False, at=REWARD_PANEL,
+              comps=[{"class": "Image", "color": [0.06, 0.09, 0.16, 0.92], "raycast_target": False}], children=[
+        icon("trophy", (1, 0.8, 0.3), at=place((0, 1), (0, 1), (14, -50), (54, -10))),
+        words("Done", f"Mission {n} complete!", place((0, 1), (1, 1), (60, -50), (-60, -8)), 30, (1, 0.85, 0.35)),
+        icon("money", (0.45, 0.95, 0.4), at=place((0.5, 1), (0.5, 1), (-200, -92), (-166, -60))),
+        words("Money", f"+{money:,}", place((0.5, 1), (0.5, 1), (-160, -94), (-20, -58)), 30, (0.45, 0.95, 0.4)),
+        icon("gems", (0.45, 0.9, 1), at=place((0.5, 1), (0.5, 1), (20, -92), (54, -60))),
+        words("Gems", f"+{gem} gems", place((0.5, 1), (0.5, 1), (60, -94), (200, -58)), 30, (0.45, 0.9, 1)),
+        button("Claim", claim, "Claim the reward", at=place((0.5, 0), (0.5, 0), (-110, 10), (110, 50)))])
+
+
 def mission_objects(n, kind, money, gem, extra):
     cls = f"Mission{n:02d}"
     places = MISSION_PLACES[n]
@@ -147,9 +166,8 @@ def mission_objects(n, kind, money, gem, extra):
                at=place((0, 1), (1, 1), (10, -40), (-10, -10))),
             button("Start", [call(f"missionZone{n}", cls, "StartMission"), call("soundObj", "AudioControl", "Start_mission")],
                    at=PANEL_BUTTON)]),
-        ui(f"RewardPanel{n}", ids["reward"], active=False, at=BOTTOM_PANEL, comps=[{"class": "Image", "color": [0.1, 0.1, 0.15, 0.7]}], children=[
-            button("Claim", [call(f"missionZone{n}", cls, f"GetReward{n}"), call("soundObj", "AudioControl", "End_mission")],
-                   at=PANEL_BUTTON)]),
+        reward_panel(n, ids["reward"], money, gem,
+                     [call(f"missionZone{n}", cls, f"GetReward{n}"), call("soundObj", "AudioControl", "End_mission")]),
     ]
     if kind == "countdown":
         panels.append(ui(f"Clock{n}", at=TIMER, comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
