@@ -30,6 +30,8 @@ public:
     // the rectangle its glyph covers.
     engine::Rect icon(char32_t code, engine::Rect box, engine::Color colour);
     void end();
+    // Of the batch `end` drew; the batch is one draw call.
+    std::size_t triangles() const { return batch_.size() / 3; }
 
 private:
     struct Vertex {

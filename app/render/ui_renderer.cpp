@@ -131,6 +131,11 @@ void UiRenderer::draw_gui_item(const engine::GuiItem& item, int screen_height) {
     // The GUI measures from the top, y down.
     const Rect rect{item.rect.x, static_cast<float>(screen_height) - item.rect.y - item.rect.height, item.rect.width,
                     item.rect.height};
+    if (item.kind == engine::GuiItem::Kind::box) {
+        painter_.panel(rect, item.style.text_color, std::min(rect.width, rect.height) / 8);
+        drawn_.push_back({Kind::panel, rect, "gui:box", {}, true, item.style.text_color.a});
+        return;
+    }
     if (item.kind == engine::GuiItem::Kind::button) {
         painter_.panel(rect, gui_button, std::min(rect.width, rect.height) / 4);
         drawn_.push_back({Kind::button, rect, "gui:" + item.text, {}, true, 1});

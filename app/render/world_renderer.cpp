@@ -171,6 +171,7 @@ WorldRenderer::~WorldRenderer() {
 void WorldRenderer::set_render_scale(float scale) { render_scale_ = std::clamp(scale, lowest_render_scale, 1.0f); }
 
 void WorldRenderer::draw(const engine::World& world, int width, int height) {
+    counts_ = {};
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     const auto target = static_cast<GLuint>(bound);
@@ -254,6 +255,8 @@ void WorldRenderer::draw_runs(const std::vector<BatchRun>& runs, UseMaterial&& u
         glVertexAttribPointer(colour_attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
         const MeshRange& mesh = meshes_[static_cast<std::size_t>(run.key.mesh)];
+        counts_.calls += 1;
+        counts_.triangles += static_cast<std::size_t>(mesh.count) / 3 * run.count;
         glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT,
                                 reinterpret_cast<const void*>(mesh.first * sizeof(std::uint16_t)),
                                 static_cast<GLsizei>(run.count));
@@ -317,6 +320,8 @@ void WorldRenderer::draw_sky(const engine::Camera& camera) {
     set(sky_, "fog_colour", fog_colour);
     glBindVertexArray(sky_array_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    counts_.calls += 1;
+    counts_.triangles += 1;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

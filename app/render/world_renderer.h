@@ -37,6 +37,10 @@ public:
     void draw(const engine::World& world, int width, int height);
     // What the last frame drew.
     const FrameGatherer& last_frame() const { return gatherer_; }
+    struct DrawCounts {
+        std::size_t calls = 0, triangles = 0;  // the shadow map's, the view's and the sky's
+    };
+    const DrawCounts& draw_counts() const { return counts_; }
     // The share of the target's width and height the view is drawn at,
     // clamped to [lowest_render_scale, 1].
     void set_render_scale(float scale);
@@ -73,6 +77,7 @@ private:
     std::vector<BatchRun> view_runs_, shadow_runs_;
     std::size_t instance_capacity_ = 0;
     float render_scale_ = 1;
+    DrawCounts counts_;
     FrameTarget scaled_view_;
 };
 

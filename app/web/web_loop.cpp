@@ -120,6 +120,7 @@ void WebLoop::draw() {
     ads_.draw(world_, ui_renderer_, width, height);
     ui_renderer_.finish();
     target_.show();
+    picture_clock_.shown(world_, world_renderer_, ui_renderer_);
 }
 
 }  // namespace quarnel::web

@@ -20,6 +20,7 @@
 #include "app/input_recorder.h"
 #include "app/render/ad_overlay.h"
 #include "app/render/frame_target.h"
+#include "app/render/picture_clock.h"
 #include "app/render/ui_renderer.h"
 #include "app/render/world_renderer.h"
 #include "app/sound/sound_mixer.h"
@@ -60,6 +61,7 @@ private:
     render::WorldRenderer world_renderer_;
     render::UiRenderer ui_renderer_;
     render::AdOverlay ads_;
+    render::PictureClock picture_clock_;
     std::unique_ptr<sound::SoundMixer> mixer_;
     frontend::FramePacer pacer_;
     double step_seconds_;

@@ -133,6 +133,7 @@ void WindowLoop::play_sound(double seconds) {
 void WindowLoop::show() {
     draw();
     window_.swap();
+    picture_clock_.shown(world_, world_renderer_, ui_renderer_);
     unshown_steps_ = 0;
 }
 

@@ -25,6 +25,8 @@ void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
     drawn_.push_back({GuiItem::Kind::label, rect, kept_text(text), style});
 }
 
+void Gui::box(Rect rect, Color colour) { drawn_.push_back({GuiItem::Kind::box, rect, {}, {0, colour}}); }
+
 bool Gui::button(Rect rect, std::string_view text) { return button(rect, text, button_style()); }
 
 bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style) {

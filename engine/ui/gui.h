@@ -1,4 +1,5 @@
-// The immediate-mode GUI: labels and buttons drawn from on_gui each frame.
+// The immediate-mode GUI: labels, buttons and backing boxes drawn from on_gui
+// each frame.
 //
 //   void scene1::on_gui() {
 //       auto& g = engine::gui(world());
@@ -41,7 +42,7 @@ public:
 };
 
 struct GuiItem {
-    enum class Kind { label, button };
+    enum class Kind { label, button, box };  // a box fills its rect with style.text_color
     Kind kind;
     Rect rect;
     std::string text;
@@ -62,6 +63,8 @@ public:
 
     void label(Rect rect, std::string_view text);
     void label(Rect rect, std::string_view text, const GuiStyle& style);
+    // A filled rectangle, under what is drawn after it.
+    void box(Rect rect, Color colour);
     bool button(Rect rect, std::string_view text);
     bool button(Rect rect, std::string_view text, const GuiStyle& style);
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/settings_store.h"
 #include "engine/platform/device.h"
+#include "engine/platform/frame_timings.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tests/temp_folder.h"
@@ -137,12 +138,43 @@ TEST(FPSdisplay, SteadyFramesSettleTheReadout) {
     world.run_frames(300, 0.02f);
     EXPECT_EQ(fps.readout(), "20.0 ms (50 fps)");
 
-    const engine::GuiItem* label = engine::gui(world).find("20.0 ms (50 fps)");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->rect, (engine::Rect{0, 0, 1280, 720}));
-    EXPECT_EQ(label->style.font_size, 36);
-    EXPECT_EQ(label->style.alignment, engine::TextAnchor::lower_center);
-    EXPECT_EQ(label->style.text_color, (engine::Color{0, 0, 0.5f, 1}));
+    // Light text on a dark backing at the foot of the screen, readable over any scene.
+    const auto& drawn = engine::gui(world).drawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    const engine::GuiItem& backing = drawn[0];
+    const engine::GuiItem& label = drawn[1];
+    EXPECT_EQ(backing.kind, engine::GuiItem::Kind::box);
+    EXPECT_NEAR(backing.rect.x, 283, 1e-3f);
+    EXPECT_NEAR(backing.rect.y, 666.45f, 1e-3f);
+    EXPECT_NEAR(backing.rect.width, 714, 1e-3f);
+    EXPECT_NEAR(backing.rect.height, 43.05f, 1e-3f);
+    EXPECT_GE(backing.style.text_color.a, 0.7f);
+    EXPECT_LT(backing.style.text_color.r + backing.style.text_color.g + backing.style.text_color.b, 0.3f);
+    EXPECT_EQ(label.text, "20.0 ms (50 fps)");
+    EXPECT_EQ(label.rect, backing.rect);
+    EXPECT_EQ(label.style.font_size, 21);
+    EXPECT_EQ(label.style.alignment, engine::TextAnchor::middle_center);
+    EXPECT_GT(label.style.text_color.r + label.style.text_color.g + label.style.text_color.b, 2.5f);
+}
+
+// Where a front-end measures its pictures, the readout is theirs: the median
+// and the worst of the last second's frames, the game step, the draw calls
+// and the triangles.
+TEST(FPSdisplay, ShowsWhatTheFrontEndMeasured) {
+    engine::World world;
+    screen(world).set_resolution(1280, 720, false);
+    world.create_object("Fps").add_component<FPSdisplay>();
+    auto& timings = world.service<engine::FrameTimings>();
+    for (int i = 0; i < 100; ++i) timings.frame_shown(0.95);  // older than the last second
+    for (double frame : {0.016, 0.017, 0.015, 0.040, 0.016, 0.018}) timings.frame_shown(frame);
+    for (int i = 0; i < 200; ++i) timings.step_ran(i < 150 ? 0.1 : 0.0012);
+    timings.picture_drew(143, 52100);
+    world.step(0.02f);
+    const auto& drawn = engine::gui(world).drawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].text,
+              "frame 17.0 ms median, 40.0 ms worst (59 fps)\n"
+              "game step 1.20 ms, 143 draw calls, 52.1k triangles");
 }
 
 TEST(FPSdisplay, StoppedClockDecaysTheFrameTime) {
