@@ -51,6 +51,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     note_recorded_with(header, o.content_dir, out, err);
     first.scenes().load(run.scene);
     ScriptRunner runner(first, run.frame_seconds, out);
+    if (header.skip_ads) runner.skip_ads();
     runner.set_restarter([&host, &out](const std::string& scene) -> engine::World& {
         out << "--- restart at " << scene << ": a new world on the same data folder\n";
         return host.restart(scene);

@@ -222,6 +222,18 @@ Action parse_ground_steer(Words& w, SteerKind kind) {
     return Steer{kind, {x, 0, z}, timeout(w)};
 }
 
+Action parse_follow_arrow(Words& w) {
+    const std::string kind = w.word("walk|drive|fly");
+    const SteerKind kinds[] = {SteerKind::walk, SteerKind::drive, SteerKind::fly};
+    const char* names[] = {"walk", "drive", "fly"};
+    for (int k = 0; k < 3; ++k)
+        if (kind == names[k]) {
+            std::string until = w.word("UNTIL");
+            return Steer{kinds[k], {}, timeout(w), std::move(until)};
+        }
+    throw Failure{"follow-arrow walks, drives or flies, not '" + kind + "'"};
+}
+
 Action parse_move(Words& w) {
     std::string path = w.word("PATH");
     return Move{path, point(w)};
@@ -314,6 +326,7 @@ const CommandForm commands[] = {
          engine::Vec3 target = point(w);
          return Steer{SteerKind::fly, target, timeout(w)};
      }},
+    {"follow-arrow", "follow-arrow walk|drive|fly UNTIL [TIMEOUT]", parse_follow_arrow},
     {"screen", "screen W H [full-screen]", [](Words& w) -> Action { return screen_size(w); }},
     {"move", "move PATH X Y Z", parse_move},
     {"load", "load SCENE [additive]", parse_load},
@@ -440,6 +453,12 @@ const HeaderForm header_forms[] = {
          set_once(h.display, display, "display");
      }},
     {"data", "data fresh | data NAME BASE64", parse_data},
+    {"ads", "ads skipped",
+     [](Words& w, Header& h) {
+         const std::string what = w.word("skipped");
+         if (what != "skipped") throw Failure{"the player's ads are 'skipped', not '" + what + "'"};
+         h.skip_ads = true;
+     }},
 };
 
 const HeaderForm* header_form(Words& words) {

@@ -10,6 +10,8 @@
 //   display W H                       the display's resolution
 //   build TEXT, content TEXT          what it was recorded with; a replay elsewhere says so
 //   data fresh | data NAME BASE64     start from a fresh data folder holding these files
+//   ads skipped                       the player skips every full-screen ad as soon as it is
+//                                     up (a video's skip, an interstitial's close), so none pays
 //
 // Commands:
 //   frames N [at S]                   run N frames (of S seconds each)
@@ -37,6 +39,10 @@
 //                                     inside its turning circle needs a waypoint further out
 //   fly-to X Y Z [TIMEOUT]            fly the helicopter whose controller is enabled to within
 //                                     3 by its lift, forward and turn axes (default 60 s)
+//   follow-arrow walk|drive|fly UNTIL [TIMEOUT]
+//                                     walk, drive or fly the way the active object tagged
+//                                     "GuideArrow" points, as a player who follows it reads it,
+//                                     until the object UNTIL is active (default time-out 120 s)
 //                                     Each sets the axes every frame from the pose of what is
 //                                     steered and of the camera, as a player's hands would,
 //                                     and lets go of them at the end; a time-out fails the
@@ -127,6 +133,8 @@ struct Steer {
     SteerKind kind;
     engine::Vec3 target;
     std::optional<double> timeout_seconds;
+    // Set: no fixed target; the way the guide arrow points, until this object is active.
+    std::optional<std::string> until = std::nullopt;
 };
 // The screen's size as the window gives it (a resize by the player).
 struct Screen {
@@ -208,6 +216,7 @@ struct Header {
     std::optional<Screen> screen, display;
     // Set: the run starts from a fresh data folder holding these files.
     std::optional<std::vector<DataFile>> data;
+    bool skip_ads = false;
 };
 
 struct Script {

@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/sdk/ad_simulation.h"
 #include "engine/ui/button.h"
 
 namespace quarnel {
@@ -173,7 +174,8 @@ struct ScriptRunner::Step {
 
     void operator()(const script::Steer& s) const {
         const steering::Kind& kind = steering::kind_of(s.kind);
-        const double timeout = s.timeout_seconds.value_or(kind.timeout_seconds);
+        constexpr double follow_timeout_seconds = 120;  // a whole route by the arrow
+        const double timeout = s.timeout_seconds.value_or(s.until ? follow_timeout_seconds : kind.timeout_seconds);
         const double allowed = std::ceil(timeout / runner.frame_seconds_ - 1e-4);
         if (allowed > std::numeric_limits<int>::max()) throw Failed{"more frames than a run can count"};
         std::vector<std::string> held;
@@ -182,18 +184,27 @@ struct ScriptRunner::Step {
             for (const std::string& axis : held) world.input().feed_axis(axis, 0);
         };
         for (int frame = 0;; ++frame) {
-            const steering::Look look = steering::look(world, s.kind, s.target);
             const std::string after = number_text(frame * runner.frame_seconds_) + " s of " + kind.verb;
+            std::string no_arrow;
+            const std::optional<engine::Vec3> target =
+                s.until ? steering::arrow_way(world, s.kind, no_arrow) : std::optional<engine::Vec3>(s.target);
+            const bool arrived = s.until && active(*s.until);
+            if (!target && !arrived) {
+                let_go();
+                throw Failed{frame == 0 ? no_arrow : "after " + after + ": " + no_arrow};
+            }
+            const steering::Look look = steering::look(world, s.kind, target.value_or(engine::Vec3{}));
             if (!look.steered) {
                 let_go();
                 // Gone on the way: through a door into another scene, say.
                 throw Failed{frame == 0 ? look.missing : "gone after " + after + ": " + look.missing};
             }
-            const bool reached = look.distance <= kind.reach;
+            const bool reached = s.until ? arrived : look.distance <= kind.reach;
             if (reached || frame == static_cast<int>(allowed)) {
                 let_go();
-                const std::string where = "at " + to_string(look.steered->transform().position()) + ", " +
-                                          number_text(look.distance) + " from the target";
+                const std::string where = "at " + to_string(look.steered->transform().position()) +
+                                          (s.until ? ", " + quoted(*s.until) + (arrived ? " active" : " not active")
+                                                   : ", " + number_text(look.distance) + " from the target");
                 if (!reached) throw Failed{"not there after " + after + ": " + where};
                 runner.out_ << runner.frame_tag() << "  reached after " << after << ", " << where << '\n';
                 return;
@@ -229,6 +240,7 @@ struct ScriptRunner::Step {
         // Keys held in the old world are not held in the new one.
         runner.keys_to_release_.clear();
         runner.world_ = &runner.restarter_(r.scene);
+        if (runner.skip_ads_) engine::set_player_at_screen(*runner.world_, true);
         runner.run_frames(1);  // the scene loads at the start of the first frame
         if (!runner.world_->scenes().find(r.scene)) throw Failed{"the scene did not load (the log says why)"};
     }
@@ -271,6 +283,11 @@ struct ScriptRunner::Step {
                      engine::to_text(engine::Value(engine::ValueList{at.x + 0.0f, at.y + 0.0f, at.z + 0.0f}))};
     }
 
+    bool active(const std::string& path) const {
+        const engine::SceneObject* o = world.find_path(path);
+        return o && o->active_in_hierarchy();
+    }
+
     void operator()(const script::If& i) const {
         engine::SceneObject* o = world.find_path(i.path);
         if ((o && o->active_in_hierarchy()) == i.active) return std::visit(*this, i.command->action);
@@ -309,10 +326,25 @@ void ScriptRunner::run_frames(int count, double seconds) {
             host_.frame(seconds);
         else
             world_->step(static_cast<float>(seconds));
+        if (skip_ads_) skip_ad_on_screen();
         // A pressed key was latched down in this frame; it goes up in the next.
         for (const auto& key : keys_to_release_) world_->input().feed_key(key, false);
         keys_to_release_.clear();
     }
+}
+
+void ScriptRunner::skip_ads() {
+    skip_ads_ = true;
+    engine::set_player_at_screen(*world_, true);
+}
+
+void ScriptRunner::skip_ad_on_screen() {
+    const std::optional<engine::AdOnScreen> ad = engine::ad_on_screen(*world_);
+    if (!ad) return;
+    // As the window's skip and close buttons end them: every video skipped, an interstitial closed.
+    const bool video = ad->kind == engine::AdOnScreen::Kind::reward_video || ad->secondary;
+    out_ << frame_tag() << "  the player " << (video ? "skips " : "closes ") << ad->label << '\n';
+    engine::end_ad_on_screen(*world_, video ? engine::AdViewer::skips : engine::AdViewer::watches);
 }
 
 void ScriptRunner::feed(const script::Pointer& p) {

@@ -39,6 +39,9 @@ public:
     void run(const script::Command& command);
     void run_frames(int count);
     void run_frames(int count, double seconds);
+    // From now on, in this world and those after a restart, every full-screen
+    // ad waits for the player, who skips it as soon as it is up.
+    void skip_ads();
 
     int failures() const { return failures_; }
     int expectations() const { return expectations_; }
@@ -52,6 +55,7 @@ private:
     void tap(engine::Vec2 point);
     void report(const script::Command& command, const std::string& what);
     std::string frame_tag() const;
+    void skip_ad_on_screen();
 
     engine::World* world_;
     Restarter restarter_;
@@ -59,6 +63,7 @@ private:
     std::ostream& out_;
     ScriptHost host_;
     std::vector<std::string> keys_to_release_;
+    bool skip_ads_ = false;
     int failures_ = 0;
     int expectations_ = 0;
 };

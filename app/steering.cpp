@@ -103,6 +103,10 @@ const Row rows[] = {
     {{script::SteerKind::fly, "flying", 3, 60}, fly},
 };
 
+// How far ahead along the arrow the hands aim: far enough that a walk keeps
+// full stride and a drive its speed.
+constexpr float arrow_lookahead[] = {8, 14, 14};  // walk, drive, fly
+
 const Row& row_of(script::SteerKind kind) {
     return *std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.kind.kind == kind; });
 }
@@ -112,5 +116,21 @@ const Row& row_of(script::SteerKind kind) {
 const Kind& kind_of(script::SteerKind kind) { return row_of(kind).kind; }
 
 Look look(engine::World& world, script::SteerKind kind, Vec3 target) { return row_of(kind).look(world, target); }
+
+std::optional<Vec3> arrow_way(engine::World& world, script::SteerKind kind, std::string& missing) {
+    const engine::SceneObject* arrow = world.find_with_tag("GuideArrow");
+    if (!arrow) {
+        missing = "no guide arrow shows: nothing active is tagged \"GuideArrow\"";
+        return std::nullopt;
+    }
+    Vec3 way = arrow->transform().forward();
+    if (kind != script::SteerKind::fly) way = level(way);
+    const float length = way.length();
+    if (length < 1e-6f) {
+        missing = "the guide arrow points straight up or down";
+        return std::nullopt;
+    }
+    return arrow->transform().position() + way * (arrow_lookahead[static_cast<int>(kind)] / length);
+}
 
 }  // namespace quarnel::steering

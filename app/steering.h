@@ -4,6 +4,7 @@
 // feeds the axes and runs the frame.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,10 @@ struct Look {
 };
 
 Look look(engine::World& world, script::SteerKind kind, engine::Vec3 target);
+
+// Where a player who follows the guide arrow (the active object tagged
+// "GuideArrow") heads for: a point some way along where it points, level
+// unless flying. Empty, with `missing` saying why, when no arrow shows.
+std::optional<engine::Vec3> arrow_way(engine::World& world, script::SteerKind kind, std::string& missing);
 
 }  // namespace quarnel::steering

@@ -34,6 +34,11 @@ def main():
     write_animation("gate", gate_animation())
     write_animation("call_panel", call_panel_animation())
     write_animation("horse", horse_animation())
+    # a notice shown for a moment each time its object is shown afresh
+    write_animation("flash", {"parameters": [], "states": [
+        {"name": "Shown", "length": 1.5, "loop": False, "behaviours": ["ChildrenShownInState"]},
+        {"name": "Gone", "length": 1, "loop": True}],
+        "transitions": [{"from": "Shown", "to": "Gone", "exit_time": 1}]})
     write_animation("heli_body", {"parameters": [], "states": [{"name": "Rotors", "length": 0.5, "loop": True}]})
     write_animation("walking", {"parameters": [], "states": [{"name": "Walk", "tag": "Idle", "length": 1, "loop": True}]})
     write_animation("swimming", {"parameters": [], "states": [{"name": "Swim", "tag": "Swim", "length": 1.2, "loop": True}]})

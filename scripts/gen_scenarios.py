@@ -270,6 +270,63 @@ def all_missions():
     trip.write("missions_all.script")
 
 
+def by_arrow(trip, n, to_start_by_arrow=True):
+    """Mission n as a new player runs it who follows the guide arrows: the green one to its start zone (or,
+    where it points across a block, the sidewalks to the start zone the minimap marks), the yellow one alone
+    along its route to its reward zone, which shows once the last checkpoint is passed."""
+    _, money, _, _ = content.MISSIONS[n]
+    trip.add(f"# mission {n} by the arrows: {money} money")
+    if to_start_by_arrow:
+        trip.add(f"follow-arrow walk CityHud/InfoPanel{n}", "frames 1")
+    else:
+        trip.add("# the green arrow points across a block: round it by the sidewalks").walk(content.start_zone(n))
+        trip.add(f"expect active CityHud/InfoPanel{n}")
+    trip.press(f"CityHud/InfoPanel{n}/Start").add(f"expect active {ARROW}", "expect inactive Player/NextMissionArrow",
+                                                f"follow-arrow walk CityHud/RewardPanel{n}", "frames 1",
+                                                f"expect Player/Target Point point {content.CHECKPOINTS}")
+    trip.press(f"CityHud/RewardPanel{n}/Claim").add(f"expect Progress Save mis{n} 1", f"expect inactive {ARROW}")
+    return trip.arrive(content.reward_zone(n), True)
+
+
+# The nearest from the way in, then each the nearest from the last one's reward zone, and whether the green
+# arrow's straight line leads there from where the player stands.
+FIRST_MISSIONS = ((1, True), (3, True), (5, False))
+
+
+def first_missions():
+    trip = Trip("A new player who skips every advertisement: from the menu into the city, the three missions nearest\n"
+                "the way in run by following the guide arrows alone, then the motorbike bought with what they paid.")
+    trip.lines.insert(1, "ads skipped")
+    to_city(trip).add("# the loading screen's video was skipped: it paid nothing", "expect Progress Save money 0")
+    purse = Purse(0)
+    for n, straight in FIRST_MISSIONS:
+        by_arrow(trip, n, straight)
+        purse.money += content.MISSIONS[n][1]
+        trip.add(f"expect Progress Save money {purse.money}")
+    buy(trip, purse, "Motorbike")
+    trip.write("first_missions_by_arrow.script")
+
+
+def route_skipped():
+    n = 1
+    _, money, _, _ = content.MISSIONS[n]
+    trip = to_city(Trip(f"Mission {n}'s reward is refused to a player who skips its checkpoints: its reward zone shows only\n"
+                        "once the last checkpoint is passed; run by the arrow, the route pays."))
+    start(trip, n).add("expect Progress Save money 10000", "# round the block, clear of the route, into its reward zone")
+    # across the street south, west past the junction, north on the far sidewalk, then over into the zone
+    (sx, _, sz), (rx, _, rz) = content.start_zone(n), content.reward_zone(n)
+    far_x = rx - 2 * streets.SIDEWALK_MIDDLE
+    way = [(sx, sz - 2 * streets.SIDEWALK_MIDDLE), (far_x, sz - 2 * streets.SIDEWALK_MIDDLE), (far_x, rz), (rx, rz)]
+    for (ax, az), (bx, bz) in zip([(sx, sz)] + way, way):
+        trip.add(f"walk-to {bx:g} {bz:g} {walk_timeout((ax, 0, az), (bx, 0, bz)):g}")
+    trip.add("frames 3", "expect Player/Target Point point 0", f"expect inactive Route{n}/RewardZone{n}",
+             f"expect inactive CityHud/RewardPanel{n}", f"expect Progress Save mis{n} 0", "expect Progress Save money 10000",
+             f"expect active {ARROW}", "# the arrow still shows the first checkpoint: followed, it runs the route")
+    trip.add(f"follow-arrow walk CityHud/RewardPanel{n}", "frames 1", f"expect Player/Target Point point {content.CHECKPOINTS}")
+    trip.press(f"CityHud/RewardPanel{n}/Claim").add(f"expect Progress Save mis{n} 1", f"expect Progress Save money {10000 + money}")
+    trip.write("mission_route_skipped.script")
+
+
 SEGMENT = 12  # seconds a segment mission allows from one checkpoint to the next
 SEGMENT_WALK = 20 / WALKING_SPEED  # seconds from one checkpoint to the next on foot
 
@@ -290,6 +347,8 @@ def countdown():
                                         "# leave the zone and come back to be offered the mission again")
     trip.walk(away_from(n))
     claim(run_route(start(trip, n), n), n).add("expect inactive CityHud/TimeOut")
+    trip.add("# claimed, the clock has stopped: no time-out comes after it", f"seconds {limit + 1}",
+             "expect inactive CityHud/TimeOut", f"expect Progress Save mis{n} 1")
     trip.write("mission_countdown_timeout.script")
 
 
@@ -1097,6 +1156,8 @@ def browser_walk():
 
 
 all_missions()
+first_missions()
+route_skipped()
 menu_pages()
 countdown()
 segment()

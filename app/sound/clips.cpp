@@ -214,6 +214,22 @@ Samples purchase() {
     return s;
 }
 
+Samples checkpoint() {
+    Samples s;
+    bell(s, 0, 1175, 0.25f, 0.35f);
+    bell(s, 0.09f, 1760, 0.45f, 0.4f);
+    return s;
+}
+
+// Two urgent beeps a second, looped for as long as the danger lasts.
+Samples alarm() {
+    Samples s(length(1));
+    note(s, 0, 988, 0.16f, 0.3f);
+    note(s, 0.25f, 740, 0.16f, 0.3f);
+    s.resize(length(1));
+    return s;
+}
+
 struct Maker {
     std::string_view name;
     Samples (*make)();
@@ -222,7 +238,7 @@ struct Maker {
     float reach = 6;
 };
 
-const std::array<Maker, 15> makers{{
+const std::array<Maker, 17> makers{{
     {"engine", engine_note, false, Follows::vehicle_speed},
     {"rotor", rotor, true, Follows::nothing},
     {"footsteps", footsteps, true, Follows::own_motion},
@@ -238,6 +254,8 @@ const std::array<Maker, 15> makers{{
     {"water", water, true, Follows::nothing, 40},
     {"doorbell", doorbell, true, Follows::nothing},
     {"purchase", purchase, false, Follows::nothing},
+    {"checkpoint", checkpoint, false, Follows::nothing},
+    {"alarm", alarm, false, Follows::nothing},
 }};
 
 std::vector<std::int16_t> pcm(const Samples& s) {

@@ -54,7 +54,9 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "drag 1 2 3 4 0\n"
         "input-only\n"
         "walk-to 1\n"
-        "fly-to 1 2 3 -4\n";
+        "fly-to 1 2 3 -4\n"
+        "follow-arrow swim There\n"
+        "follow-arrow walk\n";
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
         {3, "missing N (usage: frames N [at S])"},
@@ -84,6 +86,8 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {27, "input-only belongs to the header: it must come before every command"},
         {28, "missing Z (usage: walk-to X Z [TIMEOUT])"},
         {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
+        {30, "follow-arrow walks, drives or flies, not 'swim' (usage: follow-arrow walk|drive|fly UNTIL [TIMEOUT])"},
+        {31, "missing UNTIL (usage: follow-arrow walk|drive|fly UNTIL [TIMEOUT])"},
     };
     Script script = parse(text);
     expect_errors(script, expected);
@@ -189,6 +193,7 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         "data fresh\n"
         "data settings.store aGVsbG8=\n"
         "data playerInfo.dat \"\"\n"
+        "ads skipped\n"
         "frames 2 at 0.05\n"
         "screen 800 600\n"
         "pointer down 1 2 middle\n");
@@ -208,6 +213,8 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
     EXPECT_EQ((*h.data)[0].name, "settings.store");
     EXPECT_EQ((*h.data)[0].bytes, "hello");
     EXPECT_EQ((*h.data)[1].bytes, "");
+    EXPECT_TRUE(h.skip_ads);
+    EXPECT_FALSE(parse("frames 1\n").header.skip_ads);
 
     ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(std::get<RunFrames>(script.commands[0].action).seconds, 0.05);
@@ -222,7 +229,8 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         {6, "a frame time must be from 0.0001 to 1 second, not '5'"},
         {7, "a display has no full-screen"},
         {8, "W and H must be from 1 to 16384 pixels"},
-        {10, "seed belongs to the header: it must come before every command"},
+        {9, "the player's ads are 'skipped', not 'watched' (usage: ads skipped)"},
+        {11, "seed belongs to the header: it must come before every command"},
     };
     const Script bad = parse(
         "scene A\nscene B\n"
@@ -232,6 +240,7 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         "frame-time 5\n"
         "display 10 10 full-screen\n"
         "screen 0 10\n"
+        "ads watched\n"
         "frames 1\n"
         "seed 3\n");
     expect_errors(bad, expected);

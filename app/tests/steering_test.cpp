@@ -29,6 +29,15 @@ struct VanishAt : engine::Behaviour {
     }
 };
 
+// Shows its target once its object has walked past x, towards -x.
+struct ShowPast : engine::Behaviour {
+    float x = 0;
+    engine::SceneObject* target = nullptr;
+    void on_frame() override {
+        if (transform().position().x < x) target->set_active(true);
+    }
+};
+
 struct Steering : ::testing::Test {
     engine::World world{{steering_content, {}, 1}};
     std::ostringstream transcript;
@@ -98,6 +107,33 @@ TEST_F(Steering, FlyingClimbsTurnsAndGetsThereInSpace) {
     run("fly-to -30 25 0\n");
     EXPECT_EQ(runner.failures(), 0) << transcript.str();
     EXPECT_LE(engine::distance(at("Heli"), {-30, 25, 0}), 3.0f);
+}
+
+TEST_F(Steering, FollowingTheArrowGoesTheWayItPointsUntilTheObjectShows) {
+    engine::SceneObject& arrow = world.create_object("Arrow");
+    arrow.set_tag("GuideArrow");
+    arrow.transform().set_euler_angles({10, 270, 0});  // towards -x, a little down: the way is level
+    engine::SceneObject& there = world.create_object("There");
+    there.set_active(false);
+    auto& sign = world.find_path("Player")->add_component<ShowPast>();
+    sign.x = -6;
+    sign.target = &there;
+    run("follow-arrow walk There 10\n"
+        "frames 1\n");
+    EXPECT_EQ(runner.failures(), 0) << transcript.str();
+    EXPECT_LT(at("Player").x, -6);
+    EXPECT_NEAR(at("Player").z, 0, 0.1f) << "straight along the arrow";
+    EXPECT_EQ(world.input().axis("Vertical"), 0) << "let go";
+    EXPECT_NE(transcript.str().find("'There' active"), std::string::npos) << transcript.str();
+
+    there.set_active(false);
+    arrow.set_active(false);
+    run("follow-arrow walk There 10\n");
+    EXPECT_NE(
+        transcript.str().find(
+            "FAILED line 1: follow-arrow walk There 10: no guide arrow shows: nothing active is tagged \"GuideArrow\""),
+        std::string::npos)
+        << transcript.str();
 }
 
 TEST_F(Steering, WithNothingToSteerTheStepFailsSayingWhy) {

@@ -101,6 +101,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     if (!o.script.empty()) {
         loop.pace_scripts(o.real_time);
         runner.emplace(world, run.frame_seconds, out, window_host(loop));
+        if (parsed.header.skip_ads) runner->skip_ads();
         runner->run_frames(1);
         runner->run(parsed.commands);
     } else {

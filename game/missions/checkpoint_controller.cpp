@@ -5,6 +5,7 @@
 void CheckpointController::on_enable() {
     if (CheckpointsList.empty()) return;
     for (const auto& checkpoint : CheckpointsList) checkpoint->object().set_active(false);
+    if (engine::SceneObject* reward_zone = Finish.try_get()) reward_zone->set_active(false);
     CheckpointId = 0;
     SetCurrentCheckpoint(CheckpointsList.front());
 }
@@ -19,12 +20,26 @@ void CheckpointController::SetCurrentCheckpoint(engine::Ref<Checkpoint> checkpoi
 
 void CheckpointController::CheckpointActivated() {
     ++CheckpointId;
+    if (engine::SceneObject* flash = Reached.try_get()) {
+        flash->set_active(false);  // shown afresh: its animation and sound start again
+        flash->set_active(true);
+    }
     if (CheckpointId < static_cast<int>(CheckpointsList.size())) {
         SetCurrentCheckpoint(CheckpointsList[static_cast<std::size_t>(CheckpointId)]);
         return;
     }
     unsubscribe(*CurrentCheckpoint);
-    Arrow->object().set_active(false);
+    finish();
+}
+
+void CheckpointController::finish() {
+    engine::SceneObject* reward_zone = Finish.try_get();
+    if (!reward_zone) {
+        Arrow->object().set_active(false);
+        return;
+    }
+    reward_zone->set_active(true);
+    Arrow->Target = *reward_zone;
 }
 
 void CheckpointController::unsubscribe(Checkpoint& checkpoint) {
@@ -37,6 +52,8 @@ static const engine::Registration<CheckpointController> registration("Checkpoint
     c.field("Arrow", &CheckpointController::Arrow);
     c.field("CurrentCheckpoint", &CheckpointController::CurrentCheckpoint);
     c.field("CheckpointId", &CheckpointController::CheckpointId);
+    c.field("Reached", &CheckpointController::Reached);
+    c.field("Finish", &CheckpointController::Finish);
     c.op("SetCurrentCheckpoint", &CheckpointController::SetCurrentCheckpoint);
     c.op("CheckpointActivated", &CheckpointController::CheckpointActivated);
 });

@@ -1,9 +1,10 @@
-// The guide arrow rides over whatever carries the player.
+// The guide arrows ride over whatever carries the player; one points at the next mission.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/missions/guide_arrow_mount.h"
+#include "game/missions/next_mission_guide.h"
 
 using namespace engine;
 
@@ -92,4 +93,39 @@ TEST(ArrowMount, AHiddenArrowComesBackToThePlayerLeavingAVehicleAndStaysWhereItW
     w.world.destroy(w.car);
     w.world.step(0.02f);
     EXPECT_FALSE(w.arrow.destroyed());
+}
+
+TEST(NextMission, TheArrowPointsAtTheNearestMissionOfferedWhileNoneRuns) {
+    World world;
+    SceneObject& player = world.create_object("Player");
+    SceneObject& mission_arrow = world.create_object("Arrow");
+    mission_arrow.set_active(false);
+    SceneObject& arrow = world.create_object("NextArrow");
+    auto& turn = arrow.add_component<LookAtTargetController>();
+    auto& guide = world.create_object("Guide").add_component<NextMissionGuide>();
+    guide.arrow = turn;
+    guide.mission_arrow = mission_arrow;
+    guide.player = player;
+    std::vector<SceneObject*> starts;
+    for (float z : {30.0f, 10.0f, -20.0f}) {
+        SceneObject& start = world.create_object("Start");
+        start.transform().set_position({0, 0, z});
+        starts.push_back(&start);
+        guide.starts.push_back(start);
+    }
+    starts[1]->set_active(false);  // done: its start object is hidden
+    world.step(0.02f);
+    EXPECT_TRUE(arrow.active_self());
+    EXPECT_EQ(turn.Target.try_get(), starts[2]);
+    player.transform().set_position({0, 0, 20});
+    world.step(0.02f);
+    EXPECT_EQ(turn.Target.try_get(), starts[0]) << "the nearest from where the player is now";
+    mission_arrow.set_active(true);  // a mission runs, or the arrow shows another way
+    world.step(0.02f);
+    EXPECT_FALSE(arrow.active_self());
+    mission_arrow.set_active(false);
+    starts[0]->set_active(false);
+    starts[2]->set_active(false);
+    world.step(0.02f);
+    EXPECT_FALSE(arrow.active_self()) << "every mission done";
 }

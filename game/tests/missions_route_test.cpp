@@ -95,6 +95,45 @@ TEST(Route, RestartAfterTheFinishLeavesTheArrowToTheMission) {
     EXPECT_FALSE(r.arrow_object.active_self());
 }
 
+namespace {
+
+// Counts the times its object is shown.
+struct Shown : Behaviour {
+    int times = 0;
+    void on_enable() override { ++times; }
+};
+
+}  // namespace
+
+TEST(Route, WithAFinishTheRewardZoneShowsOnlyAfterTheLastCheckpointAndTheArrowTurnsToIt) {
+    Route r(3);
+    SceneObject& reward_zone = r.world.create_object("RewardZone");
+    SceneObject& flash = r.world.create_object("Flash");
+    Shown& flashes = flash.add_component<Shown>();
+    flash.set_active(false);
+    flashes.times = 0;
+    r.route->Finish = reward_zone;
+    r.route->Reached = flash;
+    r.route_object.set_active(true);
+    EXPECT_FALSE(reward_zone.active_self());
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(reward_zone.active_self());
+        r.checkpoints[static_cast<std::size_t>(n)]->goal();
+        EXPECT_TRUE(flash.active_self());
+        EXPECT_EQ(flashes.times, n + 1);  // each checkpoint shows it afresh
+    }
+    EXPECT_TRUE(reward_zone.active_self());
+    EXPECT_TRUE(r.arrow_object.active_self());
+    EXPECT_EQ(r.aimed_at(), &reward_zone);
+    EXPECT_EQ(r.handlers(2), 0u);
+    // a new run hides it again until its route is run once more
+    r.route_object.set_active(false);
+    r.route_object.set_active(true);
+    EXPECT_FALSE(reward_zone.active_self());
+    EXPECT_EQ(r.aimed_at(), &r.checkpoints[0]->object());
+}
+
 TEST(Route, EmptyRouteChangesNothing) {
     Route r(0);
     SceneObject& elsewhere = r.world.create_object("Elsewhere");

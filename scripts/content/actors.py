@@ -1,6 +1,6 @@
 """What several scenes share: the player, the camera, the progress counters and the game services."""
 
-from content.kit import box, hud_canvas, icon, model, notice, place, ui, v
+from content.kit import FILL, box, centred, hud_canvas, icon, model, notice, place, ui, v
 from content.rooms import WALLS
 from content.world import CALL_SPOT, GROUND
 
@@ -55,7 +55,10 @@ def orbit_camera():
 VIDEO_PAY = 10000  # what Save pays for a reward video watched to its end
 
 
-COUNTER_BELOW = place((0, 1), (0, 1), (10, -136), (190, -108))  # under the three counters, top left
+CHECKPOINT_COUNTER = place((0, 1), (0, 1), (204, -42), (404, -6))  # beside the three counters, top left
+CHECKPOINT_COUNT = place((0, 1), (0, 1), (300, -42), (350, -6))  # the count, just before the "/ 3" of its panel
+FLASH = place((0.5, 1), (0.5, 1), (-170, -200), (170, -140))  # under the clock and the notices, top middle
+CHECKPOINTS = 3  # on every mission's route
 
 
 def counter_text(oid):
@@ -108,8 +111,22 @@ def progress_hud():
             notice("NoReward", "noReward", "No video right now: nothing paid", active=False, brief=True),
             notice("Skipped", "skippedNotice", f"Video skipped: nothing paid\nWatch one to its end for +{VIDEO_PAY:,}",
                    active=False),
-            ui("CheckpointPanel", "checkpointPanel", active=False, at=COUNTER_BELOW),
-            ui("CheckpointText", "checkpointText", active=False, at=COUNTER_BELOW, comps=[{"class": "Text", "id": "pointText"}]),
+            # "Checkpoints 2 / 3": the panel holds the label and the route's length, the counter writes the count
+            ui("CheckpointPanel", "checkpointPanel", active=False, at=CHECKPOINT_COUNTER,
+               comps=[{"class": "Image", "color": [0, 0, 0, 0.55], "raycast_target": False}], children=[
+                   ui("Label", at=place((0, 0), (0, 1), (10, 0), (140, 0)),
+                      comps=[{"class": "Text", "text": "Checkpoints", "font_size": 20, "alignment": "middle_left"}]),
+                   ui("OutOf", at=place((1, 0), (1, 1), (-48, 0), (-4, 0)),
+                      comps=[{"class": "Text", "text": f"/ {CHECKPOINTS}", "font_size": 24, "alignment": "middle_left"}])]),
+            ui("CheckpointText", "checkpointText", active=False, at=CHECKPOINT_COUNT,
+               comps=[{"class": "Text", "id": "pointText", "font_size": 24, "alignment": "middle_right"}]),
+            # shown afresh at every checkpoint reached: a bright notice and a chime for a moment
+            ui("CheckpointFlash", "checkpointFlash", active=False, at=FLASH,
+               comps=[{"class": "Animator", "controller": "flash"},
+                      {"class": "AudioSource", "clip": "checkpoint", "play_on_wake": True}], children=[
+                   ui("Notice", active=False, at=FILL, comps=[{"class": "Image", "color": [1, 0.85, 0.1, 0.92],
+                                                               "raycast_target": False}], children=[
+                       ui("Text", at=FILL, comps=[dict(centred("Checkpoint!", 32), color=[0.1, 0.08, 0, 1])])])]),
             earned_popup("Money", "money", (0.45, 0.95, 0.4), 0.72),
             earned_popup("Gem", "gems", (0.45, 0.9, 1), 0.58),
         ]),

@@ -96,12 +96,19 @@ def city():
          "children": [{"id": "onFoot", "name": "OnFoot", "components": [{"class": "AudioSource", "clip": "city", "loop": True}]},
                       {"id": "driving", "name": "Driving", "active": False, "components": [{"class": "AudioSource", "clip": "engine", "loop": True}]},
                       {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
-        {"id": "arrow", "name": "Arrow", "active": False, "components": [
+        # the mission's arrow (yellow) and, while none runs, the one to the nearest mission offered (green); each
+        # floats over the player, their vehicle or the helicopter
+        {"id": "arrow", "name": "Arrow", "tag": "GuideArrow", "active": False, "components": [
             {"class": "LookAtTargetController", "id": "arrowTurn", "smooth": True, "damping": 4},
             model("arrow", (1, 0.85, 0.1), (1, 0.5, 2))]},
-        # floats the arrow over the player, their vehicle or the helicopter
-        {"name": "ArrowMount", "components": [{"class": "GuideArrowMount", "arrow": "arrow", "player": "player",
-                                               "clearance": 1.2, "ahead": 1}]},
+        {"id": "nextArrow", "name": "NextMissionArrow", "tag": "GuideArrow", "active": False, "components": [
+            {"class": "LookAtTargetController", "id": "nextArrowTurn", "smooth": True, "damping": 4},
+            model("arrow", (0.3, 0.95, 0.45), (1, 0.5, 2))]},
+        {"name": "ArrowMount", "components": [
+            {"class": "GuideArrowMount", "arrow": "arrow", "player": "player", "clearance": 1.2, "ahead": 1},
+            {"class": "GuideArrowMount", "arrow": "nextArrow", "player": "player", "clearance": 1.2, "ahead": 1},
+            {"class": "NextMissionGuide", "arrow": "nextArrowTurn", "mission_arrow": "arrow", "player": "player",
+             "starts": [f"start{n}" for n in MISSIONS]}]},
     ] + ground()
     hud = [notice("TimeOut", "timeOut", "Time is up", active=False, brief=True)]
     for n, (kind, money, gem, extra) in MISSIONS.items():

@@ -1,32 +1,38 @@
 """The fifteen missions: start zones, routes of checkpoints, reward zones and their panels."""
 
 from content import streets
+from content.actors import CHECKPOINTS  # per route, also the timed missions' target count
 from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, icon, model, place, ui, v
 from content.world import GROUND
 
 
-# Mission number -> (class, kind, money, gem, extra fields). Kinds: plain,
-# nopanel (no checkpoint counter panels), countdown (time limit i), segment.
+# Mission number -> (kind, money, gem, extra fields). Kinds: plain, nopanel (no checkpoint counter panels),
+# countdown (time limit i), segment.
+#
+# The rewards are what a player who watches no advertisement lives on. The three missions nearest the way in
+# (1, then 3 and 5, each the nearest from the last one's reward zone) pay 6,800 between them: the motorbike's
+# 5,000 after the first three at the latest, after two with the cash by the home's door. The first round of
+# all fifteen pays 55,900 (58,900 with the three bundles of cash lying about): the motorbike and most of the
+# second car. The vehicles cost 270,000 in all; a done mission's zone offers it again and a repeat pays the
+# same, 3,727 a run on average, so the remaining 211,100 take some 57 repeats: at a minute or so each by car,
+# about an hour and a half with the first round. The timed missions pay more than the plain ones near them.
 MISSIONS = {
-    1: ("plain", 500, 5, {}),
-    2: ("countdown", 800, 8, {"i": 60}),
-    3: ("segment", 900, 9, {}),
-    4: ("nopanel", 300, 3, {}),
-    5: ("plain", 600, 6, {}),
-    6: ("plain", 650, 6, {}),
-    7: ("plain", 700, 7, {}),
-    8: ("plain", 750, 7, {}),
-    9: ("plain", 800, 8, {}),
-    10: ("plain", 850, 8, {}),
-    11: ("countdown", 1000, 10, {"i": 45}),
-    12: ("countdown", 1100, 11, {"i": 30}),
-    13: ("segment", 1200, 12, {}),
-    14: ("plain", 1300, 13, {}),
-    15: ("plain", 1500, 15, {}),
+    1: ("plain", 1500, 5, {}),
+    2: ("countdown", 2400, 8, {"i": 60}),
+    3: ("segment", 2600, 9, {}),
+    4: ("nopanel", 2000, 3, {}),
+    5: ("plain", 2700, 6, {}),
+    6: ("plain", 3000, 6, {}),
+    7: ("plain", 3300, 7, {}),
+    8: ("plain", 3600, 7, {}),
+    9: ("plain", 3900, 8, {}),
+    10: ("plain", 4200, 8, {}),
+    11: ("countdown", 5000, 10, {"i": 45}),
+    12: ("countdown", 5400, 11, {"i": 30}),
+    13: ("segment", 5600, 12, {}),
+    14: ("plain", 5200, 13, {}),
+    15: ("plain", 5500, 15, {}),
 }
-
-
-CHECKPOINTS = 3  # per route; the countdown missions' target count
 
 
 # Where each mission starts and which way its route heads, each a sidewalk point: (axis of the street,
@@ -148,11 +154,11 @@ def mission_objects(n, kind, money, gem, extra):
             {"id": ids["effect"], "name": "Effect", "components": [{"class": "AudioSource", "clip": "fanfare", "play_on_wake": False}]},
             {"id": ids["start"], "name": start_name(n)},
             {"id": ids["sign"], "name": f"Sign{n}"}]},
-        # the reward zone belongs to the route, so that it is there only while the mission runs
+        # the reward zone belongs to the route, which shows it once its last checkpoint is reached
         {"id": ids["route"], "name": f"Route{n}", "active": False, "components": [
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
-             "Arrow": "arrowTurn"}], "children": cps + [
-            {"name": f"RewardZone{n}", "position": v(places["reward"]), "components": [
+             "Arrow": "arrowTurn", "Reached": "checkpointFlash", "Finish": f"rewardZone{n}"}], "children": cps + [
+            {"id": f"rewardZone{n}", "name": f"RewardZone{n}", "active": False, "position": v(places["reward"]), "components": [
                 box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
     if kind == "segment":
