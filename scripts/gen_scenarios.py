@@ -495,9 +495,7 @@ def city_ambient():
              "expect ParkingGate Animator normalized_time() 0")
     trip.walk(gate).add("seconds 1.1", "expect ParkingGate Animator state() \"Up\"", "# it stays up when the player has gone")
     trip.walk((gate[0], gate[1], gate[2] - 30)).add("seconds 1", "expect ParkingGate Animator state() \"Up\"",
-                                                    "# the motion blur switch in the pause screen")
-    trip.press("CityHud/PlayPanels/PauseButton").press("CityHud/PauseCanvas/BlurOn").press("CityHud/PauseCanvas/BlurOff")
-    trip.press("CityHud/PauseCanvas/Continue").add("expect no-log MissingReference", "expect active CityHud/PlayPanels")
+                                                    "expect no-log MissingReference")
     trip.write("city_ambient.script")
 
 
@@ -918,8 +916,17 @@ def city_screens():
     trip = to_city(Trip("Pause and resume, a pickup, a reward video that pays, the wasted screen's two choices."))
     trip.add("# pause stops the clock; continue starts it again").press("CityHud/PlayPanels/PauseButton", 2)
     trip.add("expect active CityHud/PauseCanvas", "expect inactive CityHud/PlayPanels")
-    trip.press("CityHud/PauseCanvas/Achievements").press("CityHud/PauseCanvas/Leaderboard", 2)
-    trip.press("CityHud/PauseCanvas/Continue", 2).add("expect inactive CityHud/PauseCanvas", "expect active CityHud/PlayPanels",
+    pause = "CityHud/PauseCanvas"
+    trip.add("# the achievements and the leaderboard, as the game-services record keeps them")
+    trip.press(f"{pause}/Buttons/Achievements").add(
+        f"expect active {pause}/Achievements", f"expect inactive {pause}/Buttons",
+        f"expect {pause}/Achievements/Row1/Text Text text \"Finish 3 missions: locked, 0 of 3 done\"",
+        f"expect {pause}/Achievements/Row5/Text Text text \"Finish 15 missions: locked, 0 of 15 done\"")
+    trip.press(f"{pause}/Achievements/Back").press(f"{pause}/Buttons/Leaderboard", 2).add(
+        f"expect active {pause}/Leaderboard", f"expect {pause}/Leaderboard/Line1 Text text \"Your best: 0 gems\"")
+    trip.press(f"{pause}/Leaderboard/Back").add(f"expect active {pause}/Buttons", "# the music a step quieter")
+    trip.press(f"{pause}/Buttons/MusicDown").add(f"expect {pause}/Buttons/MusicLevel Text text \"Music 70%\"")
+    trip.press(f"{pause}/Buttons/Continue", 2).add("expect inactive CityHud/PauseCanvas", "expect active CityHud/PlayPanels",
                                                       "# a money pickup in the street",
                                                       f"expect Progress Save money {VIDEO_PAY}")
     trip.walk(content.CASH_PICKUPS[0], 10).add(f"expect Progress Save money {VIDEO_PAY + CASH}",
@@ -937,12 +944,13 @@ def city_screens():
 
 
 def home_room():
-    trip = to_home(Trip("The home: the doorbell rings for whatever walks up to the door, and the\n"
-                        "tidy-up button regroups the living room's furniture."))
-    trip.add("expect Doorbell AudioSource play_count() 0", "expect active LivingRoom/SofaHelper")
-    trip.press("HomeHud/TidyUp", 2).add(
-        "expect log \"'LivingRoom' cleaned up: 1 mesh and 1 collider objects regrouped, 1 auxiliary objects removed\"",
-        "expect no-log \"MissingReference\"", "# the player's body and its trigger object each ring it once")
+    trip = to_home(Trip("The home: its pause screen stops play and lets it go on; the doorbell rings for whatever\n"
+                        "walks up to the door."))
+    trip.add("expect Doorbell AudioSource play_count() 0").press("PauseButtonHud/PauseButton", 2)
+    trip.add("expect active PauseHud/PauseCanvas", "expect inactive HomeHud", "expect inactive PauseButtonHud")
+    trip.press("PauseHud/PauseCanvas/Buttons/Continue", 2).add(
+        "expect inactive PauseHud/PauseCanvas", "expect active HomeHud", "expect no-log \"MissingReference\"",
+        "# the player's body and its trigger object each ring it once")
     bell = content.DOORBELL
     trip.walk((bell[0], bell[1], bell[2] - 0.5)).add("expect Doorbell AudioSource play_count() 2")
     trip.write("home_room.script")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace quarnel::sound {
@@ -60,6 +61,40 @@ void hiss(Samples& out, float start, float seconds, float loudness, float smooth
         const float t = time_of(i);
         out[from + i] += loudness * filtered * std::exp(-decay * t) * std::min(1.0f, t * 300);
     }
+}
+
+// A held chord, swelling in and dying away: the pads under a tune.
+void pad(Samples& out, float start, std::initializer_list<float> frequencies, float seconds, float loudness) {
+    const std::size_t from = length(start), count = length(seconds);
+    if (out.size() < from + count) out.resize(from + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float t = time_of(i);
+        const float envelope = std::min({1.0f, t * 4, (seconds - t) * 3});
+        float tone = 0;
+        for (float f : frequencies) tone += std::sin(tau * f * t) + 0.25f * std::sin(tau * 2 * f * t);
+        out[from + i] += loudness * envelope * tone;
+    }
+}
+
+// A quick rising or falling whistle: birds.
+void chirp(Samples& out, float start, float from_hz, float to_hz, float seconds, float loudness) {
+    const std::size_t from = length(start), count = length(seconds);
+    if (out.size() < from + count) out.resize(from + count);
+    float phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        phase += tau * (from_hz + (to_hz - from_hz) * share) / clip_rate;
+        out[from + i] += loudness * std::sin(std::numbers::pi_v<float> * share) * std::sin(phase);
+    }
+}
+
+// Scaled so that its loudest sample is `level`: a tune made of many voices never clips.
+Samples peaking_at(Samples s, float level) {
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    if (peak > 0)
+        for (float& v : s) v *= level / peak;
+    return s;
 }
 
 // The end of a loop blended into its start, so that it repeats without a click.
@@ -198,6 +233,106 @@ Samples water() {
     return looped(std::move(s), 0.3f);
 }
 
+// Music: four bars of chords and a tune, made to loop; a note a beat.
+struct Bar {
+    std::array<float, 3> chord;
+    std::array<float, 4> tune;  // 0: a rest
+};
+
+constexpr float C4 = 261.63f, D4 = 293.66f, E4 = 329.63f, F4 = 349.23f, G4 = 392.0f, A4 = 440.0f, B4 = 493.88f;
+constexpr float C5 = 2 * C4, D5 = 2 * D4, E5 = 2 * E4, G5 = 2 * G4, A5 = 2 * A4;
+constexpr std::array<float, 3> chord_c{C4, E4, G4}, chord_am{A4 / 2, C4, E4}, chord_f{F4 / 2, A4 / 2, C4},
+    chord_g{G4 / 2, B4 / 2, D4};
+
+Samples menu_music() {
+    // Slow and warm, at 100 beats a minute: pads and a bell tune.
+    const float beat = 0.6f;
+    const std::array<Bar, 4> bars{{{chord_c, {E5, G5, A5, G5}},
+                                   {chord_am, {E5, D5, C5, D5}},
+                                   {chord_f, {C5, D5, E5, G5}},
+                                   {chord_g, {D5, 0, 0, 0}}}};
+    Samples s(length(16 * beat));
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const float at = 4 * beat * static_cast<float>(b);
+        const auto& [c0, c1, c2] = bars[b].chord;
+        pad(s, at, {c0, c1, c2}, 4 * beat, 0.12f);
+        for (std::size_t k = 0; k < 4; ++k)
+            if (bars[b].tune[k] > 0) bell(s, at + beat * static_cast<float>(k), bars[b].tune[k], 1.1f, 0.3f);
+    }
+    s.resize(length(16 * beat));
+    return peaking_at(looped(std::move(s), 0.05f), 0.45f);
+}
+
+Samples city_music() {
+    // Light and moving, at 120 beats a minute: bass on the beat, a chord and a tick off it, a tune.
+    Noise noise;
+    const float beat = 0.5f;
+    const std::array<Bar, 4> bars{{{chord_c, {G4, E5, D5, C5}},
+                                   {chord_f, {A4, C5, D5, 0}},
+                                   {chord_am, {E5, D5, C5, A4}},
+                                   {chord_g, {B4, D5, G4, 0}}}};
+    Samples s(length(16 * beat));
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const float at = 4 * beat * static_cast<float>(b);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const float on = at + beat * static_cast<float>(k);
+            bell(s, on, bars[b].chord[0] / 2, 0.4f, 0.5f);
+            for (float f : bars[b].chord) note(s, on + beat / 2, f, 0.12f, 0.06f);
+            hiss(s, on + beat / 2, 0.04f, 0.2f, 0.9f, 90, noise);
+            if (bars[b].tune[k] > 0) note(s, on, bars[b].tune[k], 0.8f * beat, 0.12f);
+        }
+    }
+    s.resize(length(16 * beat));
+    return peaking_at(looped(std::move(s), 0.05f), 0.45f);
+}
+
+// Ambience of the side areas: quiet, and different enough to tell where one is.
+Samples home_ambience() {
+    // A room: a low hum and a clock on the wall.
+    Noise noise;
+    Samples s;
+    hiss(s, 0, 4.1f, 0.12f, 0.01f, 0, noise);
+    for (int k = 0; k < 4; ++k) bell(s, static_cast<float>(k), 2200, 0.03f, 0.05f);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] += 0.03f * std::sin(tau * 60 * time_of(i));
+    return peaking_at(looped(std::move(s), 0.1f), 0.25f);
+}
+
+Samples gym_ambience() {
+    // A hall: air moving, weights set down now and then far off.
+    Noise noise;
+    Samples s;
+    hiss(s, 0, 4.3f, 0.3f, 0.04f, 0, noise);
+    for (float at : {0.7f, 2.9f}) {
+        hiss(s, at, 0.25f, 1.2f, 0.08f, 20, noise);
+        bell(s, at, 70, 0.3f, 0.4f);
+    }
+    return peaking_at(looped(std::move(s), 0.3f), 0.3f);
+}
+
+Samples stables_ambience() {
+    // Open country: wind and a bird now and then.
+    Noise noise;
+    Samples s;
+    hiss(s, 0, 5.3f, 0.5f, 0.015f, 0, noise);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.6f + 0.4f * std::sin(tau * 0.2f * time_of(i));
+    chirp(s, 1.2f, 2600, 3400, 0.12f, 0.15f);
+    chirp(s, 1.4f, 2600, 3400, 0.12f, 0.15f);
+    chirp(s, 3.6f, 3200, 2400, 0.2f, 0.12f);
+    return peaking_at(looped(std::move(s), 0.3f), 0.3f);
+}
+
+Samples garden_ambience() {
+    // A garden: leaves in a breeze and birdsong.
+    Noise noise;
+    Samples s;
+    hiss(s, 0, 6.3f, 0.3f, 0.06f, 0, noise);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.5f + 0.5f * std::sin(tau * 0.33f * time_of(i));
+    const std::array<float, 6> song{0.5f, 0.62f, 0.74f, 2.8f, 2.9f, 4.6f};
+    for (std::size_t k = 0; k < song.size(); ++k)
+        chirp(s, song[k], 3000 + 400 * static_cast<float>(k % 3), 4200 - 300 * static_cast<float>(k % 2), 0.09f, 0.2f);
+    return peaking_at(looped(std::move(s), 0.3f), 0.3f);
+}
+
 Samples doorbell() {
     Samples s;
     bell(s, 0, 659, 0.7f, 0.4f);
@@ -238,7 +373,7 @@ struct Maker {
     float reach = 6;
 };
 
-const std::array<Maker, 17> makers{{
+const std::array<Maker, 23> makers{{
     {"engine", engine_note, false, Follows::vehicle_speed},
     {"rotor", rotor, true, Follows::nothing},
     {"footsteps", footsteps, true, Follows::own_motion},
@@ -256,6 +391,12 @@ const std::array<Maker, 17> makers{{
     {"purchase", purchase, false, Follows::nothing},
     {"checkpoint", checkpoint, false, Follows::nothing},
     {"alarm", alarm, false, Follows::nothing},
+    {"menu_music", menu_music, false, Follows::nothing},
+    {"city_music", city_music, false, Follows::nothing},
+    {"home", home_ambience, false, Follows::nothing},
+    {"gym", gym_ambience, false, Follows::nothing},
+    {"stables", stables_ambience, false, Follows::nothing},
+    {"garden", garden_ambience, false, Follows::nothing},
 }};
 
 std::vector<std::int16_t> pcm(const Samples& s) {

@@ -212,7 +212,8 @@ void SoundMixer::update_voice(engine::World& world, const engine::AudioSource& s
     }
     voice.last_position = position;
 
-    float gain = std::clamp(source.volume, 0.0f, 1.0f) * engine::audio::listener_volume(world) * (muted_ ? 0.0f : 1.0f);
+    float gain = std::clamp(source.volume, 0.0f, 1.0f) * world.service<engine::AudioListener>().gain(source.kind) *
+                 (muted_ ? 0.0f : 1.0f);
     float pitch = 1;
     if (clip->follows == Follows::vehicle_speed) pitch = slowest_pitch + pitch_range * driven_speed_share(world);
     if (clip->follows == Follows::own_motion) gain *= std::clamp(voice.motion / walking_speed, 0.0f, 1.0f);
@@ -255,7 +256,8 @@ void SoundMixer::click_on_press(engine::World& world) {
         alSourceStop(click_source_);
         alSourcei(click_source_, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(click_source_, AL_GAIN,
-                  click_volume * engine::audio::listener_volume(world) * (muted_ ? 0.0f : 1.0f));
+                  click_volume * world.service<engine::AudioListener>().gain(engine::SoundKind::effects) *
+                      (muted_ ? 0.0f : 1.0f));
         alSourcePlay(click_source_);
     }
     last_pressed_ = pressed;

@@ -1,5 +1,7 @@
 #include "app/window/window_loop.h"
 
+#include <SDL.h>
+
 #include "app/frontend/game_step.h"
 #include "app/window/sdl_input.h"
 #include "engine/platform/application.h"
@@ -28,6 +30,9 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
     });
     // A player is at the window: links the game opens go to the desktop's opener.
     world_.service<engine::Application>().set_launch_links(true);
+    // and what it copies goes to the desktop's clipboard.
+    world_.service<engine::Application>().set_clipboard_writer(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     mixer_ = sound::SoundMixer::open_speakers(no_sound_reason_);
     follow_window();
 }

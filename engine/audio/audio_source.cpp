@@ -15,6 +15,7 @@ static const Registration<AudioSource> registration("AudioSource", [](auto& c) {
     c.field("loop", &AudioSource::loop);
     c.field("play_on_wake", &AudioSource::play_on_wake);
     c.field("clip_seconds", &AudioSource::clip_seconds);
+    c.field("kind", &AudioSource::kind);
     c.op("play", &AudioSource::play);
     c.op("stop", &AudioSource::stop);
     c.op(
@@ -43,7 +44,7 @@ bool AudioSource::is_playing() const {
 
 float AudioSource::heard_volume() const {
     if (!is_playing()) return 0;
-    return std::clamp(volume, 0.0f, 1.0f) * world().service<AudioListener>().volume();
+    return std::clamp(volume, 0.0f, 1.0f) * world().service<AudioListener>().gain(kind);
 }
 
 const std::vector<AudioSource*>& AudioSource::all(const World& world) { return EnabledList<AudioSource>::of(world); }

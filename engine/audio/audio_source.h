@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_kind.h"
 #include "engine/core/behaviour.h"
 
 namespace engine {
@@ -23,12 +24,13 @@ public:
     bool loop = false;
     bool play_on_wake = true;
     float clip_seconds = 1;
+    SoundKind kind = SoundKind::effects;  // whose volume it is heard at
 
     void play();  // from the start, also when already playing
     void stop();
     bool is_playing() const;
     int play_count() const { return play_count_; }
-    // The volume after the listener's: what would reach the speakers.
+    // The volume after its kind's and the listener's: what would reach the speakers.
     float heard_volume() const;
 
     // The enabled sources on active objects, kept as they are enabled and

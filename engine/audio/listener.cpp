@@ -6,6 +6,10 @@ namespace engine {
 
 void AudioListener::set_volume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+void AudioListener::set_kind_volume(SoundKind kind, float volume) {
+    kinds_[static_cast<std::size_t>(kind)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void AudioListener::record_play(const std::string& clip) {
     ++plays_[clip];
     ++total_plays_;

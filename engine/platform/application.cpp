@@ -68,6 +68,16 @@ bool Application::open_link(std::string_view url) {
     return true;
 }
 
+void Application::copy_to_clipboard(const std::string& text) {
+    if (clipboard_writer_ && !clipboard_writer_(text)) {
+        world_.log().warning("clipboard: the text could not be copied");
+        return;
+    }
+    clipboard_ = text;
+    ++copies_;
+    world_.log().info("clipboard: copied \"" + printable(text) + "\"");
+}
+
 // Started directly, so nothing in the link is read by a shell.
 void Application::launch(const std::string& url) {
 #ifdef __EMSCRIPTEN__

@@ -1,4 +1,5 @@
-// Application: quitting, opening web links and where the game runs.
+// Application: quitting, opening web links, the clipboard and where the game
+// runs.
 //
 // Only https links open; anything else (plain http included) is refused with
 // a log line. A link is handed to the desktop's opener (xdg-open, started
@@ -34,6 +35,15 @@ public:
     using LinkOpener = std::function<void(const std::string& url)>;
     void set_link_opener(LinkOpener opener) { opener_ = std::move(opener); }
 
+    // Puts text on the clipboard: the front-end's where it set a writer (the
+    // window's), else it is only kept and logged. copies() counts every copy,
+    // so that a notice can tell a new one from the last.
+    void copy_to_clipboard(const std::string& text);
+    const std::string& clipboard() const { return clipboard_; }
+    int copies() const { return copies_; }
+    using ClipboardWriter = std::function<bool(const std::string& text)>;  // false: it failed
+    void set_clipboard_writer(ClipboardWriter writer) { clipboard_writer_ = std::move(writer); }
+
     // Whether the game runs inside an editor; false in the game itself.
     bool in_editor() const { return in_editor_; }
     void set_in_editor(bool in_editor) { in_editor_ = in_editor; }
@@ -48,6 +58,9 @@ private:
     bool launch_links_ = false;
     bool in_editor_ = false;
     LinkOpener opener_;
+    ClipboardWriter clipboard_writer_;
+    std::string clipboard_;
+    int copies_ = 0;
     std::vector<std::string> opened_links_;
     std::vector<pid_t> openers_;
 };

@@ -1,5 +1,6 @@
 #include "engine/sdk/phone_bridge.h"
 
+#include "engine/platform/application.h"
 #include "engine/sdk/phone_classes.h"
 
 namespace engine {
@@ -116,7 +117,12 @@ void PhoneBridge::start_activity(StartedIntent intent) {
     world_.log().info("bridge: activity started with an intent: action " +
                       (intent.action.empty() ? "none" : intent.action) + ", type " +
                       (intent.type.empty() ? "none" : intent.type) + ", extras {" + extras + "}");
-    if (starter_) starter_(intent);
+    if (starter_) {
+        starter_(intent);
+    } else if (intent.action == "android.intent.action.SEND") {
+        for (const auto& [key, value] : intent.extras)
+            if (key == "android.intent.extra.TEXT") world_.service<Application>().copy_to_clipboard(value);
+    }
     started_.push_back(std::move(intent));
 }
 

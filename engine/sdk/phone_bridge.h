@@ -110,6 +110,8 @@ public:
 
     // The host activity's side: records and logs the intent, then hands it
     // to the front-end's starter where one is set (the browser's share sheet).
+    // Without one, as on a desktop that has no share sheet, a text sent with
+    // ACTION_SEND goes to the clipboard.
     void start_activity(StartedIntent intent);
     using ActivityStarter = std::function<void(const StartedIntent&)>;
     void set_activity_starter(ActivityStarter starter) { starter_ = std::move(starter); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/platform/application.h"
 #include "engine/sdk/phone_bridge.h"
 
 using namespace engine;
@@ -26,7 +27,9 @@ TEST(SdkBridge, AShareIntentIsStartedThroughTheHostActivity) {
     EXPECT_TRUE(world.log().contains(
         "bridge: activity started with an intent: action android.intent.action.SEND, type text/plain, extras "
         "{android.intent.extra.TEXT: \"https://store.example/quarnel\", android.intent.extra.SUBJECT: \"Quarnel 5\"}"));
-    EXPECT_EQ(world.log().lines().size(), 1u) << "nothing but the started intent is logged";
+    // With no share sheet of a front-end, as on the desktop, the text goes to the clipboard.
+    EXPECT_EQ(world.service<Application>().clipboard(), "https://store.example/quarnel");
+    EXPECT_EQ(world.log().lines().size(), 2u) << "nothing but the started intent and the copy is logged";
 }
 
 TEST(SdkBridge, UnknownNamesAndBadCallsLogAndGiveNull) {

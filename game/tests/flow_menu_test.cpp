@@ -6,6 +6,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/sdk/phone_bridge.h"
+#include "game/flow/clipboard_notice.h"
 #include "game/flow/menu_script.h"
 #include "game/tests/flow_fixture.h"
 
@@ -86,6 +87,53 @@ TEST_F(MainMenu, ShareSendsTheStoreLinkAsTextAtTheEndOfTheFrame) {
                                                                      {"android.intent.extra.SUBJECT", "Quarnel 5"}};
     EXPECT_EQ(intent.extras, extras);
     EXPECT_EQ(error_lines(world.log()), 0u);
+}
+
+TEST_F(MainMenu, WithoutAShareSheetTheLinkIsCopiedAndANoticeSaysSoForThreeSeconds) {
+    engine::SceneObject& notice = world.create_object("CopiedNotice");
+    ClipboardNotice& says = world.create_object("Notices").add_component<ClipboardNotice>();
+    says.notice = notice;
+    std::vector<std::string> written;  // the desktop's clipboard
+    app().set_clipboard_writer([&](const std::string& text) {
+        written.push_back(text);
+        return true;
+    });
+    world.step(test_frame);
+    EXPECT_FALSE(notice.active_self());
+
+    menu.ShareTo();
+    world.run_frames(2, test_frame);
+    EXPECT_EQ(written, std::vector<std::string>{listing});
+    EXPECT_EQ(app().clipboard(), listing);
+    EXPECT_TRUE(notice.active_self());
+    world.time().set_time_scale(0);  // the notice counts real time: it goes in a paused game too
+    world.run_frames(140, test_frame);
+    EXPECT_TRUE(notice.active_self());
+    world.run_frames(15, test_frame);
+    EXPECT_FALSE(notice.active_self());
+
+    // A second share shows it again; a clipboard that refuses leaves it hidden.
+    menu.ShareTo();
+    world.run_frames(2, test_frame);
+    EXPECT_TRUE(notice.active_self());
+    world.run_frames(160, test_frame);
+    app().set_clipboard_writer([](const std::string&) { return false; });
+    menu.ShareTo();
+    world.run_frames(2, test_frame);
+    EXPECT_FALSE(notice.active_self());
+    EXPECT_EQ(app().clipboard(), listing);
+    EXPECT_EQ(app().copies(), 2);
+}
+
+TEST_F(MainMenu, AFrontEndWithAShareSheetGetsTheIntentAndTheClipboardStaysAsItWas) {
+    std::vector<std::string> sheets;
+    world.service<engine::PhoneBridge>().set_activity_starter(
+        [&](const engine::StartedIntent& intent) { sheets.push_back(intent.action); });
+    menu.ShareTo();
+    world.step(test_frame);
+    EXPECT_EQ(sheets, std::vector<std::string>{"android.intent.action.SEND"});
+    EXPECT_EQ(app().copies(), 0);
+    EXPECT_EQ(app().clipboard(), "");
 }
 
 TEST_F(MainMenu, TwoTapsShareTwice) {

@@ -4,12 +4,13 @@ from content.actors import ON_FOOT_VIEW, VIDEO_PAY, camera, player, progress_hud
 from content.blocks import buildings
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
-from content.kit import (FILL, IGNORE_RAY_CAST, MESSAGE, jump_button, box, button, call, centred, column,
+from content.kit import (FILL, IGNORE_RAY_CAST, MESSAGE, jump_button, bed, box, button, call, centred, column,
                          hud_canvas, model, notice, painted, place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
 from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
+from content.pause import pause_button, pause_canvas, pause_objects
 from content.roads import roads
 from content.square import BALL, CASH_SPAWN, CLOCK_TOWER, GOAL_MOUTH, ambient, clock_tower, goal_park, spawner
 from content.street import street, traffic
@@ -26,10 +27,13 @@ DOOR_PROMPT = place((0.5, 0), (0.5, 0), (-75, 24), (75, 58))  # at the lower mid
 DOOR_PROMPT_ZONE = ((6, 4, 5), (0, 2, 2.5))  # size and centre, in front of the door (its local +z), short of its spawn point
 
 
+DOOR_LABELS = {"ToGym": "Enter the gym", "ToHorse": "Enter the stables", "ToGarden": "Enter the garden", "ToHome": "Go home"}
+
+
 def door_button(level):
     """A door's button: records where the player will come back, then loads. It shows only near its door."""
     bindings = store_place(level, SPAWN[level], DOORS[level][1]) + [call(f"door{level}", "LoadScene", "load")]
-    return button(f"{level[2:]}Door", bindings, f"Enter {level[2:].lower()}", oid=f"prompt{level}", at=DOOR_PROMPT)
+    return button(f"{level[2:]}Door", bindings, DOOR_LABELS[level], oid=f"prompt{level}", at=DOOR_PROMPT)
 
 
 def door_prompt_zone(level):
@@ -70,6 +74,9 @@ def ground():
 CENTRE = (0.5, 0.5)
 
 
+CITY_MUSIC = bed("city_music", "music", 0.6)  # under the street's sound, not over it
+
+
 def screen(name, oid, title, buttons):
     """A screen over the whole play view: dimmed, a title, its buttons."""
     return ui(name, oid, active=False, at=FILL, comps=[{"class": "Image", "sprite": "square", "color": [0, 0, 0, 0.7]}],
@@ -87,15 +94,15 @@ def city():
         # the on-foot follow camera comes first: the sound beds and the helicopter take the first one as it
         camera([{"class": "FollowCamera", "id": "cityFollow", "target": "player", "target_offset": [0, 1.7, 0], **ON_FOOT_VIEW},
             {"class": "FollowCamera", "id": "driveCamera", "target": "player", "enabled": False, **DRIVING_VIEW},
-            {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False},
-            {"class": "MotionBlur", "enabled": False}, {"class": "BlurOnOff"}]),
+            {"class": "HeliCamera", "positionBehindHeli": [0, 4, -12], "enabled": False}]),
         {"name": "Controls", "components": [{"class": "GameControlManager", "control_mode": 1}]},
         {"id": "soundObj", "name": "Sound", "components": [{"class": "AudioControl", "Audio_player": "onFoot",
                                           "Audio_vehicle": "driving", "Audio_mission": "missionBed",
                                           "Main_camera": "camera"}],
-         "children": [{"id": "onFoot", "name": "OnFoot", "components": [{"class": "AudioSource", "clip": "city", "loop": True}]},
-                      {"id": "driving", "name": "Driving", "active": False, "components": [{"class": "AudioSource", "clip": "engine", "loop": True}]},
-                      {"id": "missionBed", "name": "MissionBed", "active": False, "components": [{"class": "AudioSource", "clip": "mission", "loop": True}]}]},
+         "children": [{"id": "onFoot", "name": "OnFoot", "components": [bed("city", "ambience"), CITY_MUSIC]},
+                      # the car's radio plays the city's tune too, from its start as the engine starts
+                      {"id": "driving", "name": "Driving", "active": False, "components": [bed("engine", "effects"), CITY_MUSIC]},
+                      {"id": "missionBed", "name": "MissionBed", "active": False, "components": [bed("mission", "music")]}]},
         # the mission's arrow (yellow) and, while none runs, the one to the nearest mission offered (green); each
         # floats over the player, their vehicle or the helicopter
         {"id": "arrow", "name": "Arrow", "tag": "GuideArrow", "active": False, "components": [
@@ -142,17 +149,8 @@ def city():
         button("Menu", [call("danger", "Wasted", "Menu")], "Menu", at=column(CENTRE, -80, 40, 1))])]
     hud += [ui("LossBar", "lossBar", active=False, at=MESSAGE), {"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
-    objs += [{"id": "pauseObj", "name": "Pause", "components": [{"class": "PauseScript", "Main_panel1": "playPanels",
-                                               "Main_panel2": "adPanel", "Pause_canvas": "pauseCanvas",
-                                               "MainCamera": "camera", "PauseCamera": "pauseCamera"}]},
-             {"id": "pauseCamera", "name": "PauseCamera", "active": False, "components": [{"class": "Camera"}]}]
-    p = lambda op: [call("pauseObj", "PauseScript", op)]
-    pause_buttons = [("Continue", p("Continue"), None), ("NewGame", p("NewGame"), "New game"), ("Menu", p("Menu"), None),
-                     ("Leaderboard", p("Show_leaderboard"), None), ("Achievements", p("Show_achievements"), None),
-                     ("BlurOn", [call("camera", "BlurOnOff", "Blur_on")], "Motion blur on"),
-                     ("BlurOff", [call("camera", "BlurOnOff", "Blur_off")], "Motion blur off")]
-    screens.append(screen("PauseCanvas", "pauseCanvas", "Paused", [
-        button(name, bindings, label, at=column(CENTRE, -80, 150, k)) for k, (name, bindings, label) in enumerate(pause_buttons)]))
+    objs += pause_objects("playPanels", "adPanel")
+    screens.append(pause_canvas())
     # buying and calling vehicles
     o, h = purchase_points()
     objs += o
@@ -164,7 +162,7 @@ def city():
     hud += h + helicopter_hud()
     # the panels a pause or a wasted screen hides
     play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
-        button("PauseButton", p("Pause"), "Pause", at=place((1, 1), (1, 1), (-110, -44), (-10, -10))),
+        pause_button(),
         button("RewardVideo", [call(None, "Save", "RewardVideo")], f"Watch a video: +{VIDEO_PAY:,}",
                at=place((1, 1), (1, 1), (-250, -88), (-10, -54))),
         ui("FootPanel", "footPanel", at=FILL, children=[

@@ -1,7 +1,8 @@
 """The gym "ToGym": the stations, the fitness moves and the player's exercise animations."""
 
 from content.actors import NEAR_CLIP, ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place, solid_box,
+from content.pause import area_pause
+from content.kit import (FILL, ambience, OFFER_BUTTON, jump_button, box, button, call, hud_canvas, model, painted, place, solid_box,
                          thumb_controls, ui, v)
 from content.rooms import enclosure, exit_door
 
@@ -145,5 +146,5 @@ def gym():
             comp["button2"] = f"{name.lower()}Stop"
             hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop", at=OFFER_BUTTON))
         objs.append({"id": f"move{name}", "name": name, "position": v(pos), "components": [box((3, 3, 3)), comp]})
-    objs.append(hud_canvas("GymHud", hud + thumb_controls()))
+    objs += [hud_canvas("GymHud", hud + thumb_controls(), "gymHud"), ambience("gym")] + area_pause("gymHud")
     return objs

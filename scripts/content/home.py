@@ -1,7 +1,8 @@
 """The home "ToHome": the living room and the front door into the city."""
 
-from content.actors import orbit_camera, player, progress_hud
-from content.kit import box, button, call, hud_canvas, model, painted, place, solid_box, thumb_controls
+from content.actors import orbit_camera, player, progress_hud, services
+from content.kit import ambience, box, hud_canvas, model, painted, solid_box, thumb_controls
+from content.pause import area_pause
 from content.doors import walk_in
 from content.rooms import DOOR_PANEL, enclosure
 from content.world import DOORS, GROUND, SPAWN
@@ -13,7 +14,7 @@ DOORBELL = (0, GROUND, 10)  # rings for what walks up to the front door
 
 def to_home():
     return progress_hud() + [
-        player((0, GROUND, 0)), *orbit_camera(),
+        services(), player((0, GROUND, 0)), *orbit_camera(), ambience("home"),
         {"id": "effect", "name": "Fade", "active": False},
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.72, 0.52, 0.34), (60, 1, 60), material="wood")]},
@@ -27,7 +28,7 @@ def to_home():
 
 
 def furnished_room():
-    """The living room: a furnishing display whose pieces the tidy-up button regroups."""
+    """The living room: a furnishing display, and the HUD with the pause screen over it."""
     return [
         {"name": "LivingRoom", "position": [-10, GROUND, 4], "components": [
             {"class": "FurnishingDisplay", "meshes": ["sofaMesh"], "colliders": ["sofaCollider"],
@@ -36,11 +37,8 @@ def furnished_room():
              {"id": "sofaMesh", "name": "SofaMesh", "components": [model("sofa", (0.55, 0.22, 0.22), (3, 1, 1), (0, 0.5, 0))]},
              {"id": "sofaCollider", "name": "SofaCollider", "components": [box((3, 1, 1), trigger=False)]},
              {"id": "sofaHelper", "name": "SofaHelper"}]},
-        {"name": "Housekeeping", "components": [{"class": "CleanUpAll"}]},
-        hud_canvas("HomeHud", [button("TidyUp", [call(None, "CleanUpAll", "CleanupScene")], "Tidy up",
-                                      at=place((1, 1), (1, 1), (-190, -40), (-10, -10))),
-                               *thumb_controls()]),
-    ]
+        hud_canvas("HomeHud", thumb_controls(), "homeHud"),
+    ] + area_pause("homeHud")
 
 
 def piece(name, position, looks, solid=None):

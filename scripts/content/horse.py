@@ -1,7 +1,8 @@
 """The stables "ToHorse": the horse, its rider's hands and the riding camera."""
 
 from content.actors import NEAR_CLIP, ON_FOOT_VIEW, player, progress_hud, services
-from content.kit import (FILL, GET_IN_OUT_KEYS, jump_button, box, button, call, hud_canvas, hud_slot, model,
+from content.pause import area_pause
+from content.kit import (FILL, ambience, GET_IN_OUT_KEYS, jump_button, box, button, call, hud_canvas, hud_slot, model,
                          painted, solid_box, thumb_controls, ui, v)
 from content.prefabs import TREE, instance
 from content.rooms import WALLS, enclosure, exit_door
@@ -97,5 +98,5 @@ def horse_area():
            ui("HorsePanel", "horsePanel", active=False, at=FILL, children=[
                button("Dismount", ride("dismount"), "Get off", at=hud_slot(0, 0), keys=GET_IN_OUT_KEYS)]),
            *thumb_controls()]
-    objs.append(hud_canvas("HorseHud", hud))
+    objs += [hud_canvas("HorseHud", hud, "horseHud"), ambience("stables")] + area_pause("horseHud")
     return objs

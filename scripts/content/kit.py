@@ -7,6 +7,20 @@ def box(size, trigger=True, center=None):
     return c
 
 
+def bed(clip, kind, volume=None):
+    """A sound that loops while its object is active, heard at the player's volume for its kind
+    ("music", "effects" or "ambience")."""
+    b = {"class": "AudioSource", "clip": clip, "loop": True, "kind": kind}
+    if volume is not None:
+        b["volume"] = volume
+    return b
+
+
+def ambience(clip):
+    """An area's sound bed, heard wherever the player stands in it."""
+    return {"name": "Ambience", "components": [bed(clip, "ambience")]}
+
+
 def solid_box(size):
     """A solid collider of `size` standing on its object's origin, its base at y 0."""
     return box(size, trigger=False, center=(0, size[1] / 2, 0))
@@ -48,8 +62,11 @@ def model(name, colour, size, center=None):
 HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1024, 576], "match_width_or_height": 0.5}
 
 
-def hud_canvas(name, children):
-    return {"name": name, "components": [dict(HUD_CANVAS)], "children": children}
+def hud_canvas(name, children, oid=None):
+    c = {"name": name, "components": [dict(HUD_CANVAS)], "children": children}
+    if oid:
+        c["id"] = oid
+    return c
 
 
 def column(anchor, x, top, k, size=(160, 34), gap=8):

@@ -2,7 +2,7 @@
 
 import math
 
-from content.kit import box, painted, v
+from content.kit import bed, box, painted, v
 from content.world import GROUND, LAKE, LAKE_SIZE, SWIM_HEIGHT, WATER_CAMERA_HEIGHT, WATER_SURFACE
 
 
@@ -34,7 +34,7 @@ def lake():
             {"class": "AudioSource", "clip": "splash", "play_on_wake": False}, {"class": "AudioON"}]},
         # what a swimmer rests on: the surface, as far as the movement controller can tell
         {"name": "Water", "position": [x, SWIM_HEIGHT - 0.5, z], "components": [
-            box((LAKE_SIZE, 1, LAKE_SIZE), trigger=False), {"class": "AudioSource", "clip": "water", "loop": True},
+            box((LAKE_SIZE, 1, LAKE_SIZE), trigger=False), bed("water", "ambience"),
             dict(painted((0.2, 0.45, 0.7), (LAKE_SIZE, 0, LAKE_SIZE), "plane", (0, 0.5 + WATER_SURFACE - SWIM_HEIGHT, 0)), material="water")]},
         slipway(x, z - LAKE_SIZE / 2),
         {"name": "WaterCamera", "position": [x, WATER_CAMERA_HEIGHT, z], "rotation": [70, 0, 0], "components": [

@@ -1,6 +1,6 @@
 """The main menu "ToMenu": three pages of the sliding menu kit and the objects kept across loads."""
 
-from content.kit import FILL, button, call, model, painted, place, ui
+from content.kit import FILL, bed, button, call, model, painted, place, ui
 
 
 def backdrop():
@@ -68,8 +68,17 @@ def grid_place(i):
     return place((0, 1), (0, 1), (x, top - h), (x + w, top))
 
 
-SIBLINGS = 6  # the sibling games the Games page offers
-LINKS = {**{f"promo{i}": f"https://example.com/store/sibling-{i}" for i in range(1, SIBLINGS + 1)},
+# The maker's other games on the Games page: the title, what it is, its icon and its store listing.
+SIBLING_GAMES = [
+    ("Harbour Rally", "Race the docks against the clock", "car", "https://example.com/store/harbour-rally"),
+    ("Sky Courier", "Fly parcels across the bay", "helicopter", "https://example.com/store/sky-courier"),
+    ("Meadow Stables", "Raise and ride your own horses", "horse", "https://example.com/store/meadow-stables"),
+    ("Trail Bikes", "Jump the hill trails on two wheels", "motorbike", "https://example.com/store/trail-bikes"),
+    ("Gym Tycoon", "Build the town's busiest gym", "gym", "https://example.com/store/gym-tycoon"),
+    ("Home Flip", "Do up old houses and sell them on", "home", "https://example.com/store/home-flip"),
+]
+SIBLINGS = len(SIBLING_GAMES)
+LINKS = {**{f"promo{i}": link for i, (_, _, _, link) in enumerate(SIBLING_GAMES, 1)},
          "developerPage": "https://example.com/store/developer", "storeListing": "https://example.com/store/quarnel",
          "privacyPolicy": "https://example.com/privacy"}
 
@@ -79,8 +88,19 @@ MENU_PAGES = [
     ("Play", "PlayPage", 0, [("Play", "Play", "Play", None), ("Quit", "Exit", "Quit", None)]),
     ("Games", "GamesPage", -300, [("MoreGames", "MoreGames", "More games", "developerPage")]),
     ("More", "MorePage", 0, [("Rate", "Rate", "Rate us", "storeListing"), ("Privacy", "PP", "Privacy policy", "privacyPolicy"),
-                             ("Share", "ShareTo", "Share", None)]),
+                             ("Share", "ShareTo", "Share the game", None)]),
 ]
+
+
+def sibling_cell(title, blurb, icon):
+    """A sibling game's cell: its icon on the left, its title and a line on what it is."""
+    return [ui("Icon", at=place((0, 0.5), (0, 0.5), (25, -40), (105, 40)), comps=[
+                {"class": "Image", "sprite": f"icon:{icon}", "color": [1, 0.85, 0.4, 1], "raycast_target": False}]),
+            ui("Title", at=place((0, 0.5), (1, 1), (130, 0), (-20, -10)), comps=[
+                {"class": "Text", "text": title, "font_size": 40, "alignment": "lower_left"}]),
+            ui("Blurb", at=place((0, 0), (1, 0.5), (130, 10), (-20, 0)), comps=[
+                {"class": "Text", "text": blurb, "font_size": 28, "alignment": "upper_left",
+                 "color": [0.8, 0.85, 0.95, 1]}])]
 
 
 def page_buttons(centre_y, buttons):
@@ -98,7 +118,7 @@ def to_menu():
         {"class": "Image", "color": CELL_COLOUR}, {"class": "Pavo_Cell"},
         {"class": "Button", "on_click": [call(f"sibling{i}", "Pavo_Cell", "SelectCell"),
                                          call("menuObj", "MenuScript", f"OpenPromo{i}")]}],
-        children=[label(f"Sibling title {i}")]) for i in range(1, SIBLINGS + 1)]
+        children=sibling_cell(title, blurb, icon)) for i, (title, blurb, icon, _) in enumerate(SIBLING_GAMES, 1)]
     return [
         {"name": "Keep", "components": [
             {"class": "SaveSystem"},
@@ -110,7 +130,9 @@ def to_menu():
          "children": [{"id": "wide", "name": "Wide", "active": False},
                       {"id": "standard", "name": "Standard", "active": False},
                       {"id": "narrow", "name": "Narrow", "active": False}]},
-        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **LINKS)]},
+        {"id": "menuObj", "name": "Menu", "components": [dict({"class": "MenuScript"}, **LINKS),
+                                                         {"class": "ClipboardNotice", "notice": "copiedNotice"}]},
+        {"name": "Sound", "components": [{"class": "VolumeSettings"}, bed("menu_music", "music")]},
     ] + backdrop() + [
         {"name": "Canvas", "components": [
             # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
@@ -138,6 +160,11 @@ def to_menu():
              ui("Footer", "footer", at=place((0, NAV_BAR), (1, NAV_BAR), (0, 0), (0, 50)),
                 comps=[{"class": "Image", "color": BAR_COLOUR, "raycast_target": False}, {"class": "Pavo_Floating"}],
                 children=[label("Quarnel 5", "Version")]),
+             # what the share button did, where there is no share sheet: a desktop copies the link
+             ui("CopiedNotice", "copiedNotice", active=False,
+                at=place((0.5, NAV_BAR), (0.5, NAV_BAR), (-560, 70), (560, 150)),
+                comps=[{"class": "Image", "color": BAR_COLOUR, "raycast_target": False}],
+                children=[label("The game's link is copied: paste it anywhere to share it", size=40)]),
              {"id": "iconPlay", "name": "IconPlay", "active": False},
              {"id": "iconGames", "name": "IconGames", "active": False},
              {"id": "iconMore", "name": "IconMore", "active": False}]},

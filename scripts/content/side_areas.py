@@ -1,7 +1,8 @@
 """The garden and the harbour."""
 
 from content.actors import orbit_camera, player, progress_hud, services
-from content.kit import box, hud_canvas, painted, solid_box, thumb_controls
+from content.kit import ambience, box, hud_canvas, painted, solid_box, thumb_controls
+from content.pause import area_pause
 from content.prefabs import BENCH, TREE, instance
 from content.rooms import WALLS, enclosure, exit_door
 from content.world import GROUND, HARBOUR
@@ -17,8 +18,8 @@ def side_area(level):
         {"name": "Floor", "position": [0, GROUND - 0.5, 0], "components": [
             box((60, 1, 60), trigger=False), painted((0.4, 0.62, 0.3), (60, 1, 60), material="grass")]},
         exit_door("Exit", (0, GROUND, SIDE_AREA[1])),
-        hud_canvas("TouchHud", thumb_controls()),
-    ] + enclosure("Hedge", SIDE_AREA, GROUND, 2.5, (SIDE_AREA[1], 0, 3), (0.2, 0.42, 0.2), "grass") + (
+        hud_canvas("TouchHud", thumb_controls(), "touchHud"), ambience("garden"),
+    ] + area_pause("touchHud") + enclosure("Hedge", SIDE_AREA, GROUND, 2.5, (SIDE_AREA[1], 0, 3), (0.2, 0.42, 0.2), "grass") + (
         garden_view() + garden_plants() if level == "ToGarden" else [])
 
 

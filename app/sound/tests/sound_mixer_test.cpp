@@ -200,7 +200,10 @@ TEST(SoundMixer, EveryEventOfPlayIsHeard) {
         {"vehicles_buy_and_call", {"purchase", "engine"}},
         {"helicopter", {"rotor"}},
         {"swimming", {"splash"}},
-        {"city_screens", {"coin"}},
+        {"city_screens", {"coin", "menu_music", "home", "city_music"}},
+        {"gym_stations", {"gym"}},
+        {"riding", {"stables"}},
+        {"doors_and_back", {"garden"}},
     };
     std::set<std::string> heard_somewhere;
     for (const Case& c : cases) {
