@@ -294,7 +294,7 @@ Samples home_ambience() {
     hiss(s, 0, 4.1f, 0.12f, 0.01f, 0, noise);
     for (int k = 0; k < 4; ++k) bell(s, static_cast<float>(k), 2200, 0.03f, 0.05f);
     for (std::size_t i = 0; i < s.size(); ++i) s[i] += 0.03f * std::sin(tau * 60 * time_of(i));
-    return peaking_at(looped(std::move(s), 0.1f), 0.25f);
+    return peaking_at(looped(std::move(s), 0.1f), 0.12f);
 }
 
 Samples gym_ambience() {
