@@ -29,13 +29,13 @@ def money_text(amount):
 
 
 # The player's ground vehicles: the call operation, the slot's name, the template, where the slot stands
-# (its bay in the parking lot, facing the gate to the east), at the height of a vehicle's origin over its
+# (its bay in the parking lot, behind its purchase point, facing the gate to the east), at the height of a vehicle's origin over its
 # wheels on the ground.
 CALLED_RIDE_HEIGHT = 1  # a called vehicle is brought one unit above the call spot, its origin that high over its wheels
 GROUND_VEHICLES = [
-    ("CallMoto", "MotoSlot", "City/Motorbike", (207, GROUND + CALLED_RIDE_HEIGHT, 183)),
-    ("CallCar1", "Car1Slot", "City/Car1", (207, GROUND + CALLED_RIDE_HEIGHT, 200)),
-    ("CallCar2", "Car2Slot", "City/Car2", (207, GROUND + CALLED_RIDE_HEIGHT, 217)),
+    ("CallMoto", "MotoSlot", "City/Motorbike", (218, GROUND + CALLED_RIDE_HEIGHT, 183)),
+    ("CallCar1", "Car1Slot", "City/Car1", (218, GROUND + CALLED_RIDE_HEIGHT, 200)),
+    ("CallCar2", "Car2Slot", "City/Car2", (218, GROUND + CALLED_RIDE_HEIGHT, 217)),
 ]
 BAY_HEADING = 90
 
@@ -186,9 +186,9 @@ def helicopter_hud():
                             keys=GET_IN_OUT_KEYS), active=False)])]
 
 
-# The sign of each purchase point, on the street side of its pad, facing the street (east), and the pad a
-# buyer stands on.
-SIGN_OFFSET = (3.5, 0, 0)
+# The sign of each purchase point, beside its pad on the north, facing the street (east), so that its words
+# float beside the vehicle behind the pad, not over it; and the pad a buyer stands on.
+SIGN_OFFSET = (0, 0, 5)
 SIGN_SIZE = (3, 4.5, 0.3)
 SIGN_BOARD_HEIGHT = 3.4  # the middle of the sign's board, where its words are kept
 PRICE_TAG = place((0, 0), (0, 0), (-100, -34), (100, 34))
