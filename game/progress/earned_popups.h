@@ -1,7 +1,8 @@
 // EarnedPopups: makes every rise of the money and the gems seen. When Save's
-// balance grows, a popup saying how much ("+500") pops up over the middle of
-// the screen, holds, then flies into its counter, which pulses as it lands.
-// A rise while a popup is on its way adds to it. Spending shows nothing here.
+// balance grows, a popup saying how much ("+500") pops up where the scene put
+// it (near the middle of the screen), holds, then flies into its counter,
+// which pulses as it lands. A rise while a popup is on its way adds to it.
+// Spending shows nothing here.
 //
 // Each popup is a UI object beside its counter (the same parent), whose
 // RectLayout it moves from where the scene put it to the counter's place; its
@@ -21,10 +22,10 @@ class Text;
 
 class EarnedPopups : public engine::Behaviour {
 public:
-    static constexpr float pop_seconds = 0.25f;    // growing in
-    static constexpr float hold_seconds = 0.9f;    // read where it popped up
-    static constexpr float fly_seconds = 0.55f;    // into the counter
-    static constexpr float pulse_seconds = 0.6f;   // the counter's, once it landed
+    static constexpr float pop_seconds = 0.25f;   // growing in
+    static constexpr float hold_seconds = 0.9f;   // read where it popped up
+    static constexpr float fly_seconds = 0.55f;   // into the counter
+    static constexpr float pulse_seconds = 0.6f;  // the counter's, once it landed
 
     engine::Ref<engine::RectLayout> money_popup;
     engine::Ref<engine::Text> money_words;

@@ -43,10 +43,10 @@ void ServicesBoard::ShowAchievements() {
         const std::int32_t needed = achievement_missions[i];
         const std::string goal = "Finish " + std::to_string(needed) + " missions";
         // Done but not unlocked: the platform has not heard of it, which takes a signed-in player.
-        const std::string state = unlocked           ? "unlocked"
-                                  : finished >= needed ? "done, unlocks once signed in"
-                                                       : "locked, " + std::to_string(finished) + " of " +
-                                                             std::to_string(needed) + " done";
+        const std::string state =
+            unlocked             ? "unlocked"
+            : finished >= needed ? "done, unlocks once signed in"
+                                 : "locked, " + std::to_string(finished) + " of " + std::to_string(needed) + " done";
         if (i < achievement_texts.size()) achievement_texts[i]->text = goal + ": " + state;
         if (i < achievement_icons.size()) {
             achievement_icons[i]->sprite = unlocked ? "icon:trophy" : "icon:lock";
@@ -66,7 +66,8 @@ void ServicesBoard::ShowLeaderboard() {
         const engine::LeaderboardRecord& board = kept->second;
         lines = {"Your best: " + gems(board.best), "Last posted: " + gems(board.latest), posted_when};
     }
-    for (std::size_t i = 0; i < leaderboard_texts.size() && i < lines.size(); ++i) leaderboard_texts[i]->text = lines[i];
+    for (std::size_t i = 0; i < leaderboard_texts.size() && i < lines.size(); ++i)
+        leaderboard_texts[i]->text = lines[i];
     show(*leaderboard_panel);
 }
 

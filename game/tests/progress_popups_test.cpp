@@ -1,5 +1,5 @@
-// A rise of the money or the gems pops up as "+N" over the middle of the
-// screen, flies into its counter and makes it pulse; a rise on the way adds to
+// A rise of the money or the gems pops up as "+N" where the scene put its
+// popup, flies into its counter and makes it pulse; a rise on the way adds to
 // the popup; spending shows nothing.
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(EarnedPopups, ARisePopsUpFliesIntoItsCounterAndTheCounterPulses) {
     p.frame();
     EXPECT_TRUE(p.money_popup.object().active_self());
     EXPECT_EQ(p.money_words.text, "+500");
-    EXPECT_EQ(p.money_popup.anchor_min, (Vec2{0.5f, 0.62f})) << "over the middle first";
+    EXPECT_EQ(p.money_popup.anchor_min, (Vec2{0.5f, 0.62f})) << "where the scene put it first";
     EXPECT_FALSE(p.gem_popup.object().active_self());
 
     p.run_seconds(1.66f);  // all but the last frames of its flight

@@ -75,10 +75,10 @@ def laid_out(o, layout_id, pivot=None):
 
 
 def earned_popup(kind, icon_name, colour, height):
-    """What EarnedPopups shows of a rise ("+500"): over the middle of the screen, at `height` (a share of it),
-    then into its counter."""
+    """What EarnedPopups shows of a rise ("+500"): left of the player in the middle of the screen, at `height`
+    (a share of it), below the notices and clear of the minimap; then into its counter."""
     oid = kind.lower() + "Popup"
-    at = place((0.5, height), (0.5, height), (-100, -28), (100, 28))
+    at = place((0.3, height), (0.3, height), (-100, -28), (100, 28))
     return laid_out(ui(f"{kind}Popup", active=False, at=at, comps=[
         {"class": "Image", "sprite": "round", "color": [0.05, 0.08, 0.12, 0.85], "raycast_target": False}], children=[
             icon(icon_name, colour, at=place((0, 0.5), (0, 0.5), (12, -18), (48, 18))),
@@ -127,8 +127,8 @@ def progress_hud():
                    ui("Notice", active=False, at=FILL, comps=[{"class": "Image", "color": [1, 0.85, 0.1, 0.92],
                                                                "raycast_target": False}], children=[
                        ui("Text", at=FILL, comps=[dict(centred("Checkpoint!", 32), color=[0.1, 0.08, 0, 1])])])]),
-            earned_popup("Money", "money", (0.45, 0.95, 0.4), 0.72),
-            earned_popup("Gem", "gems", (0.45, 0.9, 1), 0.58),
+            earned_popup("Money", "money", (0.45, 0.95, 0.4), 0.56),
+            earned_popup("Gem", "gems", (0.45, 0.9, 1), 0.43),
         ]),
         {"name": "Popups", "components": [
             {"class": "EarnedPopups", "money_popup": "moneyPopup", "money_words": "moneyPopupText",
