@@ -4,6 +4,8 @@
 // allocations of a frame once the city has settled; it should be 0.
 // `cars_driving` and `walkers` count the traffic moving, on average over 100
 // looks in the 20 s after the timed frames (cars stand at red lights).
+// BM_CityFrameDense puts the copies close together (city_world.h), so that
+// all their traffic moves at once: `us_per_mover` should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,8 +17,8 @@
 
 namespace {
 
-void BM_CityFrame(benchmark::State& state) {
-    city_bench::City city(static_cast<int>(state.range(0)));
+void city_frame(benchmark::State& state, bool dense) {
+    city_bench::City city(static_cast<int>(state.range(0)), dense);
     const std::uint64_t allocations_before = bench_allocations::count;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) city.world.step(city_bench::frame_seconds);
@@ -41,7 +43,18 @@ void BM_CityFrame(benchmark::State& state) {
     }
     state.counters["cars_driving"] = driving / samples;
     state.counters["walkers"] = walking / samples;
+    state.counters["us_per_mover"] = elapsed.count() / 1e3 / frames / ((driving + walking) / samples);
 }
+
+void BM_CityFrame(benchmark::State& state) { city_frame(state, false); }
+void BM_CityFrameDense(benchmark::State& state) { city_frame(state, true); }
 BENCHMARK(BM_CityFrame)->Apply(city_bench::copies);
+BENCHMARK(BM_CityFrameDense)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -99,6 +99,14 @@ inline engine::Vec3 block_offset(int copy, float block_side) {
     return {static_cast<float>(copy % 10 + 1) * block_side, 0, static_cast<float>(copy / 10) * block_side};
 }
 
+// Dense copies stand close together, each a step further along the diagonal,
+// so that all of their traffic stays within the slots' reach of the player
+// and drives at once: the frame should grow with what moves.
+inline engine::Vec3 dense_offset(int copy) {
+    constexpr float step = 20;
+    return {static_cast<float>(copy + 1) * step, 0, static_cast<float>(copy + 1) * step};
+}
+
 // The copy counts the city benchmarks run, each a median of 5 runs.
 inline void copies(benchmark::internal::Benchmark* b) {
     b->Arg(1)
@@ -116,8 +124,9 @@ struct City {
     std::size_t multiplied_per_copy = 0;
 
     // Loads the city and runs its first frame, adds copies - 1 more sets of
-    // its slots, triggers and streets, and lets the city settle.
-    explicit City(int copies = 1) : world({QUARNEL_CONTENT_DIR, data.path(), 1}) {
+    // its slots, triggers and streets (in blocks of their own, or close
+    // together), and lets the city settle.
+    explicit City(int copies = 1, bool dense = false) : world({QUARNEL_CONTENT_DIR, data.path(), 1}) {
         world.scenes().load(scene_name);
         world.step(frame_seconds);
         const std::vector<engine::SceneObject*> originals = multiplied_objects(world);
@@ -125,7 +134,7 @@ struct City {
         multiplied_per_copy = originals.size() + streets.size();
         constexpr float block_side = 1000;  // beyond the city's streets
         for (int copy = 1; copy < copies; ++copy) {
-            const engine::Vec3 offset = block_offset(copy - 1, block_side);
+            const engine::Vec3 offset = dense ? dense_offset(copy - 1) : block_offset(copy - 1, block_side);
             copy_streets(world, streets, offset);
             for (engine::SceneObject* o : originals)
                 world.clone(*o, o->transform().position() + offset, o->transform().rotation(), o->parent());

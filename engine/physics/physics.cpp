@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory_resource>
 
 #include "engine/core/invariant.h"
 #include "engine/physics/collider.h"
@@ -97,7 +98,11 @@ struct Physics::State {
     StaticGrid grid;
     std::vector<Rigidbody*> bodies;     // live ones, in the order they came
     std::vector<AnchorPtr> to_refresh;  // objects whose subtree gained or lost a body
-    std::map<std::uint64_t, TouchingPair> touching;
+    // Its nodes come back to a pool of their own as pairs end, so that pairs
+    // starting and ending in a steady crowd allocate nothing.
+    std::pmr::unsynchronized_pool_resource pair_nodes;
+    std::pmr::map<std::uint64_t, TouchingPair> touching{&pair_nodes};
+    std::vector<TouchingPair> ended;  // the trigger pairs a step ended, kept for their exits
     // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
     std::vector<FoundPair> found;
     // The movers by the low x of their bounds (sweep and prune), and the widest
@@ -390,7 +395,8 @@ Collision collision_for(Collider& receiver, Collider& other, Rigidbody* receiver
 // pair still stands.
 void Physics::report(const std::vector<FoundPair>& found) {
     State& s = *state_;
-    std::vector<TouchingPair> ended;
+    std::vector<TouchingPair>& ended = s.ended;
+    ended.clear();
     for (auto it = s.touching.begin(); it != s.touching.end();) {
         auto f = std::lower_bound(found.begin(), found.end(), it->first,
                                   [](const FoundPair& p, std::uint64_t key) { return p.key < key; });
