@@ -16,6 +16,10 @@ FITNESS_MOVES = [
 ]
 
 
+# What a fitness move's button offers.
+MOVE_LABELS = {"Box": "Boxing", "Run": "Run on the treadmill", "Walk": "Walk on the treadmill", "Salto": "Backflip"}
+
+
 # The gym stations: class, name, where they stand.
 GYM_EXIT = (0, 0, -12)
 
@@ -141,7 +145,7 @@ def gym():
         name = cls[7:]
         comp = {"class": cls, "player": "player", "button1": f"{name.lower()}Start"}
         m = lambda o: [call(f"move{name}", cls, o)]
-        hud.append(button(f"{name}Start", m(op), name, f"{name.lower()}Start", at=OFFER_BUTTON))
+        hud.append(button(f"{name}Start", m(op), MOVE_LABELS[name], f"{name.lower()}Start", at=OFFER_BUTTON))
         if cls != "FitnessSalto":
             comp["button2"] = f"{name.lower()}Stop"
             hud.append(button(f"{name}Stop", m("stop"), "Stop", f"{name.lower()}Stop", at=OFFER_BUTTON))

@@ -31,7 +31,7 @@ NAV_BAR = 0.12  # the navigation bar's share of the screen's height, along the b
 BUTTON_SIZE, BUTTON_GAP = (360, 60), 30
 
 # The sibling games: a table of two columns and three rows, over the middle of the Games page.
-CELL_SIZE, CELL_GAP, CELL_COLUMNS, CELL_ROWS = (560, 130), 20, 2, 3
+CELL_SIZE, CELL_GAP, CELL_COLUMNS, CELL_ROWS = (700, 130), 20, 2, 3
 SIBLINGS_TABLE = place((0.5, 0.5), (0.5, 0.5),
                        (-(CELL_COLUMNS * CELL_SIZE[0] + (CELL_COLUMNS + 1) * CELL_GAP) / 2, -140),
                        ((CELL_COLUMNS * CELL_SIZE[0] + (CELL_COLUMNS + 1) * CELL_GAP) / 2,
@@ -70,12 +70,12 @@ def grid_place(i):
 
 # The maker's other games on the Games page: the title, what it is, its icon and its store listing.
 SIBLING_GAMES = [
-    ("Harbour Rally", "Race the docks against the clock", "car", "https://example.com/store/harbour-rally"),
+    ("Harbour Rally", "Race the docks on the clock", "car", "https://example.com/store/harbour-rally"),
     ("Sky Courier", "Fly parcels across the bay", "helicopter", "https://example.com/store/sky-courier"),
-    ("Meadow Stables", "Raise and ride your own horses", "horse", "https://example.com/store/meadow-stables"),
-    ("Trail Bikes", "Jump the hill trails on two wheels", "motorbike", "https://example.com/store/trail-bikes"),
+    ("Meadow Stables", "Raise and ride horses", "horse", "https://example.com/store/meadow-stables"),
+    ("Trail Bikes", "Ride the hill trails", "motorbike", "https://example.com/store/trail-bikes"),
     ("Gym Tycoon", "Build the town's busiest gym", "gym", "https://example.com/store/gym-tycoon"),
-    ("Home Flip", "Do up old houses and sell them on", "home", "https://example.com/store/home-flip"),
+    ("Home Flip", "Do up old houses to sell", "home", "https://example.com/store/home-flip"),
 ]
 SIBLINGS = len(SIBLING_GAMES)
 LINKS = {**{f"promo{i}": link for i, (_, _, _, link) in enumerate(SIBLING_GAMES, 1)},
@@ -97,9 +97,9 @@ def sibling_cell(title, blurb, icon):
     return [ui("Icon", at=place((0, 0.5), (0, 0.5), (25, -40), (105, 40)), comps=[
                 {"class": "Image", "sprite": f"icon:{icon}", "color": [1, 0.85, 0.4, 1], "raycast_target": False}]),
             ui("Title", at=place((0, 0.5), (1, 1), (130, 0), (-20, -10)), comps=[
-                {"class": "Text", "text": title, "font_size": 40, "alignment": "lower_left"}]),
+                {"class": "Text", "text": title, "font_size": 46, "alignment": "lower_left"}]),
             ui("Blurb", at=place((0, 0), (1, 0.5), (130, 10), (-20, 0)), comps=[
-                {"class": "Text", "text": blurb, "font_size": 28, "alignment": "upper_left",
+                {"class": "Text", "text": blurb, "font_size": 34, "alignment": "upper_left",
                  "color": [0.8, 0.85, 0.95, 1]}])]
 
 
