@@ -146,7 +146,7 @@ def city():
                             "Panels": "playPanels"}]})
     screens = [screen("LossPanel", "lossPanel", "Wasted", [
         button("NewGame", [call("danger", "Wasted", "NewGame")], "New game", at=column(CENTRE, -80, 40, 0)),
-        button("Menu", [call("danger", "Wasted", "Menu")], "Menu", at=column(CENTRE, -80, 40, 1))])]
+        button("Menu", [call("danger", "Wasted", "Menu")], "Main menu", at=column(CENTRE, -80, 40, 1))])]
     hud += [ui("LossBar", "lossBar", active=False, at=MESSAGE), {"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
     objs += pause_objects("playPanels", "adPanel")
