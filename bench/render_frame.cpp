@@ -73,7 +73,7 @@ void BM_GatherAndPackCity(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherAndPackCity)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_DrawCityFrame(benchmark::State& state) {
+void draw_city_frames(benchmark::State& state, float render_scale, int samples) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -88,7 +88,8 @@ void BM_DrawCityFrame(benchmark::State& state) {
     City city;
     quarnel::render::FrameTarget target;
     quarnel::render::WorldRenderer renderer;
-    renderer.set_render_scale(static_cast<float>(state.range(0)) / 100);
+    renderer.set_render_scale(render_scale);
+    renderer.set_samples(samples);
     // The driver builds its shader variants at a program's first draws.
     for (int warm_up = 0; warm_up < 5; ++warm_up) {
         target.bind(width, height);
@@ -107,10 +108,24 @@ void BM_DrawCityFrame(benchmark::State& state) {
         1e3 * (process_cpu_seconds() - cpu_before) / static_cast<double>(state.iterations());
     report(state, city, renderer.last_frame());
 }
+
+void BM_DrawCityFrame(benchmark::State& state) { draw_city_frames(state, static_cast<float>(state.range(0)) / 100, 1); }
 BENCHMARK(BM_DrawCityFrame)
     ->Arg(100)
     ->Arg(75)
     ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The whole view multisampled, that many samples a pixel, and resolved.
+void BM_DrawCityFrameMultisampled(benchmark::State& state) {
+    draw_city_frames(state, 1, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DrawCityFrameMultisampled)
+    ->Arg(2)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

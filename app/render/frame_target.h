@@ -16,8 +16,10 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Binds it for drawing, sized to the window's drawable pixels.
-    void bind(int width, int height);
+    // Binds it for drawing, sized to the window's drawable pixels, with
+    // `samples` a pixel (above 1 it is multisampled: it is shown or copied at
+    // its own size only, and not read).
+    void bind(int width, int height, int samples = 1);
     // Copies it to the window's own buffer.
     void show() const;
     // Copies it stretched over `framebuffer`'s lower left width x height
@@ -32,7 +34,7 @@ private:
     void release();
 
     GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, samples_ = 1;
 };
 
 }  // namespace quarnel::render

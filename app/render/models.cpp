@@ -360,14 +360,16 @@ Model checkpoint() {
             }};
 }
 
-// A round pad on the ground with a bright ring.
+// A round pad on the ground with a bright ring. The ring's top stands 4 cm
+// over the pad's middle, where the ground's layers lie within 2.5 cm, and a
+// centimetre under the body's top, so no two faces share a depth.
 Model pad() {
     return {"pad",
             {4, 0.1f, 4},
             {},
             {
-                part(Mesh::cylinder, M::plain, {0, -0.02f, 0}, {4, 0.06f, 4}, white),
-                part(Mesh::cylinder, M::plain, {0, 0.01f, 0}, {3.4f, 0.08f, 3.4f}, body),
+                part(Mesh::cylinder, M::plain, {0, -0.005f, 0}, {4, 0.09f, 4}, white),
+                part(Mesh::cylinder, M::plain, {0, 0.025f, 0}, {3.4f, 0.05f, 3.4f}, body),
             }};
 }
 

@@ -60,9 +60,12 @@ GLuint noise_texture() {
 }
 
 // The light's clip space to the shadow map's texture space, the depth pulled
-// towards the light so that a surface does not shade itself.
+// a little towards the light. Most of what keeps a surface from shading
+// itself is the casters' slope-scaled offset and the receivers' step along
+// their normal (see the surface shader), so this stays small: a larger one
+// lifts the shadows off the feet that cast them.
 Mat4 to_shadow_texture(const Mat4& light_view_projection) {
-    constexpr float depth_bias = 0.0015f;
+    constexpr float depth_bias = 0.0002f;
     Mat4 bias = Mat4::scaling({0.5f, 0.5f, 0.5f});
     bias.at(0, 3) = 0.5f;
     bias.at(1, 3) = 0.5f;
@@ -73,6 +76,16 @@ Mat4 to_shadow_texture(const Mat4& light_view_projection) {
 void set(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 void set(const GlProgram& p, const char* name, const Mat4& m) {
     glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, m.m.data());
+}
+
+// A rasteriser on the CPU: multisampling there costs more than twice the
+// frame (bench_render_frame), so it draws with one sample.
+bool software_rasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
 }
 
 // The main camera; while none is enabled, the first enabled camera (the
@@ -155,6 +168,7 @@ WorldRenderer::WorldRenderer()
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) throw std::runtime_error("the shadow map cannot be set up");
+    set_samples(software_rasteriser() ? 1 : default_samples);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -170,16 +184,34 @@ WorldRenderer::~WorldRenderer() {
 
 void WorldRenderer::set_render_scale(float scale) { render_scale_ = std::clamp(scale, lowest_render_scale, 1.0f); }
 
+void WorldRenderer::set_samples(int samples) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(most)));
+}
+
+// A multisampled view is resolved into a picture of its own size, which a
+// smaller one then stretches over the target.
 void WorldRenderer::draw(const engine::World& world, int width, int height) {
     counts_ = {};
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     const auto target = static_cast<GLuint>(bound);
-    if (render_scale_ >= 1) return draw_view(world, target, width, height);
-    const auto scaled = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * render_scale_))); };
-    scaled_view_.bind(scaled(width), scaled(height));
-    draw_view(world, scaled_view_.framebuffer(), scaled(width), scaled(height));
-    scaled_view_.copy_to(target, width, height);
+    const bool scaled_down = render_scale_ < 1;
+    const auto scaled = [&](int size) {
+        return scaled_down ? std::max(1, static_cast<int>(std::lround(size * render_scale_))) : size;
+    };
+    const int view_width = scaled(width), view_height = scaled(height);
+    if (scaled_down) scaled_view_.bind(view_width, view_height);
+    const GLuint view = scaled_down ? scaled_view_.framebuffer() : target;
+    if (samples_ > 1) {
+        multisampled_view_.bind(view_width, view_height, samples_);
+        draw_view(world, multisampled_view_.framebuffer(), view_width, view_height);
+        multisampled_view_.copy_to(view, view_width, view_height);
+    } else {
+        draw_view(world, view, view_width, view_height);
+    }
+    if (scaled_down) scaled_view_.copy_to(target, width, height);
 }
 
 void WorldRenderer::draw_view(const engine::World& world, GLuint target, int width, int height) {
@@ -214,7 +246,7 @@ void WorldRenderer::draw_view(const engine::World& world, GLuint target, int wid
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    draw_surfaces(*camera, view_projection, shadow, fog_end);
+    draw_surfaces(*camera, view_projection, shadow, fog_end, volume.pixels_per_metre);
     draw_sky(*camera);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
@@ -281,18 +313,21 @@ void WorldRenderer::draw_shadow_map(const ShadowView& shadow) {
 }
 
 void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
-                                  float fog_end) {
+                                  float fog_end, float pixels_per_metre) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_texture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
     const engine::Transform& eye = camera.transform();
     const Mat4 shadow_texture = to_shadow_texture(shadow.view_projection);
+    // A texel and a half of the map: a receiver reads the map that far out along its normal.
+    const float normal_offset = 3 * shadow_settings_.radius / static_cast<float>(shadow_settings_.resolution);
     draw_runs(view_runs_, [&](engine::RenderMaterial material) {
         const GlProgram& p = *surfaces_[static_cast<std::size_t>(material)];
         p.use();
         set(p, "view_projection", view_projection);
         set(p, "shadow_texture_matrix", shadow_texture);
+        glUniform1f(p.uniform("shadow_normal_offset"), normal_offset);
         set(p, "towards_light", towards_light);
         set(p, "sun_colour", sun_colour);
         set(p, "sky_ambient", sky_ambient);
@@ -300,6 +335,7 @@ void WorldRenderer::draw_surfaces(const engine::Camera& camera, const Mat4& view
         set(p, "fog_colour", fog_colour);
         set(p, "camera_position", eye.position());
         set(p, "camera_forward", eye.forward());
+        glUniform1f(p.uniform("pixels_per_metre"), pixels_per_metre);
         glUniform2f(p.uniform("fog_range"), fog_end * 0.3f, fog_end);
         glUniform1f(p.uniform("time"), camera.world().time().time());
         glUniform1i(p.uniform("shadow_map"), 0);

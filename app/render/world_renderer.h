@@ -46,6 +46,12 @@ public:
     void set_render_scale(float scale);
     float render_scale() const { return render_scale_; }
     static constexpr float lowest_render_scale = 0.25f;
+    // Samples a pixel of the view, which smooth the edges of what it draws:
+    // at most what the graphics allow, 1 for none. A graphics card starts
+    // with default_samples, a software rasteriser with 1.
+    void set_samples(int samples);
+    int samples() const { return samples_; }
+    static constexpr int default_samples = 4;
 
 private:
     struct MeshRange {
@@ -58,7 +64,7 @@ private:
     void upload();
     void draw_shadow_map(const ShadowView& shadow);
     void draw_surfaces(const engine::Camera& camera, const Mat4& view_projection, const ShadowView& shadow,
-                       float fog_end);
+                       float fog_end, float pixels_per_metre);
     void draw_sky(const engine::Camera& camera);
     // Draws the runs; `surface` sets up the program of each new material (the
     // shadow pass keeps one program and passes none).
@@ -79,6 +85,8 @@ private:
     float render_scale_ = 1;
     DrawCounts counts_;
     FrameTarget scaled_view_;
+    int samples_ = 1;
+    FrameTarget multisampled_view_;
 };
 
 }  // namespace quarnel::render

@@ -40,6 +40,7 @@ layout(location = 5) in vec4 place3;
 layout(location = 6) in vec4 colour;
 uniform mat4 view_projection;
 uniform mat4 shadow_texture_matrix;  // world to the shadow map's texture space, depth biased
+uniform float shadow_normal_offset;  // metres a receiver reads the map out along its normal
 uniform vec3 towards_light;
 uniform vec3 sun_colour;
 uniform vec3 sky_ambient;
@@ -48,6 +49,7 @@ uniform vec3 fog_colour;
 uniform vec2 fog_range;  // metres in front of the camera where the fog starts and where it is whole
 uniform vec3 camera_position;
 uniform vec3 camera_forward;
+uniform float pixels_per_metre;  // on the screen, one metre in front of the camera
 out vec3 ambient_light;  // what lights the surface without the sun
 out vec3 sun_light;      // what the sun adds where nothing shades it
 out vec3 shadow_coord;
@@ -94,7 +96,11 @@ float highlight(vec3 n, vec3 view) {
 void main() {
     mat4 place = mat4(place0, place1, place2, place3);
     vec3 scale = vec3(length(place0.xyz), length(place1.xyz), length(place2.xyz));
-    vec4 world = place * vec4(position, 1.0);
+    // A part thinner on the screen than a pixel and a half (a lamp post down
+    // the street) is drawn that wide, a solid and not a broken line.
+    float part_depth = max(dot(place3.xyz - camera_position, camera_forward), 0.1);
+    vec3 widen = max(vec3(1.0), 1.5 / max(scale * (pixels_per_metre / part_depth), vec3(1e-4)));
+    vec4 world = place * vec4(position * widen, 1.0);
     // The inverse transpose of a scaled rotation, without the inverse.
     vec3 n = normalize(mat3(place) * (normal / max(scale * scale, vec3(1e-6))));
     vec3 eye = camera_position - world.xyz;
@@ -103,7 +109,10 @@ void main() {
     float diffuse = max(dot(n, towards_light), 0.0);
     ambient_light = mix(ground_ambient, sky_ambient, n.y * 0.5 + 0.5);
     sun_light = sun_colour * diffuse;
-    shadow_coord = (shadow_texture_matrix * world).xyz;
+    // Read out along the normal, the more the more the surface turns from the
+    // sun: a face the light grazes is the one that would shade itself in stripes.
+    float grazing = sqrt(1.0 - diffuse * diffuse);
+    shadow_coord = (shadow_texture_matrix * vec4(world.xyz + n * (shadow_normal_offset * (0.3 + grazing)), 1.0)).xyz;
     vec3 surface = (position + 0.5) * scale;  // from the part's lowest corner
     vec2 uv = abs(normal.y) > 0.5 ? surface.xz : vec2(abs(normal.x) > 0.5 ? surface.z : surface.x, surface.y);
 #if UNPATTERNED
