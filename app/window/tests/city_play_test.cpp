@@ -65,3 +65,24 @@ TEST(CityPlay, APlayerPlaysFromTheMenuOntoTheMotorbikeAndThroughAMission) {
     // Riding took the player elsewhere.
     EXPECT_NE(Png(shots / "screenshot2.png").rgb, Png(shots / "screenshot3.png").rgb);
 }
+
+// On the desktop, with no share sheet, the menu's Share puts the game's link
+// on the desktop's clipboard (the copy is logged only once the window's
+// clipboard took it) and the menu says so.
+TEST(CityPlay, ShareInTheWindowCopiesTheLinkToTheDesktopsClipboard) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const fs::path shots = fs::path(WINDOW_SHOTS_DIR) / "share";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    std::ofstream(shots / "share.script") << "input-only\n"
+                                             "frames 5\n"
+                                             "press Canvas/Navbar/MoreBtn\n"
+                                             "seconds 0.8\n"
+                                             "expect inactive Canvas/CopiedNotice\n"
+                                             "press Canvas/Main/MorePage/Share\n"
+                                             "frames 3\n"
+                                             "expect log \"clipboard: copied\"\n"
+                                             "expect active Canvas/CopiedNotice\n";
+    const std::string out = play_in_window(QUARNEL_CONTENT, "ToMenu", shots / "share.script", shots, width, height, 3);
+    EXPECT_NE(out.find("clipboard: copied \"https://example.com/store/quarnel\""), std::string::npos) << out;
+}
