@@ -365,6 +365,25 @@ Samples alarm() {
     return s;
 }
 
+// A thump with metal in it, and bits rattling down after.
+Samples crash() {
+    Noise noise;
+    Samples s;
+    hiss(s, 0, 0.45f, 1.0f, 0.2f, 9, noise);
+    bell(s, 0.01f, 1870, 0.35f, 0.22f);
+    bell(s, 0.02f, 2650, 0.3f, 0.15f);
+    hiss(s, 0.12f, 0.5f, 0.35f, 0.6f, 6, noise);
+    return s;
+}
+
+// Two notes at once, as a car's horn.
+Samples horn() {
+    Samples s;
+    note(s, 0, 415, 0.45f, 0.22f);
+    note(s, 0, 523, 0.45f, 0.18f);
+    return s;
+}
+
 struct Maker {
     std::string_view name;
     Samples (*make)();
@@ -373,7 +392,7 @@ struct Maker {
     float reach = 6;
 };
 
-const std::array<Maker, 23> makers{{
+const std::array<Maker, 25> makers{{
     {"engine", engine_note, false, Follows::vehicle_speed},
     {"rotor", rotor, true, Follows::nothing},
     {"footsteps", footsteps, true, Follows::own_motion},
@@ -397,6 +416,8 @@ const std::array<Maker, 23> makers{{
     {"gym", gym_ambience, false, Follows::nothing},
     {"stables", stables_ambience, false, Follows::nothing},
     {"garden", garden_ambience, false, Follows::nothing},
+    {"crash", crash, true, Follows::nothing, 12},
+    {"horn", horn, true, Follows::nothing, 15},
 }};
 
 std::vector<std::int16_t> pcm(const Samples& s) {

@@ -113,6 +113,19 @@ def _walker(name, colour, speed=None, pos=None):
     return o
 
 
+# A crash: bright sparks flying high enough to be seen over the car from the chase camera, dark bits of
+# the car thrown lower and further, and the bang.
+SPARKS = {"count": 40, "speed": 11, "up_bias": 0.6, "size": 0.26, "color": [1, 0.72, 0.12, 1], "lifetime": 1}
+DEBRIS = {"count": 12, "speed": 6, "up_bias": 0.45, "size": 0.45, "color": [0.15, 0.15, 0.17, 1], "lifetime": 1.5}
+
+
+def crash_effect():
+    burst = lambda look: [{"class": "ParticleSystem", "duration": 0.5, "play_on_wake": False, **look},
+                          {"class": "Particle_play"}]
+    return {"name": "Sparks", "components": burst(SPARKS) + [{"class": "AudioSource", "clip": "crash"}],
+            "children": [{"name": "Debris", "components": burst(DEBRIS)}]}
+
+
 def traffic_templates():
     """The kinds of traffic car and walker, a template each, and the slots that recycle them. The player
     may take any of the cars."""
@@ -133,8 +146,7 @@ def traffic_templates():
     # the bus stop's crowd stands where its template does, and is removed and brought back there
     crowd = [_walker(f"Waiting{k + 1}", walkers[k][0], pos=(0.8 * (k - 1), 0, 0.6 * (k % 2))) for k in range(3)]
     out["City/Traffic/Waiting"] = {"name": "Waiting", "position": v(BUS_STOP), "children": crowd}
-    out["City/Sparks"] = {"name": "Sparks", "components": [
-        {"class": "ParticleSystem", "duration": 0.5, "play_on_wake": False}, {"class": "Particle_play"}]}
+    out["City/Sparks"] = crash_effect()
     slot = lambda name, kind, distance: {"name": name, "components": [
         {"class": "DestroyObject", "clearDistance": distance, "pos": "marker", kind: True}],
         "children": [{"id": "marker", "name": "Marker"}]}

@@ -204,6 +204,7 @@ TEST(SoundMixer, EveryEventOfPlayIsHeard) {
         {"gym_stations", {"gym"}},
         {"riding", {"stables"}},
         {"doors_and_back", {"garden"}},
+        {"crash_by_hand", {"crash", "engine"}},
     };
     std::set<std::string> heard_somewhere;
     for (const Case& c : cases) {
