@@ -327,6 +327,8 @@ def route_skipped():
     trip.write("mission_route_skipped.script")
 
 
+CLOCK_CALM = "[0.05, 0.07, 0.12, 0.85]"  # a timed mission's clock before its warning, and in it
+CLOCK_WARNING = "[0.3, 0.02, 0.02, 0.92]"
 SEGMENT = 12  # seconds a segment mission allows from one checkpoint to the next
 SEGMENT_WALK = 20 / WALKING_SPEED  # seconds from one checkpoint to the next on foot
 
@@ -340,8 +342,13 @@ def countdown():
     limit = content.MISSIONS[n][3]["i"]
     trip = to_city(Trip(f"Mission {n} runs against a {limit} s clock: first it times out, then it is won."))
     # the clock has run since the start, the walk to the first checkpoint included
-    run_route(start(trip, n), n, 1).add("expect Player/Target Point point 1", f"seconds {limit - SEGMENT_WALK + 1}",
-                                        "expect active CityHud/TimeOut", "expect Progress Save ind_panel false",
+    calm = 17  # seconds after the first checkpoint: 22 of the 30 gone, the warning's last ten begun
+    run_route(start(trip, n), n, 1).add("expect Player/Target Point point 1", f"expect active CityHud/Clock{n}/Panel",
+                                        f"expect CityHud/Clock{n}/Panel Image color {CLOCK_CALM}", f"seconds {calm}",
+                                        f"expect CityHud/Clock{n}/Panel Image color {CLOCK_WARNING}",
+                                        f"expect CityHud/Clock{n}/Number Text color [1, 0, 0, 1]",
+                                        f"seconds {limit - SEGMENT_WALK + 1 - calm}",
+                                        "expect active CityHud/TimeOut", f"expect inactive CityHud/Clock{n}/Panel", "expect Progress Save ind_panel false",
                                         "expect Player/Target Point point 0", f"expect inactive {ARROW}", "seconds 2.1",
                                         "expect inactive CityHud/TimeOut",
                                         "# leave the zone and come back to be offered the mission again")
@@ -356,7 +363,10 @@ def segment():
     n = 3
     bar = f"CityHud/TimeBar{n} Animator"
     trip = to_city(Trip(f"Mission {n} times each segment: it times out once, then the marker keeps it in time."))
-    run_route(start(trip, n), n, 1).add(f"expect active CityHud/TimeBar{n}", f"seconds {SEGMENT - SEGMENT_WALK + 1}",
+    run_route(start(trip, n), n, 1).add(f"expect active CityHud/TimeBar{n}", f"expect active CityHud/Clock{n}/Panel",
+                                        "seconds 4", f"expect CityHud/Clock{n}/Panel Image color {CLOCK_WARNING}",
+                                        f"expect CityHud/Clock{n}/Panel/Seconds Text text \"3\"",
+                                        f"seconds {SEGMENT - SEGMENT_WALK + 1 - 4}",
                                         "expect active CityHud/TimeOut", f"expect inactive CityHud/TimeBar{n}",
                                         "expect Progress Save ind_panel false", "seconds 2.1")
     trip.walk(away_from(n))
@@ -934,7 +944,10 @@ def city_screens():
     Purse(VIDEO_PAY + CASH).videos(trip, 1).add("expect log \"reward granted\"")
     for choice, scene in (("NewGame", "ToHome"), ("Menu", "ToMenu")):
         trip.add(f"# the danger zone ends the run; {choice} leaves for {scene}").walk(content.DANGER, 1)
-        trip.add("seconds 12.2", "expect active CityHud/LossPanel", "expect inactive CityHud/PlayPanels")
+        trip.add("# inside, from its first second: a countdown and an alarm", "expect active CityHud/LossBar",
+                 "expect CityHud/LossBar AudioSource is_playing() true", "expect CityHud/LossBar/Count Text text \"Leave now! Wasted in 11\"")
+        trip.add("seconds 12.2", "expect active CityHud/LossPanel", "expect inactive CityHud/PlayPanels",
+                 "expect inactive CityHud/LossBar")
         trip.press(f"CityHud/LossPanel/{choice}").add("seconds 2", f"expect log \"scene loaded: {scene}\"",
                                                       f"expect Progress Save money {2 * VIDEO_PAY + CASH}" if scene == "ToHome"
                                                       else "expect active Canvas/Main/PlayPage/Play")

@@ -55,9 +55,9 @@ def orbit_camera():
 VIDEO_PAY = 10000  # what Save pays for a reward video watched to its end
 
 
-CHECKPOINT_COUNTER = place((0, 1), (0, 1), (204, -42), (404, -6))  # beside the three counters, top left
-CHECKPOINT_COUNT = place((0, 1), (0, 1), (300, -42), (350, -6))  # the count, just before the "/ 3" of its panel
-FLASH = place((0.5, 1), (0.5, 1), (-170, -200), (170, -140))  # under the clock and the notices, top middle
+CHECKPOINT_COUNTER = place((0, 1), (0, 1), (202, -42), (386, -6))  # beside the three counters, left of the clock
+CHECKPOINT_COUNT = place((0, 1), (0, 1), (290, -42), (336, -6))  # the count, just before the "/ 3" of its panel
+FLASH = place((0.5, 1), (0.5, 1), (-170, -262), (170, -204))  # under the clock and the notices, above the middle
 CHECKPOINTS = 3  # on every mission's route
 
 
@@ -114,9 +114,9 @@ def progress_hud():
             # "Checkpoints 2 / 3": the panel holds the label and the route's length, the counter writes the count
             ui("CheckpointPanel", "checkpointPanel", active=False, at=CHECKPOINT_COUNTER,
                comps=[{"class": "Image", "color": [0, 0, 0, 0.55], "raycast_target": False}], children=[
-                   ui("Label", at=place((0, 0), (0, 1), (10, 0), (140, 0)),
+                   ui("Label", at=place((0, 0), (0, 1), (8, 0), (130, 0)),
                       comps=[{"class": "Text", "text": "Checkpoints", "font_size": 20, "alignment": "middle_left"}]),
-                   ui("OutOf", at=place((1, 0), (1, 1), (-48, 0), (-4, 0)),
+                   ui("OutOf", at=place((1, 0), (1, 1), (-46, 0), (-4, 0)),
                       comps=[{"class": "Text", "text": f"/ {CHECKPOINTS}", "font_size": 24, "alignment": "middle_left"}])]),
             ui("CheckpointText", "checkpointText", active=False, at=CHECKPOINT_COUNT,
                comps=[{"class": "Text", "id": "pointText", "font_size": 24, "alignment": "middle_right"}]),

@@ -2,13 +2,14 @@
 
 from content.actors import ON_FOOT_VIEW, VIDEO_PAY, camera, player, progress_hud, services
 from content.blocks import buildings
+from content.danger import danger_zone
 from content.doors import store_place, walk_in
 from content.rooms import DOOR_PANEL
-from content.kit import (FILL, IGNORE_RAY_CAST, MESSAGE, jump_button, bed, box, button, call, centred, column,
+from content.kit import (FILL, IGNORE_RAY_CAST, jump_button, bed, box, button, call, centred, column,
                          hud_canvas, model, notice, painted, place, thumb_controls, ui, v)
 from content.lake import lake, lake_holes
 from content.maps import heli_map, minimap
-from content.landmarks import DANGER, LANDMARK_BLOCKS, SQUARE, landmarks
+from content.landmarks import LANDMARK_BLOCKS, SQUARE, landmarks
 from content.missions import MISSIONS, mission_objects
 from content.pause import pause_button, pause_canvas, pause_objects
 from content.roads import roads
@@ -141,13 +142,12 @@ def city():
         hud.append(door_button(level))
     objs.append({"id": "fade", "name": "Fade", "active": False})
     # danger zone and its wasted screen
-    objs.append({"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
-        box((10, 4, 10)), {"class": "Wasted", "losspanel": "lossPanel", "slider": "lossBar", "Audio": "lossSound",
-                            "Panels": "playPanels"}]})
+    o, h = danger_zone()
+    objs += o
     screens = [screen("LossPanel", "lossPanel", "Wasted", [
         button("NewGame", [call("danger", "Wasted", "NewGame")], "New game", at=column(CENTRE, -80, 40, 0)),
         button("Menu", [call("danger", "Wasted", "Menu")], "Main menu", at=column(CENTRE, -80, 40, 1))])]
-    hud += [ui("LossBar", "lossBar", active=False, at=MESSAGE), {"id": "lossSound", "name": "LossSound", "active": False}]
+    hud += h + [{"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
     objs += pause_objects("playPanels", "adPanel")
     screens.append(pause_canvas())

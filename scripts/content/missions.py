@@ -2,7 +2,7 @@
 
 from content import streets
 from content.actors import CHECKPOINTS  # per route, also the timed missions' target count
-from content.kit import BOTTOM_PANEL, PANEL_BUTTON, box, button, call, icon, model, place, ui, v
+from content.kit import BOTTOM_PANEL, FILL, PANEL_BUTTON, box, button, call, centred, icon, model, place, ui, v
 from content.world import GROUND
 
 
@@ -91,7 +91,31 @@ def start_name(n):
     return f"Mission{n}" if n < 10 else f"Mission0{n}"
 
 
-TIMER = place((0.5, 1), (0.5, 1), (-150, -70), (150, -40))  # a timed mission's clock or time bar, top middle
+TIMER = place((0.5, 1), (0.5, 1), (-110, -104), (110, -8))  # a timed mission's clock, top middle, over the notices
+CLOCK_CALM = [0.05, 0.07, 0.12, 0.85]
+CLOCK_WARNING = [0.3, 0.02, 0.02, 0.92]  # dark under the red number
+
+
+def clock(n, kind):
+    """The clock of a timed mission, large at the top middle while it runs, named for its mission, red in its
+    warning: a countdown's number is the mission's own Text; a segment's seconds and bar the clock writes."""
+    segment = kind == "segment"
+    label = f"Mission {n}: next checkpoint in" if segment else f"Mission {n}: time left"
+    number = lambda oid, **extra: dict(centred("", 44), id=oid, raycast_target=False, **extra)
+    face = [ui("Label", at=place((0, 1), (1, 1), (6, -30), (-6, -4)), comps=[dict(centred(label, 18), raycast_target=False)])]
+    if segment:
+        face += [ui("Seconds", at=place((0, 0), (1, 1), (6, 18), (-6, -28)), comps=[number(f"clockSeconds{n}")]),
+                 ui("Bar", at=place((0, 0), (1, 0), (12, 8), (-12, 16)),
+                    comps=[{"class": "Image", "id": f"clockBar{n}", "color": [1, 0.85, 0.2, 1], "raycast_target": False}])]
+    children = [ui("Panel", f"clockPanel{n}", active=False, at=FILL, children=face, comps=[
+        {"class": "Image", "id": f"clockBacking{n}", "color": CLOCK_CALM, "raycast_target": False}])]
+    if not segment:  # drawn over the panel; the mission enables it while the clock runs
+        children.append(ui("Number", at=place((0, 0), (1, 1), (6, 4), (-6, -28)), comps=[number(f"clock{n}", enabled=False)]))
+    view = {"class": "MissionClock", "mission": f"missionZone{n}", "panel": f"clockPanel{n}", "backing": f"clockBacking{n}",
+            "calm_color": CLOCK_CALM, "warning_color": CLOCK_WARNING}
+    if segment:
+        view.update(seconds=f"clockSeconds{n}", bar=f"clockBar{n}")
+    return ui(f"Clock{n}", at=TIMER, comps=[view], children=children)
 
 
 def start_zone(n):
@@ -175,9 +199,9 @@ def mission_objects(n, kind, money, gem, extra):
         reward_panel(n, ids["reward"], money, gem,
                      [call(f"missionZone{n}", cls, f"GetReward{n}"), call("soundObj", "AudioControl", "End_mission")]),
     ]
-    if kind == "countdown":
-        panels.append(ui(f"Clock{n}", at=TIMER, comps=[{"class": "Text", "id": f"clock{n}", "enabled": False}]))
-    if kind == "segment":
+    if kind in ("countdown", "segment"):
+        panels.append(clock(n, kind))
+    if kind == "segment":  # the Part's time bar: its animation runs the segment's twelve seconds
         panels.append(ui(f"TimeBar{n}", f"bar{n}", active=False, at=TIMER,
                          comps=[{"class": "Animator", "id": f"barAnim{n}", "controller": "time_bar"}]))
     return objs, panels
