@@ -73,7 +73,8 @@ void BM_GatherAndPackCity(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherAndPackCity)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void draw_city_frames(benchmark::State& state, float render_scale, int samples) {
+// `antialiasing` as WorldRenderer::set_antialiasing takes it.
+void draw_city_frames(benchmark::State& state, float render_scale, int antialiasing) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -89,7 +90,7 @@ void draw_city_frames(benchmark::State& state, float render_scale, int samples) 
     quarnel::render::FrameTarget target;
     quarnel::render::WorldRenderer renderer;
     renderer.set_render_scale(render_scale);
-    renderer.set_samples(samples);
+    renderer.set_antialiasing(antialiasing);
     // The driver builds its shader variants at a program's first draws.
     for (int warm_up = 0; warm_up < 5; ++warm_up) {
         target.bind(width, height);
@@ -109,7 +110,7 @@ void draw_city_frames(benchmark::State& state, float render_scale, int samples) 
     report(state, city, renderer.last_frame());
 }
 
-void BM_DrawCityFrame(benchmark::State& state) { draw_city_frames(state, static_cast<float>(state.range(0)) / 100, 1); }
+void BM_DrawCityFrame(benchmark::State& state) { draw_city_frames(state, static_cast<float>(state.range(0)) / 100, 0); }
 BENCHMARK(BM_DrawCityFrame)
     ->Arg(100)
     ->Arg(75)
@@ -126,6 +127,14 @@ void BM_DrawCityFrameMultisampled(benchmark::State& state) {
 BENCHMARK(BM_DrawCityFrameMultisampled)
     ->Arg(2)
     ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One sample a pixel, its edges smoothed by a pass over the screen after.
+void BM_DrawCityFrameEdgeSmoothed(benchmark::State& state) { draw_city_frames(state, 1, 1); }
+BENCHMARK(BM_DrawCityFrameEdgeSmoothed)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -79,7 +79,8 @@ void set(const GlProgram& p, const char* name, const Mat4& m) {
 }
 
 // A rasteriser on the CPU: multisampling there costs more than twice the
-// frame (bench_render_frame), so it draws with one sample.
+// frame (bench_render_frame), so it draws with one sample and smooths the
+// edges after.
 bool software_rasteriser() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
@@ -168,7 +169,7 @@ WorldRenderer::WorldRenderer()
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) throw std::runtime_error("the shadow map cannot be set up");
-    set_samples(software_rasteriser() ? 1 : default_samples);
+    set_antialiasing(software_rasteriser() ? 1 : default_samples);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -184,10 +185,14 @@ WorldRenderer::~WorldRenderer() {
 
 void WorldRenderer::set_render_scale(float scale) { render_scale_ = std::clamp(scale, lowest_render_scale, 1.0f); }
 
-void WorldRenderer::set_samples(int samples) {
+void WorldRenderer::set_antialiasing(int samples) {
     GLint most = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(most)));
+    if (samples != 1)
+        edge_smoothing_.reset();
+    else if (!edge_smoothing_)
+        edge_smoothing_ = std::make_unique<EdgeSmoothing>();
 }
 
 // A multisampled view is resolved into a picture of its own size, which a
@@ -208,6 +213,11 @@ void WorldRenderer::draw(const engine::World& world, int width, int height) {
         multisampled_view_.bind(view_width, view_height, samples_);
         draw_view(world, multisampled_view_.framebuffer(), view_width, view_height);
         multisampled_view_.copy_to(view, view_width, view_height);
+    } else if (edge_smoothing_) {
+        draw_view(world, edge_smoothing_->picture(view_width, view_height), view_width, view_height);
+        edge_smoothing_->draw_to(view);
+        counts_.calls += 1;
+        counts_.triangles += 1;
     } else {
         draw_view(world, view, view_width, view_height);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/render/edge_smoothing.h"
 #include "app/render/frame_gatherer.h"
 #include "app/render/frame_target.h"
 #include "app/render/gl_program.h"
@@ -46,11 +47,14 @@ public:
     void set_render_scale(float scale);
     float render_scale() const { return render_scale_; }
     static constexpr float lowest_render_scale = 0.25f;
-    // Samples a pixel of the view, which smooth the edges of what it draws:
-    // at most what the graphics allow, 1 for none. A graphics card starts
-    // with default_samples, a software rasteriser with 1.
-    void set_samples(int samples);
+    // How the edges of what the view draws are smoothed: 2 or more samples a
+    // pixel (multisampling, at most what the graphics allow), 1 for one and a
+    // pass over the picture after (edge_smoothing.h), 0 for neither. A
+    // graphics card starts with default_samples; a software rasteriser, where
+    // they cost more than the frame again (bench_render_frame), with 1.
+    void set_antialiasing(int samples);
     int samples() const { return samples_; }
+    bool edge_smoothing() const { return edge_smoothing_ != nullptr; }
     static constexpr int default_samples = 4;
 
 private:
@@ -87,6 +91,7 @@ private:
     FrameTarget scaled_view_;
     int samples_ = 1;
     FrameTarget multisampled_view_;
+    std::unique_ptr<EdgeSmoothing> edge_smoothing_;
 };
 
 }  // namespace quarnel::render

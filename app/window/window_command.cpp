@@ -93,7 +93,7 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     WindowLoop loop(world, *window, run.frame_seconds, o.script.empty() || o.player_ads);
     if (recorder) loop.record_to(*recorder);
     loop.set_render_scale(o.render_scale);
-    if (o.samples > 0) loop.set_samples(o.samples);
+    if (o.antialiasing) loop.set_antialiasing(*o.antialiasing);
     out << "window " << run.scene << ", " << world.service<engine::Screen>().width() << " x "
         << world.service<engine::Screen>().height() << '\n';
     world.log().set_sink([&out](const engine::LogLine& line) { out << engine::format_line(line) << '\n'; });
@@ -146,10 +146,11 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "stays sharp")
         ->capture_default_str()
         ->check(CLI::Range(render::WorldRenderer::lowest_render_scale, 1.0f));
-    sub->add_option("--samples", options->samples,
-                    "samples a pixel of the 3D view, which smooth its edges, as many as the graphics allow (default 4, "
-                    "or 1 on a software rasteriser, where more cost twice the frame); 1 draws without")
-        ->check(CLI::Range(1, 16));
+    sub->add_option("--antialiasing", options->antialiasing,
+                    "how the 3D view's edges are smoothed: 2 to 16 samples a pixel (as many as the graphics allow), "
+                    "1 for a pass over the picture after, 0 for none (default: 4 samples on a graphics card, the pass "
+                    "on a software rasteriser, where samples cost more than the frame again)")
+        ->check(CLI::Range(0, 16));
     sub->add_flag(
         "--player-ads", options->player_ads,
         "with a script: full-screen ads wait for its clicks, as for a player's, instead of the scene's ad settings");

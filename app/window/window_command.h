@@ -27,9 +27,9 @@ struct WindowOptions {
     // The share of the window's width and height the 3D view is drawn at and
     // stretched from; the UI stays at the window's own pixels.
     float render_scale = 1;
-    // Samples a pixel of the 3D view (multisampling); 1 draws without, 0
+    // The 3D view's anti-aliasing (WorldRenderer::set_antialiasing); empty
     // leaves the renderer's own choice.
-    int samples = 0;
+    std::optional<int> antialiasing;
     bool read_only = false;  // beside a game that holds the data folder, writing nothing
     // With a script, full-screen ads end as the scene's ad settings say, as
     // headless; this makes them wait for the script's clicks, as for a player's.

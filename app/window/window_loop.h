@@ -50,7 +50,7 @@ public:
     // Every step from now on is recorded.
     void record_to(InputRecorder& recorder) { recorder_ = &recorder; }
     void set_render_scale(float scale) { world_renderer_.set_render_scale(scale); }
-    void set_samples(int samples) { world_renderer_.set_samples(samples); }
+    void set_antialiasing(int samples) { world_renderer_.set_antialiasing(samples); }
 
 private:
     // A scripted run that nobody watches draws one step in this many.
