@@ -217,7 +217,9 @@ TEST(CityLayout, TheHelipadAndEveryLandingStationAreClearAllRound) {
         if (o.tag() == "Heli_station" || o.tag() == "Heli") pads.emplace_back(o.path(), o.transform().position());
     });
     ASSERT_EQ(pads.size(), 3u) << "the helicopter and its two stations";
-    for (const auto& [name, at] : pads) {
+    for (const auto& pad : pads) {
+        const std::string& name = pad.first;  // a lambda below names it: clang captures no structured binding
+        const Vec3& at = pad.second;
         const engine::Bounds room{{at.x - reach, ground + 0.15f, at.z - reach},
                                   {at.x + reach, ground + 12, at.z + reach}};
         city.each([&](const SceneObject& o) {
