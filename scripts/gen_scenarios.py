@@ -621,6 +621,11 @@ def call(trip, button, outcome):
     trip.press(f"CityHud/CallPanel/{button}", 2)
     for notice in ("MustBuy", "NoRoom"):
         trip.add(f"expect {'' if notice == outcome else 'in'}active CityHud/{notice}")
+    price = content.PURCHASE_POINTS[("Moto", "Car1", "Car2", "Air").index(button)][4]
+    status = f"{price:,}" if outcome == "MustBuy" else "Owned"
+    trip.add(f"expect CityHud/CallPanel/{button}/Status Text text \"{status}\"")
+    if outcome == "MustBuy":  # the arrow shows the way to the shop
+        trip.add("expect active Player/Arrow")
     trip.add("seconds 1.05", "expect inactive CityHud/MustBuy", "expect inactive CityHud/NoRoom")
     return trip.press("CityHud/PlayPanels/FootPanel/CallButton").add(f"expect inactive CityHud/CallPanel/{button}")
 

@@ -162,7 +162,8 @@ PARKING_GATE = (PARKING[2], GROUND, 200)
 
 def parking_lot():
     """Open to the sidewalks round it; the gate stands at its way onto the street to the east."""
-    return [surface("ParkingLot", PARKING, "road", (0.3, 0.3, 0.32))]
+    # lifted clear of the grass: 0.01 over it, the browser's coarser depth buffer let the grass show through
+    return [surface("ParkingLot", PARKING, "road", (0.3, 0.3, 0.32), lift=0.05)]
 
 
 DANGER = (140, GROUND, 280)  # the pit of the building site: walking in is fatal
