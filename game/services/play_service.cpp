@@ -1,11 +1,12 @@
 #include "game/services/play_service.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/sdk/game_services.h"
+#include "game/progress/mission_achievements.h"
 #include "game/progress/save.h"
 
 static engine::GameServices& services(engine::World& world) { return world.service<engine::GameServices>(); }
@@ -34,11 +35,9 @@ void PlayService::GetAchiev(const std::string& id) {
 
 void PlayService::Report_Achiev() {
     if (!Save::save) return;
-    const std::pair<int, const std::string*> thresholds[] = {
-        {2, &achievement_1}, {5, &achievement_2}, {8, &achievement_3}, {11, &achievement_4}, {14, &achievement_5},
-    };
-    for (const auto& [above, id] : thresholds)
-        if (Save::save->mission_int > above) GetAchiev(*id);
+    const std::string* ids[] = {&achievement_1, &achievement_2, &achievement_3, &achievement_4, &achievement_5};
+    for (std::size_t i = 0; i < achievement_missions.size(); ++i)
+        if (Save::save->mission_int >= achievement_missions[i]) GetAchiev(*ids[i]);
 }
 
 void PlayService::Report_Gem() {
