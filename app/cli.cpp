@@ -1,5 +1,8 @@
 #include "app/cli.h"
 
+#include <charconv>
+#include <sstream>
+
 #include "app/command.h"
 #include "app/data_folder_lock.h"
 #include "app/usage_error.h"
@@ -31,6 +34,20 @@ std::string missing_subcommand(CLI::App& app) {
 }
 
 }  // namespace
+
+CLI::Validator finite_range(double lowest, double highest) {
+    std::ostringstream range;
+    range << "a number from " << lowest << " to " << highest;
+    return CLI::Validator(
+        [lowest, highest, text = range.str()](std::string& given) -> std::string {
+            double value = 0;
+            const char* end = given.data() + given.size();
+            const auto [at, error] = std::from_chars(given.data(), end, value);
+            if (error == std::errc() && at == end && value >= lowest && value <= highest) return {};
+            return "must be " + text + ", not '" + given + "'";
+        },
+        "[" + std::to_string(lowest) + " - " + std::to_string(highest) + "]", "FINITE_RANGE");
+}
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const Environment& env) {
     CLI::App app("Quarnel: the city game; alone, it opens a window where there is a display.", "quarnel");

@@ -30,6 +30,10 @@ void add_stats_command(CLI::App& app, Invocation& invocation);
 // Only in a build that has the window.
 void add_window_command(CLI::App& app, Invocation& invocation);
 
+// A number from `lowest` to `highest`. CLI11's Range lets NaN through, as
+// NaN compares false with both ends.
+CLI::Validator finite_range(double lowest, double highest);
+
 // `quarnel` alone: a window where there is a display, else the headless demo.
 int play_default(Invocation& invocation);
 

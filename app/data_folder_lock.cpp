@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "app/game_data_files.h"
 #include "engine/core/safe_file.h"
 
 namespace quarnel {
@@ -24,16 +25,14 @@ std::string holder_of(const std::filesystem::path& lock_file) {
     return "process " + pid;
 }
 
-// "<file>.tmp.XXXXXX": what a write cut short leaves; only a lock holder may
-// remove them, as no other process writes meanwhile.
+// What a write of the game's files cut short leaves; only a lock holder may
+// remove them, as no other process writes meanwhile. A user's own files of
+// that shape are not this program's to remove.
 void remove_cut_short_writes(const std::filesystem::path& folder) {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        const std::size_t tmp = name.rfind(".tmp.");
-        if (tmp != std::string::npos && tmp + 5 + 6 == name.size() && entry.is_regular_file(ec))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (cut_short_game_write(entry.path().filename().string()) && entry.is_regular_file(ec))
             std::filesystem::remove(entry.path(), ec);
-    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/settings_store.h"
 #include "engine/core/world.h"
 #include "game/progress/save.h"
+#include "game/progress/save_system.h"
 
 namespace quarnel {
 
@@ -29,7 +30,7 @@ void write_demo_summary(engine::World& world, std::ostream& out) {
             if (flags[k] == 1) out << (any ? ", " : " ") << k + 1, any = true;
         out << (any ? "" : " none") << " (" << save->mission_int << " in all)\n";
     }
-    out << "save file " << (world.data_dir() / "playerInfo.dat").string() << '\n';
+    out << "save file " << (world.data_dir() / save_file_name).string() << '\n';
     out << "settings " << (world.data_dir() / engine::settings_file_name).string() << '\n';
 }
 

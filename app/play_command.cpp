@@ -90,7 +90,7 @@ void add_play_command(CLI::App& app, Invocation& invocation) {
                         "); with a script, frames to run after it (default 0)")
         ->check(CLI::NonNegativeNumber);
     sub->add_option("--frame-time", options->frame_seconds, "seconds per frame (default: the script's, else 0.02)")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(finite_range(1e-4, 1.0));
     sub->add_option("--seed", options->seed, "seed of the random generator (default: the script's, else 1)");
     sub->add_option("--data-dir", *data_flag,
                     "the data folder (default: $QUARNEL_DATA_DIR, else $XDG_DATA_HOME/quarnel)");

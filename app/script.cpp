@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/base64.h"
@@ -101,6 +102,15 @@ double number(const std::string& text, const char* what) {
     return out;
 }
 
+// A number the engine keeps as a float: one beyond its range would arrive
+// as infinity.
+float single(const std::string& text, const char* what) {
+    const double value = number(text, what);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw Failure{std::string(what) + " is beyond the range of the engine's numbers, '" + text + "'"};
+    return static_cast<float>(value);
+}
+
 // A frame time as `quarnel play --frame-time` takes it.
 double frame_time(const std::string& text) {
     double s = number(text, "S");
@@ -152,8 +162,8 @@ Action parse_key(Words& w) {
 }
 
 engine::Vec2 screen_point(Words& w, const char* x_name = "X", const char* y_name = "Y") {
-    float x = static_cast<float>(number(w.word(x_name), x_name));
-    float y = static_cast<float>(number(w.word(y_name), y_name));
+    float x = single(w.word(x_name), x_name);
+    float y = single(w.word(y_name), y_name);
     return {x, y};
 }
 
@@ -177,8 +187,11 @@ Action parse_frames(Words& w) {
 
 Screen screen_size(Words& w) {
     Screen s{whole(w.word("W"), "W"), whole(w.word("H"), "H")};
-    if (s.width < 1 || s.height < 1 || s.width > 16384 || s.height > 16384)
-        throw Failure{"W and H must be from 1 to 16384 pixels"};
+    if (s.width < 1 || s.height < 1 || s.width > screen_side_limit || s.height > screen_side_limit)
+        throw Failure{"W and H must be from 1 to " + std::to_string(screen_side_limit) + " pixels"};
+    if (std::int64_t{s.width} * s.height > screen_pixel_limit)
+        throw Failure{"a screen of " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+                      " is more than the " + std::to_string(screen_pixel_limit) + " pixels a screen may have"};
     if (w.at_end()) return s;
     if (std::string full = w.word("full-screen"); full != "full-screen")
         throw Failure{"expected full-screen after H, not '" + full + "'"};
@@ -203,9 +216,9 @@ Action parse_drag(Words& w) {
 
 engine::Vec3 point(Words& w) {
     engine::Vec3 p;
-    p.x = static_cast<float>(number(w.word("X"), "X"));
-    p.y = static_cast<float>(number(w.word("Y"), "Y"));
-    p.z = static_cast<float>(number(w.word("Z"), "Z"));
+    p.x = single(w.word("X"), "X");
+    p.y = single(w.word("Y"), "Y");
+    p.z = single(w.word("Z"), "Z");
     return p;
 }
 
@@ -217,8 +230,8 @@ std::optional<double> timeout(Words& w) {
 }
 
 Action parse_ground_steer(Words& w, SteerKind kind) {
-    float x = static_cast<float>(number(w.word("X"), "X"));
-    float z = static_cast<float>(number(w.word("Z"), "Z"));
+    float x = single(w.word("X"), "X");
+    float z = single(w.word("Z"), "Z");
     return Steer{kind, {x, 0, z}, timeout(w)};
 }
 
@@ -314,7 +327,7 @@ const CommandForm commands[] = {
     {"axis", "axis NAME VALUE",
      [](Words& w) -> Action {
          std::string name = w.word("NAME");
-         return Axis{name, static_cast<float>(number(w.word("VALUE"), "VALUE"))};
+         return Axis{name, single(w.word("VALUE"), "VALUE")};
      }},
     {"pointer", "pointer down|up|move X Y [left|right|middle]", parse_pointer},
     {"touch", "touch down|move|up N X Y", parse_touch},
@@ -426,8 +439,14 @@ void parse_data(Words& w, Header& h) {
         throw Failure{"a data file is named by a plain file name (letters, digits, '.', '_', '-'), not '" + name + "'"};
     for (const DataFile& f : *h.data)
         if (f.name == name) throw Failure{"the header gives the data file '" + name + "' twice"};
-    std::optional<std::string> bytes = base64_decode(w.word("BASE64"));
+    const std::string encoded = w.word("BASE64");
+    const std::string too_large = "the data of '" + name + "' is larger than the " +
+                                  std::to_string(start_data_file_limit) + " bytes the game reads of a file";
+    // Measured before decoding, so a huge one costs no second copy.
+    if (encoded.size() > (start_data_file_limit + 2) / 3 * 4) throw Failure{too_large};
+    std::optional<std::string> bytes = base64_decode(encoded);
     if (!bytes) throw Failure{"the data of '" + name + "' is not base64"};
+    if (bytes->size() > start_data_file_limit) throw Failure{too_large};
     h.data->push_back({name, std::move(*bytes)});
 }
 

@@ -10,6 +10,7 @@
 //   display W H                       the display's resolution
 //   build TEXT, content TEXT          what it was recorded with; a replay elsewhere says so
 //   data fresh | data NAME BASE64     start from a fresh data folder holding these files
+//                                     (each at most start_data_file_limit bytes)
 //   ads skipped                       the player skips every full-screen ad as soon as it is
 //                                     up (a video's skip, an interstitial's close), so none pays
 //
@@ -47,12 +48,14 @@
 //                                     steered and of the camera, as a player's hands would,
 //                                     and lets go of them at the end; a time-out fails the
 //                                     step with where it got to.
-//   screen W H [full-screen]          the screen's size (the player resizing the window)
+//   screen W H [full-screen]          the screen's size (the player resizing the window), at
+//                                     most screen_side_limit a side and screen_pixel_limit in all
 //   move PATH X Y Z                   put an object at a world position
 //   load SCENE [additive]             load a scene; it is there after the next frame
 //   restart SCENE                     tear the world down (its settings store written) and
 //                                     build a new one on the same folders, starting at SCENE
-//   expect PATH CLASS FIELD VALUE     the field holds the value (numbers within 1e-4)
+//   expect PATH CLASS FIELD VALUE     the field holds the value (whole numbers exactly, real
+//                                     ones within 1e-4)
 //   expect active|inactive PATH       the object is (not) active in the hierarchy
 //   expect log|no-log TEXT            some (no) log line so far holds TEXT
 //   expect position PATH X Y Z        the object's world position (each within 1e-3)
@@ -79,6 +82,14 @@
 #include "engine/core/value.h"
 
 namespace quarnel::script {
+
+// A script file larger than this is refused before it is read: a recording
+// of a long session is a few megabytes an hour.
+inline constexpr std::size_t script_size_limit = 64 << 20;
+// A screen's sides, and its pixels: F9's picture of a larger one would take
+// gigabytes. 8192 x 4608 holds every display a player has.
+inline constexpr int screen_side_limit = 16384;
+inline constexpr std::int64_t screen_pixel_limit = std::int64_t{8192} * 4608;
 
 // `at`: each frame this long instead of the run's frame time.
 struct RunFrames {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/content_identity.h"
 #include "app/play_command.h"
@@ -12,6 +10,7 @@
 #include "app/usage_error.h"
 #include "app/world_state.h"
 #include "engine/core/error.h"
+#include "engine/core/safe_file.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 
@@ -31,11 +30,13 @@ std::string seconds_text(double s) {
 
 script::Script read_script(const std::filesystem::path& file, std::ostream& err, bool& ok,
                            script::ParseOptions options) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UsageError("cannot read the script " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    script::Script parsed = script::parse(text.str(), options);
+    const engine::FileContents text = engine::read_file(file, script::script_size_limit);
+    if (text.missing) throw UsageError("cannot read the script " + file.string() + ": there is no such file");
+    if (!text.error.empty()) throw UsageError("cannot read the script: " + text.error);
+    if (text.too_large)
+        throw UsageError("cannot read the script " + file.string() + ": it is larger than " +
+                         std::to_string(script::script_size_limit) + " bytes");
+    script::Script parsed = script::parse(text.bytes, options);
     for (const auto& e : parsed.errors) err << file.string() << ':' << e.line << ": " << e.message << '\n';
     ok = parsed.errors.empty();
     return parsed;
@@ -104,7 +105,7 @@ script::Header recording_header(const std::filesystem::path& content_dir, const 
     h.data = read_start_data(data_dir, skipped);
     for (const std::string& name : skipped)
         err << program << ": the recording leaves out " << (data_dir / name).string()
-            << " (not a plain file name, or over a megabyte)\n";
+            << " (over a megabyte, or unreadable)\n";
     return h;
 }
 

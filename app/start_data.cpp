@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/data_folder_lock.h"
+#include "app/game_data_files.h"
 #include "app/usage_error.h"
 #include "engine/core/safe_file.h"
 
@@ -24,14 +24,13 @@ std::vector<script::DataFile> read_start_data(const std::filesystem::path& folde
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        // The lock is the running program's, not the player's.
-        if (!entry.is_regular_file(error) || name == lock_file_name) continue;
-        if (!plain_file_name(name) || entry.file_size(error) > largest) {
+        if (!game_data_file(name) || !entry.is_regular_file(error)) continue;
+        if (entry.file_size(error) > largest) {
             skipped.push_back(name);
             continue;
         }
-        engine::FileContents contents = engine::read_file(entry.path());
-        if (!contents.error.empty() || contents.missing)
+        engine::FileContents contents = engine::read_file(entry.path(), largest);
+        if (!contents.error.empty() || contents.missing || contents.too_large)
             skipped.push_back(name);
         else
             files.push_back({name, std::move(contents.bytes)});

@@ -17,11 +17,16 @@ namespace quarnel {
 // A file of the data folder itself: no folders, nothing hidden.
 bool plain_file_name(const std::string& name);
 
-// The files of the folder that a recording carries: those with plain names,
-// up to `largest` bytes each, but the lock; `skipped` names the others. A
-// missing folder has none.
+// The largest data file a recording carries or a script's header may give:
+// the game reads none larger.
+inline constexpr std::uintmax_t start_data_file_limit = 1 << 20;
+
+// The files of the folder that a recording carries: the game's own (the
+// progress store, the save file, the services record), up to `largest` bytes
+// each; `skipped` names those left out. Nothing else of the folder goes into
+// a recording a player may share. A missing folder has none.
 std::vector<script::DataFile> read_start_data(const std::filesystem::path& folder, std::vector<std::string>& skipped,
-                                              std::uintmax_t largest = 1 << 20);
+                                              std::uintmax_t largest = start_data_file_limit);
 
 // A fresh temporary folder holding the files, removed with this object.
 class StartFolder {

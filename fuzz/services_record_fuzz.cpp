@@ -1,7 +1,9 @@
 // The game-services record reader takes any text: it returns a record or
 // throws DataError. A record it accepts encodes to text it reads the same,
-// and prints.
+// and prints; after a score is posted to each of its boards (the lowest and
+// the highest there are), it still encodes to a record its reader takes.
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/error.h"
 #include "engine/sdk/services_record.h"
@@ -42,5 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(same_record(again, record), "an encoded record decodes to the same record");
     require(!engine::format_services_record(record).empty(), "a record prints");
+
+    for (auto& [id, board] : again.leaderboards) {
+        engine::post_score(board, std::numeric_limits<std::int64_t>::min());
+        engine::post_score(board, std::numeric_limits<std::int64_t>::max());
+    }
+    try {
+        engine::decode_services_record(engine::encode_services_record(again), "posted.json");
+    } catch (const engine::DataError&) {
+        require(false, "a record with scores posted decodes");
+    }
     return 0;
 }

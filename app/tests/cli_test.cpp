@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -75,6 +77,9 @@ TEST(Folders, FlagThenEnvironmentThenTheDefault) {
 }
 
 TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
+    const std::string huge_script = (folder.path() / "huge.script").string();
+    std::ofstream(huge_script) << "frames 1\n";
+    std::filesystem::resize_file(huge_script, (64 << 20) + 1);  // sparse: no disk taken
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -84,13 +89,22 @@ TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
         {{"play", "--frames", "-1"}, "--frames"},
         {{"play", "--frames", "many"}, "--frames"},
         {{"play", "--frame-time", "0"}, "--frame-time"},
+        {{"play", "--frame-time", "nan"}, "--frame-time: must be a number from 0.0001 to 1, not 'nan'"},
+        {{"play", "--frame-time", "inf"}, "--frame-time"},
+#ifdef QUARNEL_WINDOW
+        {{"window", "--render-scale", "nan"}, "--render-scale: must be a number from 0.25 to 1, not 'nan'"},
+        {{"window", "--render-scale", "-nan"}, "--render-scale"},
+        {{"window", "--width", "16384", "--height", "16384"}, "a window of 16384 x 16384 is more than the 37748736"},
+#endif
         {{"play", "--scene", "../Secret"}, "scene name '../Secret' is refused"},
         {{"play", "--scene", "Nowhere"}, "no scene named 'Nowhere' in "},
         {{"play", "--script", "/nonexistent/a.script"}, "cannot read the script /nonexistent/a.script"},
+        {{"play", "--script", "/dev/zero"}, "cannot read the script: cannot read /dev/zero: a device, not a regular"},
         {{"settings"}, "quarnel: settings: choose a subcommand: show, reset"},
         {{"settings", "wipe"}, "not expected: wipe"},
         {{"classes", "Nope"}, "no class named 'Nope'"},
         {{"check", "/nonexistent"}, "/nonexistent is not a content folder"},
+        {{"play", "--script", huge_script}, "it is larger than 67108864 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -111,11 +111,17 @@ TEST_F(LockedFolder, ReadOnlyPlaysBesideTheHolderAndWritesNothing) {
 
 TEST_F(LockedFolder, TheLockGoesWithItsHolderAndClearsWhatACrashLeft) {
     folder.write("data/settings.store.tmp.Ab3xYz", "a write a crash cut short");
+    folder.write("data/game_services.json.tmp.k2Lm9Q", "another");
     folder.write("data/notes.tmp.txt", "not a temporary file of the game");
+    folder.write("data/holiday.tmp.Ab3xYz", "a user's own file of that shape");
+    folder.write("data/settings.store.tmp.Ab3xYzW", "not of mkostemp's shape");
     {
         const quarnel::DataFolderLock first(data);
         EXPECT_FALSE(fs::exists(data / "settings.store.tmp.Ab3xYz"));
+        EXPECT_FALSE(fs::exists(data / "game_services.json.tmp.k2Lm9Q"));
         EXPECT_TRUE(fs::exists(data / "notes.tmp.txt"));
+        EXPECT_TRUE(fs::exists(data / "holiday.tmp.Ab3xYz"));
+        EXPECT_TRUE(fs::exists(data / "settings.store.tmp.Ab3xYzW"));
         EXPECT_THROW(quarnel::DataFolderLock second(data), quarnel::FolderInUse);
     }
     const quarnel::DataFolderLock again(data);

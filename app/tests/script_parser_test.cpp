@@ -56,7 +56,11 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         "walk-to 1\n"
         "fly-to 1 2 3 -4\n"
         "follow-arrow swim There\n"
-        "follow-arrow walk\n";
+        "follow-arrow walk\n"
+        "axis Vertical 1e39\n"
+        "pointer move 1 -4e38\n"
+        "touch down 0 3.5e38 1\n"
+        "move Beacon 1 2 1e300\n";
     const Expected expected[] = {
         {2, "unknown command 'jump'"},
         {3, "missing N (usage: frames N [at S])"},
@@ -88,6 +92,10 @@ TEST(ScriptParser, EveryBadLineIsNamedWithWhatIsWrong) {
         {29, "TIMEOUT must be more than 0 seconds (usage: fly-to X Y Z [TIMEOUT])"},
         {30, "follow-arrow walks, drives or flies, not 'swim' (usage: follow-arrow walk|drive|fly UNTIL [TIMEOUT])"},
         {31, "missing UNTIL (usage: follow-arrow walk|drive|fly UNTIL [TIMEOUT])"},
+        {32, "VALUE is beyond the range of the engine's numbers, '1e39' (usage: axis NAME VALUE)"},
+        {33, "Y is beyond the range of the engine's numbers, '-4e38'"},
+        {34, "X is beyond the range of the engine's numbers, '3.5e38'"},
+        {35, "Z is beyond the range of the engine's numbers, '1e300'"},
     };
     Script script = parse(text);
     expect_errors(script, expected);
@@ -230,8 +238,14 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         {7, "a display has no full-screen"},
         {8, "W and H must be from 1 to 16384 pixels"},
         {9, "the player's ads are 'skipped', not 'watched' (usage: ads skipped)"},
-        {11, "seed belongs to the header: it must come before every command"},
+        // The game reads no data file over a megabyte, and F9's picture of a
+        // huge screen would take gigabytes.
+        {10, "the data of 'big.dat' is larger than the 1048576 bytes the game reads of a file"},
+        {11, "a screen of 16384 x 16384 is more than the 37748736 pixels a screen may have"},
+        {13, "seed belongs to the header: it must come before every command"},
+        {14, "a screen of 8193 x 4608 is more than the 37748736 pixels"},
     };
+    const std::string just_over_a_megabyte = "data big.dat " + std::string(1398104, 'A') + "\n";
     const Script bad = parse(
         "scene A\nscene B\n"
         "data ../secret AAAA\n"
@@ -240,8 +254,14 @@ TEST(ScriptParser, TheHeaderSaysHowTheRunStartsBeforeTheFirstCommand) {
         "frame-time 5\n"
         "display 10 10 full-screen\n"
         "screen 0 10\n"
-        "ads watched\n"
+        "ads watched\n" +
+        just_over_a_megabyte +
+        "screen 16384 16384\n"
         "frames 1\n"
-        "seed 3\n");
+        "seed 3\n"
+        "screen 8193 4608\n");
     expect_errors(bad, expected);
+    const Script largest = parse("data big.dat " + std::string(1398100, 'A') + "\nscreen 8192 4608\nframes 1\n");
+    EXPECT_TRUE(largest.errors.empty()) << largest.errors[0].message;
+    EXPECT_EQ(largest.header.data->at(0).bytes.size(), 1048575u);
 }

@@ -106,6 +106,29 @@ TEST_F(ScriptRunnerTest, ExpectedRotationsCompareAroundTheCircle) {
     }
 }
 
+// A balance off by one is a fault however large it is; a real number may
+// differ in its last bits.
+TEST_F(ScriptRunnerTest, WholeNumbersCompareExactlyAndRealsWithinATolerance) {
+    run("set Porch LampSwitch toggles 200000\n"
+        "set Shed Heartbeat interval 200000.01\n");
+    struct Case {
+        const char* line;
+        bool holds;
+    } cases[] = {
+        {"expect Porch LampSwitch toggles 200000", true},    {"expect Porch LampSwitch toggles 200000.0", true},
+        {"expect Porch LampSwitch toggles 200019", false},   {"expect Porch LampSwitch toggles 200001", false},
+        {"expect Porch LampSwitch toggles 200000.5", false}, {"expect Shed Heartbeat interval 200000", true},
+        {"expect Shed Heartbeat interval 200019", true},  // within 1e-4 of it
+        {"expect Shed Heartbeat interval 200030", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const int failures = runner.failures();
+        run(c.line);
+        EXPECT_EQ(runner.failures() == failures, c.holds) << transcript.str();
+    }
+}
+
 TEST_F(ScriptRunnerTest, AGuardedCommandRunsOnlyWhenItsObjectIsAsSaid) {
     run("if active Porch call Porch LampSwitch toggle\n"
         "if active Shed call Porch LampSwitch toggle\n"

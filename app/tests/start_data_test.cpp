@@ -33,13 +33,17 @@ TEST(Base64, TheStandardVectorsGoBothWaysAndAnythingElseIsRefused) {
     for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg="}) EXPECT_FALSE(base64_decode(bad)) << bad;
 }
 
-TEST(StartData, ThePlainFilesOfTheFolderGoAndAReplayGetsAFreshCopy) {
+// A recording is shared: it carries the game's own files and nothing else a
+// player keeps in the folder.
+TEST(StartData, TheGamesOwnFilesGoAndAReplayGetsAFreshCopy) {
     TempFolder data;
     data.write("settings.store", "money 12");
     data.write("playerInfo.dat", std::string("\0\1\2", 3));
+    data.write("game_services.json", std::string(2000, 'b'));
+    data.write("secret.txt", "my password");
     data.write(".hidden", "x");
-    data.write("big.dat", std::string(2000, 'b'));
     data.write("sub/inner.dat", "y");
+    data.write("settings.store.tmp.Ab3xYz", "a write cut short");
     data.write(lock_file_name, "4242");
     std::vector<std::string> skipped;
     const auto files = read_start_data(data.path(), skipped, 1000);
@@ -48,7 +52,7 @@ TEST(StartData, ThePlainFilesOfTheFolderGoAndAReplayGetsAFreshCopy) {
     EXPECT_EQ(files[0].bytes, std::string("\0\1\2", 3));
     EXPECT_EQ(files[1].name, "settings.store");
     std::sort(skipped.begin(), skipped.end());
-    EXPECT_EQ(skipped, (std::vector<std::string>{".hidden", "big.dat"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"game_services.json"})) << "over the size given";
     EXPECT_TRUE(read_start_data(data.path() / "none", skipped).empty()) << "no folder yet: a fresh start";
 
     std::filesystem::path made;

@@ -66,6 +66,10 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         parsed = read_script(o.script, err, ok, {o.input_only});
         if (!ok) return exit_usage;
     }
+    if (std::int64_t{o.width} * o.height > script::screen_pixel_limit)
+        throw UsageError("a window of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
+                         " is more than the " + std::to_string(script::screen_pixel_limit) +
+                         " pixels a screen may have");
     const RunSettings run = run_settings(o.scene, std::nullopt, std::nullopt, parsed.header);
     std::optional<StartFolder> start;
     if (parsed.header.data) start.emplace(*parsed.header.data);
@@ -145,7 +149,7 @@ void add_window_command(CLI::App& app, Invocation& invocation) {
                     "the share of the window's width and height the 3D view is drawn at, stretched to fill it; the UI "
                     "stays sharp")
         ->capture_default_str()
-        ->check(CLI::Range(render::WorldRenderer::lowest_render_scale, 1.0f));
+        ->check(finite_range(render::WorldRenderer::lowest_render_scale, 1.0));
     sub->add_option("--antialiasing", options->antialiasing,
                     "how the 3D view's edges are smoothed: 2 to 16 samples a pixel (as many as the graphics allow), "
                     "1 for a pass over the picture after, 0 for none (default: 4 samples on a graphics card, the pass "

@@ -197,6 +197,10 @@ std::string assemble_settings(const SettingsLines& lines) {
     return out;
 }
 
+std::size_t assembled_settings_size(std::size_t line_bytes) {
+    return magic.size() + version.size() + 1 + line_bytes + checksum_label.size() + 8 + 1;
+}
+
 std::string encode_settings(const SettingsTable& table) {
     SettingsLines lines;
     for (const auto& [key, value] : table) lines.emplace(key, encode_entry(key, value));

@@ -39,6 +39,8 @@ using SettingsLines = std::map<std::string, std::string, std::less<>>;
 
 // A whole file from the lines, with its header and checksum.
 std::string assemble_settings(const SettingsLines& lines);
+// The size of that file, from the sum of its lines' sizes.
+std::size_t assembled_settings_size(std::size_t line_bytes);
 
 // Entries come out sorted by key, so equal tables give equal files.
 std::string encode_settings(const SettingsTable& table);

@@ -12,23 +12,6 @@ SettingsStore::Report or_standard_error(SettingsStore::Report report) {
     return [](const std::string& message) { std::cerr << "settings: " << message << '\n'; };
 }
 
-// Stores `value` under `key`; returns false when the key already held it.
-template <class Held, class Given>
-bool put(SettingsTable& entries, std::string_view key, const Given& value) {
-    const auto it = entries.find(key);
-    if (it == entries.end()) {
-        entries.emplace(std::string(key), SettingsValue(std::in_place_type<Held>, value));
-        return true;
-    }
-    if (Held* held = std::get_if<Held>(&it->second)) {
-        if (*held == value) return false;
-        *held = value;
-    } else {
-        it->second.template emplace<Held>(value);
-    }
-    return true;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, Report report, AtomicWriteHooks hooks, StoreAccess access)
@@ -57,7 +40,11 @@ void SettingsStore::load() {
     DecodedSettings decoded = decode_settings(contents.bytes);
     if (!decoded.error.empty()) return refuse_damaged(decoded.error);
     entries_ = std::move(decoded.entries);
-    for (const auto& [key, value] : entries_) lines_.emplace(key, encode_entry(key, value));
+    for (const auto& [key, value] : entries_) {
+        std::string line = encode_entry(key, value);
+        line_bytes_ += line.size();
+        lines_.emplace(key, std::move(line));
+    }
 }
 
 void SettingsStore::refuse_damaged(const std::string& error) {
@@ -91,28 +78,49 @@ std::string SettingsStore::get_string(std::string_view key) const {
 
 bool SettingsStore::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
-void SettingsStore::set_int(std::string_view key, std::int32_t value) {
-    if (put<std::int32_t>(entries_, key, value)) changed(key);
-}
-
-void SettingsStore::set_string(std::string_view key, std::string_view value) {
-    if (put<std::string>(entries_, key, value)) changed(key);
-}
-
-void SettingsStore::changed(std::string_view key) {
-    std::string line = encode_entry(key, entries_.find(key)->second);
-    if (auto it = lines_.find(key); it != lines_.end())
-        it->second = std::move(line);
+template <class Held, class Given>
+void SettingsStore::set(std::string_view key, const Given& value) {
+    const auto it = entries_.find(key);
+    if (it != entries_.end())
+        if (const Held* held = std::get_if<Held>(&it->second); held && *held == value) return;
+    const SettingsValue given(std::in_place_type<Held>, value);
+    std::string line = encode_entry(key, given);
+    const auto old = lines_.find(key);
+    const std::size_t bytes = line_bytes_ - (old == lines_.end() ? 0 : old->second.size()) + line.size();
+    if (assembled_settings_size(bytes) > settings_file_limit) return refuse_growth(key, assembled_settings_size(bytes));
+    growth_refused_ = false;
+    line_bytes_ = bytes;
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), given);
     else
+        it->second = given;
+    if (old == lines_.end())
         lines_.emplace(std::string(key), std::move(line));
+    else
+        old->second = std::move(line);
     dirty_ = true;
+}
+
+void SettingsStore::set_int(std::string_view key, std::int32_t value) { set<std::int32_t>(key, value); }
+
+void SettingsStore::set_string(std::string_view key, std::string_view value) { set<std::string>(key, value); }
+
+void SettingsStore::refuse_growth(std::string_view key, std::size_t size) {
+    if (growth_refused_) return;
+    growth_refused_ = true;
+    report_(file_.string() + ": \"" + std::string(key) + "\" not stored: the file would be " + std::to_string(size) +
+            " bytes, larger than the " + std::to_string(settings_file_limit) +
+            " it may hold; later refusals go unsaid "
+            "until a change fits");
 }
 
 void SettingsStore::delete_key(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
     entries_.erase(it);
-    lines_.erase(lines_.find(key));
+    const auto line = lines_.find(key);
+    line_bytes_ -= line->second.size();
+    lines_.erase(line);
     dirty_ = true;
 }
 
@@ -120,6 +128,7 @@ void SettingsStore::delete_all() {
     if (entries_.empty()) return;
     entries_.clear();
     lines_.clear();
+    line_bytes_ = 0;
     dirty_ = true;
 }
 

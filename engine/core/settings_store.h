@@ -43,6 +43,9 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Absent keys read 0 and "", and so does a key holding the other type.
+    // A set that would make the file larger than settings_file_limit is
+    // refused and reported (once, until a change fits again), so the store
+    // never writes a file it would refuse to read.
     std::int32_t get_int(std::string_view key) const;
     std::string get_string(std::string_view key) const;
     bool has_key(std::string_view key) const;
@@ -73,7 +76,9 @@ private:
     void load();
     void refuse_damaged(const std::string& error);
     void deliver_writer_news();
-    void changed(std::string_view key);
+    template <class Held, class Given>
+    void set(std::string_view key, const Given& value);
+    void refuse_growth(std::string_view key, std::size_t size);
 
     const std::filesystem::path file_;
     const Report report_;
@@ -81,7 +86,9 @@ private:
 
     // Owner's thread only.
     SettingsTable entries_;
-    SettingsLines lines_;  // the encoded entries, by key
+    SettingsLines lines_;         // the encoded entries, by key
+    std::size_t line_bytes_ = 0;  // their sizes summed
+    bool growth_refused_ = false;
     bool dirty_ = false;
     // Set when the store is read-only, or when the file on disk could be
     // neither read nor moved aside, so writing would destroy it.

@@ -108,6 +108,11 @@ std::string to_text(const Value& v) {
 }
 
 bool values_match(const Value& expected, const Value& actual) {
+    // A whole-number field holds exactly what it holds: a balance off by one is off.
+    if (const auto* held = std::get_if<std::int64_t>(&actual.data); held && expected.is_number()) {
+        const auto* whole = std::get_if<std::int64_t>(&expected.data);
+        return whole ? *whole == *held : expected.number() == static_cast<double>(*held);
+    }
     if (expected.is_number() && actual.is_number()) {
         double a = expected.number(), b = actual.number();
         return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(a));

@@ -50,7 +50,8 @@ struct Value {
 
 // JSON-like text, for the transcript and error messages.
 std::string to_text(const Value& v);
-// Loose equality for script expectations: numbers within a small tolerance.
+// Loose equality for script expectations: real numbers within a small
+// tolerance, whole-number fields exactly.
 bool values_match(const Value& expected, const Value& actual);
 
 }  // namespace engine

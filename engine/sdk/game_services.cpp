@@ -96,9 +96,7 @@ void GameServices::report_score(Behaviour& receiver, std::int64_t score, const s
         return;
     }
     LeaderboardRecord& b = record_.leaderboards[leaderboard_id];
-    b.best = b.posts == 0 ? score : std::max(b.best, score);
-    b.latest = score;
-    ++b.posts;
+    post_score(b, score);
     dirty_ = true;
     world_.log().info("services: score " + std::to_string(score) + " posted to " + quoted(leaderboard_id) + " (best " +
                       std::to_string(b.best) + ")");

@@ -1,5 +1,6 @@
 #include "engine/sdk/services_record.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -54,7 +55,13 @@ std::string format_progress(double progress) {
 }
 
 std::filesystem::path services_record_file(const std::filesystem::path& data_dir) {
-    return data_dir / "game_services.json";
+    return data_dir / services_record_file_name;
+}
+
+void post_score(LeaderboardRecord& board, std::int64_t score) {
+    board.best = board.posts == 0 ? score : std::max(board.best, score);
+    board.latest = score;
+    if (board.posts < std::numeric_limits<int>::max()) ++board.posts;
 }
 
 ServicesRecord read_services_record(const std::filesystem::path& file) {

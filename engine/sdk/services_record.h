@@ -24,6 +24,10 @@ struct LeaderboardRecord {
     int posts = 0;
 };
 
+// A score posted to a board; its count of posts stops at the largest int
+// rather than wrapping to a negative count its reader would refuse.
+void post_score(LeaderboardRecord& board, std::int64_t score);
+
 struct ServicesRecord {
     std::map<std::string, AchievementRecord> achievements;
     std::map<std::string, LeaderboardRecord> leaderboards;
@@ -31,6 +35,8 @@ struct ServicesRecord {
 
 // A larger record is refused as damaged; a real one holds a few dozen entries.
 inline constexpr std::size_t services_record_limit = 1 << 20;
+
+inline constexpr const char* services_record_file_name = "game_services.json";
 
 // "<data folder>/game_services.json"
 std::filesystem::path services_record_file(const std::filesystem::path& data_dir);

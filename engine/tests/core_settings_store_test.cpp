@@ -233,6 +233,40 @@ TEST_F(SettingsStoreTest, DamagedFilesAreReportedKeptAsideAndStartEmpty) {
     }
 }
 
+// A store just under the read limit, from another tool or an older game:
+// growing it must not produce a file the next start refuses and moves aside.
+TEST_F(SettingsStoreTest, GrowthPastTheReadLimitIsRefusedAndTheFileStaysReadable) {
+    {
+        SettingsStore store(file, collect());
+        store.set_string("notes", std::string(1048576 - 70, 'n'));
+        store.set_int("money", 5);
+    }
+    ASSERT_TRUE(reports.empty());
+    EXPECT_EQ(fs::file_size(file), 1048576u - 7) << "the fixture is 7 bytes under the limit";
+    {
+        SettingsStore store(file, collect());
+        for (int i = 0; i < 22; ++i) store.set_int("progress" + std::to_string(i), i);
+        store.set_int("money", 123456);  // five digits more: still fits
+        store.flush();
+        store.wait_for_writes();
+        EXPECT_EQ(store.get_int("progress0"), 0);
+        EXPECT_FALSE(store.has_key("progress0")) << "a refused set stores nothing";
+        ASSERT_EQ(reports.size(), 1u) << "the refusals are reported once";
+        EXPECT_NE(reports[0].find("\"progress0\" not stored"), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find("larger than the 1048576"), std::string::npos) << reports[0];
+
+        store.set_string("notes", "short");  // room again: the next growth fits and is said anew if refused
+        store.set_int("progress0", 7);
+        EXPECT_EQ(store.get_int("progress0"), 7);
+    }
+    EXPECT_LE(fs::file_size(file), 1048576u);
+    SettingsStore again(file, collect());
+    EXPECT_EQ(reports.size(), 1u) << "the file written reads back without a complaint";
+    EXPECT_EQ(again.get_int("money"), 123456);
+    EXPECT_EQ(again.get_int("progress0"), 7);
+    EXPECT_EQ(again.get_string("notes"), "short");
+}
+
 TEST_F(SettingsStoreTest, EachDamagedFileGetsAFreshName) {
     for (const char* bytes : {"first", "second", "third"}) {
         write_bytes(file, bytes);

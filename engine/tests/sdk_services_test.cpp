@@ -92,6 +92,31 @@ TEST_F(SdkServices, AFailedSignInRefusesReportsAndKeepsNothing) {
     EXPECT_EQ(format_services_record({}), "Achievements: none\nLeaderboards: none\n");
 }
 
+// A record at the counter's limit stays a record its reader takes, whatever
+// is posted next, and keeps its achievements.
+TEST_F(SdkServices, ScoresPostedAtTheCountersLimitKeepTheRecordReadable) {
+    const fs::path file = services_record_file(dir);
+    ASSERT_FALSE(write_file_atomically(
+        file, R"({"format": 1, "achievements": {"a": {"progress": 100, "unlocked": true}}, )"
+              R"("leaderboards": {"top": {"latest": 1, "best": 9223372036854775807, "posts": 2147483647}}})"));
+    {
+        World world(config());
+        auto& player = world.create_object("Player").add_component<Player>();
+        world.run_frames(2, 0.02f);
+        player.post(-9223372036854775807 - 1);
+        player.post(3);
+        world.step(0.02f);
+        EXPECT_FALSE(world.log().contains("error"));
+    }
+    const ServicesRecord record = read_services_record(file);
+    EXPECT_TRUE(record.achievements.at("a").unlocked);
+    const LeaderboardRecord& top = record.leaderboards.at("top");
+    EXPECT_EQ(top.posts, 2147483647);
+    EXPECT_EQ(top.best, 9223372036854775807);
+    EXPECT_EQ(top.latest, 3);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
 TEST_F(SdkServices, ADamagedFileIsKeptAsideAndTheRecordStartsAfresh) {
     const fs::path file = services_record_file(dir);
     const char* damaged[] = {

@@ -74,7 +74,7 @@ void SaveSystem::Load() {
     saved = true;
 }
 
-std::filesystem::path SaveSystem::file() const { return world().data_dir().string() + "/playerInfo.dat"; }
+std::filesystem::path SaveSystem::file() const { return world().data_dir() / save_file_name; }
 
 void SaveSystem::on_wake() {
     if (!instance) {

@@ -12,6 +12,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+// The save file's name in the data folder.
+inline constexpr const char* save_file_name = "playerInfo.dat";
+
 class SaveSystem : public engine::Behaviour {
 public:
     static inline engine::Ref<SaveSystem> instance{"SaveSystem.instance"};
