@@ -7,6 +7,7 @@
 #include "app/render/icon_glyphs.h"
 #include "app/render/map_painter.h"
 #include "app/render/text_layout.h"
+#include "engine/packages/joystick/on_screen_joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -40,7 +41,7 @@ Color button_tint(engine::World& world, engine::SceneObject& object, Color colou
     if (!button) return colour;
     if (!button->interactable) return mixed(colour, {0.5f, 0.5f, 0.5f, 1}, 0.6f);
     const auto& events = world.service<engine::UiEvents>();
-    if (events.pressed() == &object) return mixed(colour, {0, 0, 0, 1}, 0.25f);
+    if (events.pressing(object)) return mixed(colour, {0, 0, 0, 1}, 0.25f);
     const auto hovered = events.hovered();
     if (std::find(hovered.begin(), hovered.end(), &object) != hovered.end()) return mixed(colour, {1, 1, 1, 1}, 0.25f);
     return colour;
@@ -66,7 +67,25 @@ void UiRenderer::draw(engine::World& world, int width, int height) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const engine::Canvas* a, const engine::Canvas* b) { return a->sort_order < b->sort_order; });
     for (engine::Canvas* canvas : canvases) draw_tree(world, canvas->object());
+    for (const engine::OnScreenJoystick* stick : world.find_components<engine::OnScreenJoystick>())
+        if (stick->active_and_enabled() && stick->mode == engine::JoystickMode::stick && stick->shown() > 0)
+            draw_stick(*stick);
     for (const engine::GuiItem& item : engine::gui(world).drawn()) draw_gui_item(item, height);
+}
+
+// A ring the stick's range wide where the thumb went down, and the knob under the thumb.
+void UiRenderer::draw_stick(const engine::OnScreenJoystick& stick) {
+    const auto circle = [](engine::Vec2 centre, float radius) {
+        return Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    };
+    const float shown = stick.shown(), range = stick.range;
+    const std::string path = stick.object().path();
+    painter_.panel(circle(stick.centre(), range * 1.04f), {0, 0, 0, 0.3f * shown}, range * 1.04f);
+    painter_.panel(circle(stick.centre(), range), {1, 1, 1, 0.18f * shown}, range);
+    drawn_.push_back({Kind::panel, circle(stick.centre(), range), "stick:" + path, {}, true, shown});
+    const float knob = range * 0.45f;
+    painter_.panel(circle(stick.knob(), knob), {1, 1, 1, 0.6f * shown}, knob);
+    drawn_.push_back({Kind::panel, circle(stick.knob(), knob), "stick knob:" + path, {}, true, shown});
 }
 
 void UiRenderer::text(std::string_view words, Rect box, float pixel_size, engine::TextAnchor anchor, Color colour,

@@ -2,8 +2,9 @@
 // its scene data lays it out (images as rounded panels, plain rectangles or
 // icons as their sprite says, texts in the text font, sliders, buttons lit
 // while the pointer is over them and darker while pressed), then what the
-// immediate-mode GUI drew this frame. Every rectangle drawn is kept, so that
-// a screenshot can say what the player saw (ui_report.h).
+// immediate-mode GUI drew this frame, and the move sticks while a thumb holds
+// them. Every rectangle drawn is kept, so that a screenshot can say what the
+// player saw (ui_report.h).
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/render/ui_painter.h"
 #include "app/render/ui_report.h"
 #include "engine/core/world.h"
+#include "engine/packages/joystick/on_screen_joystick.h"
 #include "engine/ui/gui.h"
 
 namespace quarnel::render {
@@ -39,6 +41,7 @@ private:
     void draw_tree(engine::World& world, engine::SceneObject& object);
     void draw_image(engine::World& world, engine::SceneObject& object, engine::Rect rect, float scale);
     void draw_gui_item(const engine::GuiItem& item, int screen_height);
+    void draw_stick(const engine::OnScreenJoystick& stick);
 
     UiPainter painter_;
     std::vector<DrawnUi> drawn_;

@@ -132,6 +132,7 @@ void Input::latch_pointer() {
 void Input::touch_as_pointer() {
     if (mouse_used_) {
         pointer_finger_.reset();
+        pointer_from_touch_ = false;
         return;
     }
     if (!pointer_finger_) {
@@ -139,6 +140,7 @@ void Input::touch_as_pointer() {
             std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::began; });
         if (began == touches_.end() || touches_.size() > 1 || buttons_[0]) return;
         pointer_finger_ = began->finger;
+        pointer_from_touch_ = true;
         buttons_[0] = buttons_down_[0] = true;
     }
     auto it =

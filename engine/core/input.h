@@ -9,8 +9,10 @@
 // axis from the keys held; between such frames a fed value stands.
 //
 // The first finger to touch an empty screen also moves the pointer and holds
-// its left button until it lifts, so a tap presses the UI as a click does;
-// a frame in which the mouse feeds the pointer leaves the pointer to it.
+// its left button until it lifts, for the readers of a single pointer; a
+// frame in which the mouse feeds the pointer leaves the pointer to it. The UI
+// takes every finger as a pointer of its own (ui_events.h), and the mouse's
+// pointer only while the mouse moved it last.
 //
 // It also holds the device switches that input code sets: the gyroscope, the
 // mouse cursor's visibility and head-tracking recentres (counted).
@@ -61,6 +63,8 @@ public:
     bool pointer_button(int button = 0) const;
     bool pointer_button_down(int button = 0) const;
     bool pointer_button_up(int button = 0) const;
+    // A finger moved the pointer last, not the mouse.
+    bool pointer_from_touch() const { return pointer_from_touch_; }
     // Every key held and every axis fed so far, for whoever records a session.
     const std::set<std::string>& held_keys() const { return held_; }
     const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
@@ -99,6 +103,7 @@ private:
     bool pointer_moved_ = false;
     bool mouse_used_ = false;
     std::optional<int> pointer_finger_;  // the touch that drives the pointer
+    bool pointer_from_touch_ = false;
     std::vector<Touch> touches_;
     std::map<int, std::pair<Vec2, bool>> pending_touches_;  // finger: position, down
     bool gyroscope_enabled_ = false;

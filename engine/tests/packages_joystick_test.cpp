@@ -54,15 +54,35 @@ TEST(OnScreenJoystick, AStickFollowsTheFingerFromWhereItWentDown) {
     EXPECT_EQ(c.axis("Vertical"), 0);
 }
 
-TEST(OnScreenJoystick, APadGivesTheMovementOfEachFrame) {
+TEST(OnScreenJoystick, APadGivesTheMovementOfEachFrameOnceTheFingerGoesBeyondATap) {
     Controls c;
     c.touch(1, {1500, 500});
-    c.touch(1, {1530, 480});
+    c.touch(1, {1530, 480});  // 36 pixels from where it went down: still a tap, which turns nothing
+    EXPECT_EQ(c.axis("Camera X"), 0);
+    EXPECT_EQ(c.axis("Camera Y"), 0);
+    c.touch(1, {1560, 460});  // 72 pixels: a drag
     EXPECT_NEAR(c.axis("Camera X"), 3, 1e-5);
     EXPECT_NEAR(c.axis("Camera Y"), -2, 1e-5);
     c.world.step(0.02f);  // the finger rests
     EXPECT_EQ(c.axis("Camera X"), 0);
     EXPECT_EQ(c.axis("Horizontal"), 0) << "the stick was not touched";
+}
+
+TEST(OnScreenJoystick, AStickShowsWhereTheThumbWentDownAndFadesWhenLetGo) {
+    Controls c;
+    EXPECT_EQ(c.stick.shown(), 0);
+    c.touch(0, {200, 200});
+    c.touch(0, {200, 500});  // beyond the range of 100: the knob stays on its rim
+    EXPECT_EQ(c.stick.shown(), 1);
+    EXPECT_EQ(c.stick.centre(), (Vec2{200, 200}));
+    EXPECT_EQ(c.stick.knob(), (Vec2{200, 300}));
+    c.touch(0, {200, 500}, false);
+    c.world.step(0.1f);
+    EXPECT_GT(c.stick.shown(), 0);
+    EXPECT_LT(c.stick.shown(), 1);
+    c.world.step(0.2f);
+    EXPECT_EQ(c.stick.shown(), 0);
+    EXPECT_EQ(c.pad.shown(), 0) << "a pad is never drawn";
 }
 
 TEST(OnScreenJoystick, EachFingerDrivesOnlyTheControlItWentDownOn) {

@@ -200,3 +200,71 @@ TEST_F(UiEventsTest, DraggingASliderSetsItsValueAcrossItsRectangle) {
     frame();
     EXPECT_EQ(changes, (std::vector<float>{2.5f, 10}));
 }
+
+struct UiFingersTest : UiEventsTest {
+    void touch(int finger, Vec2 at, bool down = true) { world.input().feed_touch(finger, at, down); }
+};
+
+TEST_F(UiFingersTest, EachFingerPressesOnItsOwnWhileAnotherHolds) {
+    SceneObject& stick = square("Stick", canvas_object, 0, 0, 100);
+    SceneObject& jump = square("Jump", canvas_object, 600, 0, 100);
+    SceneObject& buy = square("Buy", canvas_object, 600, 200, 100);
+    watch(stick);
+    watch(jump);
+    watch(buy);
+    touch(0, {50, 50});  // a thumb goes down and stays
+    frame();
+    touch(0, {60, 50});
+    touch(1, {650, 50});  // a second finger taps Jump...
+    frame();
+    touch(1, {650, 50}, false);
+    frame();
+    touch(2, {650, 250});  // ...and a third Buy, the thumb held all along
+    frame();
+    touch(2, {650, 250}, false);
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Stick.enter", "Stick.down", "Stick.drag", "Jump.enter", "Jump.down",
+                                              "Jump.up", "Jump.click", "Jump.exit", "Buy.enter", "Buy.down", "Buy.up",
+                                              "Buy.click", "Buy.exit"}));
+    auto& events = world.service<UiEvents>();
+    EXPECT_TRUE(events.pressing(stick));
+    EXPECT_TRUE(events.hovered().empty()) << "a finger is no mouse: nothing stays lit after a tap";
+    seen.clear();
+    touch(0, {60, 50}, false);
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Stick.up", "Stick.click", "Stick.exit"}));
+    EXPECT_EQ(events.pressed(), nullptr);
+}
+
+TEST_F(UiFingersTest, ASwipeOrADragClicksNothing) {
+    // The slop is a twentieth of the 600-pixel side: 30 pixels.
+    SceneObject& cell = square("Cell", canvas_object, 0, 0, 400);
+    auto& button = cell.add_component<Button>();
+    int clicks = 0;
+    button.add_listener([&] { ++clicks; });
+    const struct {
+        const char* what;
+        Vec2 to;
+        int clicks;
+    } cases[] = {{"a tap that trembles", {225, 210}, 1}, {"a swipe across the cell", {300, 200}, 0}};
+    for (const auto& c : cases) {
+        clicks = 0;
+        touch(0, {200, 200});
+        frame();
+        touch(0, c.to);
+        frame();
+        touch(0, c.to, false);
+        frame();
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+    clicks = 0;
+    point_at({200, 200});  // the mouse, the same
+    press(true);
+    frame();
+    point_at({200, 300});
+    frame();
+    point_at({200, 210});  // back over where it pressed: it went too far all the same
+    press(false);
+    frame();
+    EXPECT_EQ(clicks, 0);
+}

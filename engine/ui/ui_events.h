@@ -1,12 +1,17 @@
-// UiEvents: each frame, right after input is latched, hit-tests the pointer
+// UiEvents: each frame, right after input is latched, hit-tests the pointers
 // against the rectangles of the UI's raycast targets (see hit_targets.h) and
-// sends the pointer events. A frame in which the pointer stood still, no
-// button went down or up and the UI did not change sends nothing and keeps
-// the last hit, without looking at the UI again.
+// sends the pointer events (pointer_events.h): the mouse's pointer while the
+// mouse moved it last, and every finger on the screen as a pointer of its
+// own. A frame in which the mouse's pointer stood still, no button went down
+// or up and the UI did not change sends the mouse nothing and keeps its last
+// hit, without looking at the UI again.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -32,23 +37,40 @@ public:
     static SceneObject* press_receiver(SceneObject* hit);
     // The canvases taking part, in the order they were enabled.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
-    // The objects the pointer is over now, the hit one first.
+    // The objects the mouse's pointer is over now, the hit one first.
     std::vector<SceneObject*> hovered() const;
-    // The object that took the current press, if any.
-    SceneObject* pressed() const { return pressed_.try_get(); }
+    // The object that took the newest press still held, by any pointer, if any.
+    SceneObject* pressed() const;
+    // Whether any pointer holds a press on the object.
+    bool pressing(const SceneObject& object) const;
 
 private:
-    void update_hover(SceneObject* hit, const PointerEvent& event);
-    void update_press(SceneObject* hit, const PointerEvent& event);
+    struct Pointer {
+        std::vector<Ref<SceneObject>> hovered;
+        Ref<SceneObject> pressed;
+        Vec2 press_position;
+        Vec2 last_position;
+        bool travelled = false;         // went farther than the drag slop since its press
+        std::uint64_t press_order = 0;  // which press is newest
+    };
+    struct Change {
+        Vec2 position;
+        bool down = false, held = false, up = false;
+    };
+
+    void latch_mouse(const Input& input);
+    void latch_fingers(const Input& input);
+    void update(int id, Pointer& pointer, const Change& change);
+    void update_hover(Pointer& pointer, SceneObject* hit, const PointerEvent& event);
+    void update_press(Pointer& pointer, SceneObject* hit, const PointerEvent& event, const Change& change);
+    float slop() const;
 
     World& world_;
     std::vector<Canvas*> canvases_;  // each leaves as it is disabled, before it can be destroyed
     HitTargets targets_;
-    bool latched_ = false;
-    std::vector<Ref<SceneObject>> hovered_;
-    Ref<SceneObject> pressed_;
-    Vec2 press_position_;
-    Vec2 last_position_;
+    bool mouse_latched_ = false;
+    std::map<int, Pointer> pointers_;  // PointerEvent::mouse and each finger on the screen
+    std::uint64_t presses_ = 0;
 };
 
 }  // namespace engine

@@ -136,14 +136,20 @@ class Game {
         return reach !== null && reach.problem === "";
     }
 
-    // A tap of a finger on a UI object, where the game's hit test hands it the press.
+    // A tap of a finger on a UI object, where the game's hit test hands it the press; any other finger on the
+    // glass stays there.
     async tap(objectPath) {
+        const finger = await this.touchOn(objectPath);
+        // A finger rests a few frames on the glass, as a thumb's tap does.
+        await this.frames(3);
+        await finger.end();
+    }
+
+    // A finger put down on a UI object and left there: the caller lifts it (end()).
+    async touchOn(objectPath) {
         await this.waitFor(() => this.reachable(objectPath), 10_000, `reachable ${objectPath}`);
         const {x, y} = await this.query("reach", objectPath);
-        // A finger rests a few frames on the glass, as a thumb's tap does.
-        await this.page.touchscreen.touchStart(x, y);
-        await this.frames(3);
-        await this.page.touchscreen.touchEnd();
+        return this.page.touchscreen.touchStart(x, y);
     }
 
     // A full-screen ad up is seen through as a player does, with no finger
@@ -162,12 +168,12 @@ class Game {
 
     // The move stick pushed straight ahead for `seconds` by a thumb.
     async pushAhead(seconds) {
-        await this.page.touchscreen.touchStart(stick.x, stick.y);
+        const thumb = await this.page.touchscreen.touchStart(stick.x, stick.y);
         try {
-            await this.page.touchscreen.touchMove(stick.x, stick.y - stickRange * 0.95);
+            await thumb.move(stick.x, stick.y - stickRange * 0.95);
             await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
         } finally {
-            await this.page.touchscreen.touchEnd();
+            await thumb.end();
         }
     }
 
@@ -180,9 +186,12 @@ class Game {
     // Walks the player to within half a unit of [x, z] by a thumb on the move
     // stick, aimed each tenth of a second along the way from where the camera
     // looks, as a player steers; `until` (a log text or a test) ends it sooner.
-    async walkTo([x, z], {until, timeout = 120_000} = {}) {
+    // With `hold` the thumb stays on the stick, back at its centre, and is
+    // returned, for the caller to lift (end()).
+    async walkTo([x, z], {until, timeout = 120_000, hold = false} = {}) {
         const done = typeof until === "string" ? async () => this.lines.some((l) => l.includes(until)) : until;
-        await this.page.touchscreen.touchStart(stick.x, stick.y);
+        const thumb = await this.page.touchscreen.touchStart(stick.x, stick.y);
+        let held = false;
         try {
             await this.waitFor(async () => {
                 if (done && (await done())) return true;
@@ -198,14 +207,22 @@ class Game {
                 // Full speed until near, then slower so as not to overshoot.
                 const push = Math.min(1, Math.max(0.3, distance / 3)) / Math.max(distance, 1e-6);
                 const ahead = (dx * fx + dz * fz) * push, right = (dx * fz - dz * fx) * push;
-                await this.page.touchscreen.touchMove(stick.x + right * stickRange * 0.95, stick.y - ahead * stickRange * 0.95);
+                await thumb.move(stick.x + right * stickRange * 0.95, stick.y - ahead * stickRange * 0.95);
                 await new Promise((resolve) => setTimeout(resolve, 100));
                 return false;
             }, timeout, `arrival at ${x}, ${z}`);
+            if (hold) {
+                await thumb.move(stick.x, stick.y);
+                held = true;
+                return thumb;
+            }
         } finally {
-            await this.page.touchscreen.touchEnd();
+            if (!held) await thumb.end();
         }
     }
+
+    // Where the thumb holds the move stick: its base, in CSS pixels.
+    stickPlace() { return stick; }
 
     // The server stops, as the network goes away: the page has its service worker's cache alone.
     stopServer() {

@@ -25,6 +25,7 @@ const shots = path.join(build, "browser-shots");
 
 // The waypoints out of the home's door and from the city's arrival along the sidewalks to the motorbike's
 // purchase point, written by scripts/gen_scenarios.py with the scenarios' own routes.
+const jumpButton = "CityHud/PlayPanels/FootPanel/JumpButton";
 const walk = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "motorbike_walk.json")));
 
 test("a phone's browser plays from the menu to a motorbike bought and ridden, kept over a reload", {timeout: 600_000}, async () => {
@@ -47,14 +48,35 @@ test("a phone's browser plays from the menu to a motorbike bought and ridden, ke
         await game.screenshot(path.join(shots, "city.png"));
         assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
 
+        // The thumb stays on the stick all the way to the shop while a second finger jumps and then buys.
         for (const point of walk.city.slice(0, -1)) await game.walkTo(point);
-        await game.walkTo(walk.city.at(-1), {until: () => game.reachable(walk.shop)});
-        const paid = await game.query("setting", "money");
-        await game.tap(walk.shop);
-        await game.frames(3);
-        assert.equal(await game.query("setting", "ind1"), 1, "the motorbike is owned");
-        const money = await game.query("setting", "money");
-        assert.ok(money < paid, `the motorbike is paid for: ${paid} before, ${money} after`);
+        const thumb = await game.walkTo(walk.city.at(-1), {until: () => game.reachable(walk.shop), hold: true});
+        let money;
+        try {
+            const drawn = await game.query("drawn", "stick:CityHud/PlayPanels/MoveStick");
+            assert.ok(drawn, "the stick is drawn while held");
+            const base = game.stickPlace();
+            assert.ok(Math.hypot(drawn.x - base.x, drawn.y - base.y) < 2, `drawn where the thumb went down: ${drawn.x}, ${drawn.y}`);
+            await game.screenshot(path.join(shots, "stick-held.png"));
+            const standing = (await game.query("position", "Player"))[1];
+            let highest = standing;
+            const jump = await game.touchOn(jumpButton);
+            for (let i = 0; i < 20; ++i) {
+                await game.frames(1);
+                if (i === 2) await jump.end();
+                highest = Math.max(highest, (await game.query("position", "Player"))[1]);
+            }
+            assert.ok(highest > standing + 0.3, `a second finger jumps the player: from ${standing} up to ${highest}`);
+            await game.frames(60);  // landed
+            const paid = await game.query("setting", "money");
+            await game.tap(walk.shop);
+            await game.frames(3);
+            assert.equal(await game.query("setting", "ind1"), 1, "the motorbike is owned, bought with the thumb on the stick");
+            money = await game.query("setting", "money");
+            assert.ok(money < paid, `the motorbike is paid for: ${paid} before, ${money} after`);
+        } finally {
+            await thumb.end();
+        }
         await game.screenshot(path.join(shots, "bought.png"));
 
         // The purchase shows an interstitial; then on to the bike, boarded by its button and ridden off.

@@ -1,5 +1,7 @@
 #include "engine/packages/joystick/on_screen_joystick.h"
 
+#include <algorithm>
+
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/field_checks.h"
@@ -28,6 +30,7 @@ void OnScreenJoystick::on_enable() { world().service<VirtualInput>().add_joystic
 void OnScreenJoystick::on_disable() {
     finger_.reset();
     value_ = {};
+    shown_ = 0;
     if (VirtualInput* input = world().find_service<VirtualInput>()) {
         input->set_axis(horizontal_axis, 0);
         input->set_axis(vertical_axis, 0);
@@ -48,6 +51,7 @@ void OnScreenJoystick::release() {
 }
 
 void OnScreenJoystick::read(const Input& input) {
+    fade();
     if (finger_ == mouse_finger) {
         if (input.pointer_button(0))
             follow(input.pointer_position(), input.pointer_position() - last_position_);
@@ -84,14 +88,24 @@ void OnScreenJoystick::take(int finger, Vec2 position) {
     finger_ = finger;
     press_position_ = position;
     last_position_ = position;
+    travelled_ = false;
     value_ = {};
+    shown_ = mode == JoystickMode::stick ? 1 : 0;
     publish();
+}
+
+void OnScreenJoystick::fade() {
+    if (held()) return;
+    shown_ = std::max(0.0f, shown_ - world().time().unscaled_frame_seconds() / fade_seconds);
 }
 
 void OnScreenJoystick::follow(Vec2 position, Vec2 delta) {
     last_position_ = position;
     if (mode == JoystickMode::pad) {
-        value_ = delta * sensitivity;
+        const Screen& screen = world().service<Screen>();
+        const Vec2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+        travelled_ = travelled_ || (position - press_position_).length() > drag_slop(size);
+        value_ = travelled_ ? delta * sensitivity : Vec2{};
     } else {
         Vec2 offset = (position - press_position_) * (range > 0 ? 1 / range : 0.0f);
         float length = offset.length();

@@ -7,7 +7,11 @@
 //  - stick: the axes are the finger's offset from where it went down, divided
 //    by `range` pixels and kept within the unit circle (a thumb stick);
 //  - pad: the axes are the finger's movement this frame times `sensitivity`
-//    per pixel (a swipe area, as for turning a camera).
+//    per pixel (a swipe area, as for turning a camera), once the finger has
+//    gone farther than the drag slop from where it went down: a tap never
+//    turns anything.
+// A stick is shown where its thumb went down (drawn by the UI renderer from
+// shown(), centre() and knob()), and fades for a quarter second once let go.
 // Scripts and buttons set the axes directly with set_axes and release; a value
 // set so stays until it is released or a finger takes the joystick.
 #pragma once
@@ -43,8 +47,16 @@ public:
     float range = 100;         // stick: pixels for a full deflection
     float sensitivity = 0.1f;  // pad: axis units per pixel moved in a frame
 
+    static constexpr float fade_seconds = 0.25f;
+
     Vec2 value() const { return value_; }
     bool held() const { return finger_.has_value(); }
+    // How much of the drawn stick shows: 1 while held, down to 0 as it fades.
+    float shown() const { return shown_; }
+    // The stick's base, where the thumb went down, and its knob, the thumb
+    // kept within `range`; in screen pixels.
+    Vec2 centre() const { return press_position_; }
+    Vec2 knob() const { return press_position_ + value_ * range; }
     void set_axes(Vec2 value);
     void release();
 
@@ -63,8 +75,12 @@ private:
     void follow(Vec2 position, Vec2 delta);
     void publish();
 
+    void fade();
+
     Vec2 value_;
     std::optional<int> finger_;
+    bool travelled_ = false;  // pad: the finger went beyond the drag slop
+    float shown_ = 0;
     Vec2 press_position_;
     Vec2 last_position_;
 };
