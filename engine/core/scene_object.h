@@ -82,6 +82,9 @@ public:
     T* get_component_in_children(bool include_inactive = false) const;
     template <class T>
     std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+    // The same into `out`, emptied first: a caller that keeps it allocates nothing once it is large enough.
+    template <class T>
+    void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const;
     template <class T>
     T* get_component_in_parent() const;
     Behaviour* get_component(std::string_view class_name) const;
@@ -182,6 +185,12 @@ std::vector<T*> SceneObject::get_components_in_children(bool include_inactive) c
     std::vector<T*> out;
     collect_in_children(out, include_inactive, false);
     return out;
+}
+
+template <class T>
+void SceneObject::get_components_in_children(std::vector<T*>& out, bool include_inactive) const {
+    out.clear();
+    collect_in_children(out, include_inactive, false);
 }
 
 template <class T>

@@ -158,6 +158,32 @@ TEST(DrivableVehicle, GettingInSeatsThePlayerAndHandsTheViewToTheChaseCamera) {
     EXPECT_NEAR(distance(g.at(), there), 0, 1e-4) << "an empty car is not driven";
 }
 
+// What looks for the driven vehicles reads only those got into, in the order
+// they were enabled, however the list changed since it was last read.
+TEST(DrivableVehicle, TheVehiclesGotIntoFollowGettingInAndOutAndEnabling) {
+    Garage g;
+    SceneObject& other_car = g.world.create_object("OtherCar");
+    DrivableVehicle& other = other_car.add_component<DrivableVehicle>();
+    other.seat = g.seat;
+    auto listed = [&] {
+        std::vector<const DrivableVehicle*> out;
+        for (const auto& v : DrivableVehicle::got_into(g.world)) out.push_back(v.try_get());
+        return out;
+    };
+    EXPECT_TRUE(listed().empty());
+    g.vehicle.get_in();
+    EXPECT_EQ(listed(), (std::vector<const DrivableVehicle*>{&g.vehicle}));
+    g.vehicle.get_out();
+    EXPECT_TRUE(listed().empty());
+    other.get_in();
+    g.vehicle.get_in();
+    EXPECT_EQ(listed(), (std::vector<const DrivableVehicle*>{&g.vehicle, &other})) << "in the order of all()";
+    g.vehicle.set_enabled(false);
+    EXPECT_EQ(listed(), (std::vector<const DrivableVehicle*>{&other}));
+    g.vehicle.set_enabled(true);
+    EXPECT_EQ(listed(), (std::vector<const DrivableVehicle*>{&other, &g.vehicle})) << "enabled again, it comes last";
+}
+
 TEST(DrivableVehicle, ThrottleBrakeAndReverseFollowTheirRates) {
     struct Case {
         const char* what;

@@ -15,7 +15,8 @@ void GuideArrowMount::on_frame() {
 void GuideArrowMount::place(engine::SceneObject& carrier) {
     const engine::Transform& at = carrier.transform();
     float top = at.position().y;
-    for (const auto* collider : carrier.get_components_in_children<engine::Collider>())
+    carrier.get_components_in_children(carrier_colliders_);
+    for (const auto* collider : carrier_colliders_)
         if (!collider->is_trigger && collider->enabled()) top = std::max(top, collider->bounds().max.y);
     engine::Vec3 forward = at.forward();
     forward.y = 0;

@@ -7,7 +7,13 @@
 // vehicle still comes back to the player before the vehicle goes.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
+
+namespace engine {
+class Collider;
+}
 
 class GuideArrowMount : public engine::Behaviour {
 public:
@@ -20,4 +26,6 @@ public:
 
 private:
     void place(engine::SceneObject& carrier);
+
+    std::vector<engine::Collider*> carrier_colliders_;  // kept, so that a frame allocates nothing
 };

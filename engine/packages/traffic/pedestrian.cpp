@@ -93,7 +93,7 @@ void Pedestrian::walk(float dt) {
 // Out of the way of the cars the player drives, or knocked over by one.
 void Pedestrian::watch_cars(Vec3 here, float dt) {
     bool in_a_way = false;
-    for (const Ref<DrivableVehicle>& ref : DrivableVehicle::all(world())) {
+    for (const Ref<DrivableVehicle>& ref : DrivableVehicle::got_into(world())) {
         const DrivableVehicle* car = ref.try_get();
         if (!car || !car->driven()) continue;
         const float speed = car->speed();

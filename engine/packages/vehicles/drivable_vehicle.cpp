@@ -59,7 +59,15 @@ constexpr float lean_rate = 90;             // degrees per second
 struct EnabledVehicles : Service {
     explicit EnabledVehicles(World&) {}
     std::vector<Ref<DrivableVehicle>> list;
+    // Those of `list` that have been got into since, in its order; worked out
+    // again after any change to either.
+    std::vector<Ref<DrivableVehicle>> got_into;
+    bool got_into_stale = true;
 };
+
+void got_into_changed(const World& world) {
+    if (auto* enabled = world.find_service<EnabledVehicles>()) enabled->got_into_stale = true;
+}
 
 Vec3 level(Vec3 v) {
     Vec3 l{v.x, 0, v.z};
@@ -74,11 +82,31 @@ const std::vector<Ref<DrivableVehicle>>& DrivableVehicle::all(const World& world
     return enabled ? enabled->list : none;
 }
 
-void DrivableVehicle::on_enable() { world().service<EnabledVehicles>().list.emplace_back(*this); }
+const std::vector<Ref<DrivableVehicle>>& DrivableVehicle::got_into(const World& world) {
+    static const std::vector<Ref<DrivableVehicle>> none;
+    auto* enabled = world.find_service<EnabledVehicles>();
+    if (!enabled) return none;
+    if (enabled->got_into_stale) {
+        enabled->got_into.clear();
+        for (const Ref<DrivableVehicle>& v : enabled->list)
+            if (const DrivableVehicle* vehicle = v.try_get(); vehicle && vehicle->driver_)
+                enabled->got_into.push_back(v);
+        enabled->got_into_stale = false;
+    }
+    return enabled->got_into;
+}
+
+void DrivableVehicle::on_enable() {
+    EnabledVehicles& enabled = world().service<EnabledVehicles>();
+    enabled.list.emplace_back(*this);
+    enabled.got_into_stale = true;
+}
 
 void DrivableVehicle::on_disable() {
-    if (auto* enabled = world().find_service<EnabledVehicles>())
+    if (auto* enabled = world().find_service<EnabledVehicles>()) {
         std::erase_if(enabled->list, [&](const Ref<DrivableVehicle>& v) { return !v || v.try_get() == this; });
+        enabled->got_into_stale = true;
+    }
 }
 
 // A vehicle placed or brought back above the ground comes down onto it.
@@ -153,6 +181,7 @@ void DrivableVehicle::get_in() {
     }
     if (auto* ai = get_component<AiVehicle>()) ai->status = VehicleStatus::player;
     driver_ = person;
+    got_into_changed(world());
     velocity_ = {};
     wheel_ = 0;
 }
@@ -162,6 +191,7 @@ void DrivableVehicle::get_out() {
     if (!person) return;
     Vec3 place = exit_place();
     driver_.reset();
+    got_into_changed(world());
     velocity_ = {};
     wheel_ = lean_ = 0;
     if (SceneObject* leaning = lean_object.try_get()) leaning->transform().set_local_rotation(Quat::identity());

@@ -75,6 +75,10 @@ public:
 
     // The enabled vehicles of a world, in the order they were enabled.
     static const std::vector<Ref<DrivableVehicle>>& all(const World& world);
+    // Those of them got into and not got out of since, in the same order:
+    // every driven one is among them, so that what looks for the driven ones
+    // need not read every parked and traffic car.
+    static const std::vector<Ref<DrivableVehicle>>& got_into(const World& world);
 
     void get_in();
     void get_out();

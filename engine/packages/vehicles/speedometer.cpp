@@ -17,7 +17,7 @@ static const Registration<Speedometer> registration("Speedometer", [](auto& c) {
 
 void Speedometer::on_frame() {
     float speed = 0;
-    for (const Ref<DrivableVehicle>& vehicle : DrivableVehicle::all(world()))
+    for (const Ref<DrivableVehicle>& vehicle : DrivableVehicle::got_into(world()))
         if (const DrivableVehicle* v = vehicle.try_get(); v && v->driven()) speed = std::fabs(v->speed());
     std::string reading = std::to_string(static_cast<int>(std::lround(speed * speed_scale))) + unit;
     if (text->text != reading) text->text = reading;
