@@ -53,12 +53,13 @@ void check_scene_name(engine::World& world, const std::string& scene) {
 }
 
 void write_summary(engine::World& world, const ScriptRunner* runner, std::ostream& out) {
-    const auto& lines = world.log().lines();
-    auto errors = std::count_if(lines.begin(), lines.end(),
-                                [](const engine::LogLine& l) { return l.level == engine::LogLevel::error; });
+    const engine::Log& log = world.log();
     out << "--- end of play\n";
     out << "frames " << world.time().frame() << ", game time " << seconds_text(world.time().time_exact()) << " s\n";
-    out << "log lines " << lines.size() << ", errors " << errors << '\n';
+    out << "log lines " << log.written() << ", errors " << log.written(engine::LogLevel::error) << '\n';
+    if (log.repeats() > 0 || log.dropped() > 0)
+        out << "log kept in memory: " << log.lines().size() << " lines, " << log.repeats()
+            << " repeats of a recent line counted on it, " << log.dropped() << " of the oldest let go\n";
     if (runner) out << "expectations " << runner->expectations() << ", failures " << runner->failures() << '\n';
     out << "world hash " << hash_hex(world_state_hash(world)) << '\n';
 }

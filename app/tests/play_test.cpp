@@ -87,6 +87,21 @@ TEST_F(PlayTest, AFailedExpectationIsPrintedWithItsLineAndTheRunGoesOn) {
     EXPECT_TRUE(holds(run.err, "2 of the script's commands failed")) << run.err;
 }
 
+// Repeated lines are kept once in memory; the transcript has every one and
+// its summary counts them all and says what was kept.
+TEST_F(PlayTest, TheSummaryCountsEveryLogLineAndSaysWhatWasKept) {
+    std::string presses;
+    for (int i = 0; i < 6; ++i) presses += "press Panel/LampButton\nframes 1\n";
+    ProgramRun run = play_script(folder.write("toggles.script", presses + "expect log lamp off\n"));
+    ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "[6] lamp off\n")) << "every line is in the transcript\n" << run.out;
+    const std::string summary = run.out.substr(run.out.rfind("--- end of play"));
+    const std::string::size_type lines_at = summary.find("log lines ");
+    ASSERT_NE(lines_at, std::string::npos) << summary;
+    EXPECT_GE(std::stoi(summary.substr(lines_at + 10)), 6) << "the repeats are counted";
+    EXPECT_TRUE(holds(summary, ", 4 repeats of a recent line counted on it, 0 of the oldest let go\n")) << summary;
+}
+
 // Each run starts from an empty data folder, as progress from the first run
 // would rightly change the second.
 TEST_F(PlayTest, EveryScenarioGivesTheSameTranscriptTwice) {

@@ -33,6 +33,10 @@ SceneObject* Resources::find(std::string_view path) {
     try {
         if (building_.contains(path))
             throw DataError("template '" + std::string(path) + "' refers to itself while it is being built");
+        // Each template a field refers to is built inside the build of the one referring.
+        if (building_.size() >= static_cast<std::size_t>(template_depth_limit))
+            throw DataError("template '" + std::string(path) + "' is referred to more than " +
+                            std::to_string(template_depth_limit) + " templates deep");
         const SceneFile& source = file(path);
         const BuildingMark mark(building_, path);
         auto built = source.build(world_);

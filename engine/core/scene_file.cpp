@@ -86,6 +86,9 @@ struct Builder : Resolver {
     int scope = 0;                       // where ids being built go
     int looking_from = 0;                // where a reference being set looks first
     std::vector<std::string> expanding;  // templates being placed, innermost last
+    int objects_built = 0;
+    int depth = 0;            // of the object being built, counted through instances
+    bool over_limit = false;  // said once; nothing more is built
 
     Builder(World& w, const std::string& s, std::vector<std::string>* e) : world(w), source(s), errors(e) {}
 
@@ -212,6 +215,7 @@ struct Builder : Resolver {
         std::string where = parent_path.empty() ? name : parent_path + "/" + name;
         if (auto t = desc.find("template"); t != desc.end())
             return build_instance(std::move(layers), *t, parent_path, where);
+        if (!within_limits(where)) return nullptr;
         static const std::set<std::string, std::less<>> keys = {
             "id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
         check_keys(layers, keys, where, file_top);
@@ -242,9 +246,27 @@ struct Builder : Resolver {
         with_vec3(layers, "scale", where, [&](Vec3 v) { t.set_local_scale(v); });
 
         for (Layers& c : parts(layers, "components", "class", where)) build_component(*object, std::move(c), where);
+        ++depth;
         for (Layers& c : parts(layers, "children", "name", where))
             if (auto child = build_object(std::move(c), where)) object->adopt_child(std::move(child));
+        --depth;
         return object;
+    }
+
+    // Counts the object about to be built; past a limit, fails once, naming
+    // the template being placed, and nothing more is built.
+    bool within_limits(const std::string& where) {
+        if (over_limit) return false;
+        std::string what;
+        if (++objects_built > scene_object_limit)
+            what = "more than " + std::to_string(scene_object_limit) + " objects, the most a file may build";
+        else if (depth >= object_depth_limit)
+            what = "objects nested more than " + std::to_string(object_depth_limit) + " deep";
+        else
+            return true;
+        over_limit = true;
+        fail(where, what + (expanding.empty() ? "" : " (in template '" + expanding.back() + "')"));
+        return false;
     }
 
     // The template's object with the instance's entry laid over it, its ids
@@ -258,6 +280,13 @@ struct Builder : Resolver {
         const std::string name = path.get<std::string>();
         if (std::find(expanding.begin(), expanding.end(), name) != expanding.end()) {
             fail(where, "template '" + name + "' is placed inside itself");
+            return nullptr;
+        }
+        if (over_limit) return nullptr;
+        if (expanding.size() >= static_cast<std::size_t>(template_depth_limit)) {
+            over_limit = true;
+            fail(where, "template '" + name + "' is placed more than " + std::to_string(template_depth_limit) +
+                            " templates deep (in template '" + expanding.back() + "')");
             return nullptr;
         }
         const SceneFile* file = nullptr;

@@ -29,6 +29,13 @@
 // names it in the file; ids inside the template belong to each instance
 // alone (a reference inside an instance looks among them first, then in the
 // file), and an override may not add one.
+//
+// What one file builds is bounded, so that a few small templates placing each
+// other can neither take all memory nor the stack: at most scene_object_limit
+// objects (some forty times the bundled city), templates placed inside
+// templates at most template_depth_limit deep, and objects nested (children
+// and instances alike) at most object_depth_limit deep. Past a limit the
+// build fails naming the template being placed.
 #pragma once
 
 #include <filesystem>
@@ -41,6 +48,10 @@
 #include "engine/core/value.h"
 
 namespace engine {
+
+inline constexpr int scene_object_limit = 100000;
+inline constexpr int template_depth_limit = 32;
+inline constexpr int object_depth_limit = 128;
 
 class SceneFile {
 public:

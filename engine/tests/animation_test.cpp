@@ -177,13 +177,13 @@ TEST_F(AnimatorTest, UnknownParametersReadAsDefaultsWithOneLineEach) {
     Animator& anim = animator("counter");
     EXPECT_FLOAT_EQ(anim.get_float("HorseFloat"), 1.5f);  // the set's default
     EXPECT_FALSE(anim.get_bool("Nope"));
-    EXPECT_EQ(world.log().lines().size(), 1u);
+    EXPECT_EQ(world.log().written(), 1u);
     EXPECT_TRUE(world.log().contains("no parameter 'Nope'"));
     EXPECT_EQ(anim.get_int("Show"), 0);  // a bool read as an int
     EXPECT_TRUE(world.log().contains("parameter 'Show' is a bool, not a int"));
     anim.set_int("Show", 4);
     EXPECT_FALSE(anim.get_bool("Show"));
-    EXPECT_EQ(world.log().lines().size(), 3u);
+    EXPECT_EQ(world.log().written(), 3u);
 }
 
 TEST_F(AnimatorTest, StateBehavioursGetEnterAndExitInOrderAndNoFrames) {

@@ -89,3 +89,14 @@ TEST_F(ResourcesTest, TemplatesThatReachThemselvesAreRefusedNotBuiltWithoutEnd) 
     }
     EXPECT_NE(world.resources().find("Props/Lamp"), nullptr) << "other templates still load";
 }
+
+TEST_F(ResourcesTest, AChainOfTemplatesReferringToTheNextStopsAtTheDepthLimit) {
+    for (int i = 0; i < 40; ++i)
+        content.write("templates/Chain/" + std::to_string(i) + ".json",
+                      R"({"name": "C", "components": [{"class": "ResourcesTestLink", "outside": "template:Chain/)" +
+                          std::to_string(i + 1) + "\"}]}");
+    content.write("templates/Chain/40.json", R"({"name": "End"})");
+    EXPECT_EQ(world.resources().find("Chain/0"), nullptr);
+    EXPECT_TRUE(world.log().contains("template 'Chain/32' is referred to more than 32 templates deep"));
+    EXPECT_NE(world.resources().find("Chain/9"), nullptr) << "32 deep is allowed";
+}

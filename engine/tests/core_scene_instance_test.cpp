@@ -2,6 +2,7 @@
 // that stay inside each instance, and the faults of overrides named.
 #include <gtest/gtest.h>
 
+#include "engine/core/error.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/world.h"
@@ -131,4 +132,58 @@ TEST(SceneInstance, FaultsOfInstancesNameTheObjectAndWhatIsWrong) {
         ASSERT_FALSE(errors.empty()) << c.what;
         EXPECT_NE(errors[0].find(c.expected), std::string::npos) << c.what << ": " << errors[0];
     }
+}
+
+// A few small templates placing each other could ask for a billion objects,
+// or nest deeper than the stack holds: the build stops at its limits and
+// names the template, in check and build alike.
+TEST(SceneInstance, WhatAFileBuildsIsBoundedInObjectsAndDepth) {
+    Town town;
+    // Six templates of ten instances each would be a million objects.
+    for (int level = 0; level < 6; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? ", " : "") + R"({ "template": "Fan/)" + std::to_string(level + 1) + "\" }";
+        town.content.write("templates/Fan/" + std::to_string(level) + ".json",
+                           R"({ "name": "F", "children": [ )" + children + " ] }");
+    }
+    town.content.write("templates/Fan/6.json", R"({ "name": "Leaf" })");
+    // Each template of the chain places the next; the last is an object of its own.
+    const auto chain = [&town](int length) {
+        for (int i = 0; i < length; ++i)
+            town.content.write("templates/Chain" + std::to_string(length) + "/" + std::to_string(i) + ".json",
+                               i + 1 < length ? R"({ "template": "Chain)" + std::to_string(length) + "/" +
+                                                    std::to_string(i + 1) + "\", \"name\": \"C\" }"
+                                              : std::string(R"({ "name": "End" })"));
+    };
+    chain(32);
+    chain(33);
+    // 100 objects nested in one template, placed under 30 more.
+    std::string nest = R"({ "name": "N" })";
+    for (int i = 0; i < 99; ++i) nest = R"({ "name": "N", "children": [ )" + nest + " ] }";
+    town.content.write("templates/Deep/Hundred.json", nest);
+    std::string over = R"({ "template": "Deep/Hundred" })";
+    for (int i = 0; i < 30; ++i) over = R"({ "name": "O", "children": [ )" + over + " ] }";
+
+    struct Case {
+        const char* what;
+        std::string objects;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fan-out", R"({ "template": "Fan/0", "name": "Town" })",
+         "more than 100000 objects, the most a file may build (in template 'Fan/"},
+        {"a chain of 33", R"({ "template": "Chain33/0", "name": "C" })",
+         "template 'Chain33/32' is placed more than 32 templates deep (in template 'Chain33/31')"},
+        {"nested past the depth", over, "objects nested more than 128 deep (in template 'Deep/Hundred')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto errors = town.check(c.objects);
+        ASSERT_EQ(errors.size(), 1u) << "said once: " << errors[0];
+        EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
+        EXPECT_THROW(town.build(c.objects), DataError);
+    }
+    EXPECT_TRUE(town.check(R"({ "template": "Chain32/0", "name": "C" })").empty()) << "32 deep is allowed";
+    EXPECT_TRUE(town.check(R"({ "template": "Deep/Hundred" }, { "template": "Fan/2" })").empty());
 }

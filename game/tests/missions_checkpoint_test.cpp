@@ -48,7 +48,7 @@ struct RouteScene : ErrorFreeScene {
     }
     std::size_t lines_equal_to(std::string_view text) {
         std::size_t n = 0;
-        for (const LogLine& line : world.log().lines()) n += line.text == text;
+        for (const LogLine& line : world.log().lines()) n += line.text == text ? 1 + line.repeats : 0;
         return n;
     }
     bool highlighted(const char* path) const { return at(path).get_component<Animator>()->get_bool("play"); }
