@@ -19,13 +19,13 @@ import types
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from content import (city, gym, home, horse, lake, landmarks, menu, missions, rooms, side_areas, square, street,  # noqa: E402
-                     streets, vehicles, world)
+from content import (city, gym, hints, home, horse, lake, landmarks, menu, missions, rooms, side_areas, square,  # noqa: E402
+                     street, streets, vehicles, world)
 from content.kit import JUMP_BUTTON, LOOK_PAD_AREA, MOVE_STICK_AREA  # noqa: E402
 
 # The tables of the content modules, under one name.
-content = types.SimpleNamespace(**{name: value for module in (city, gym, home, horse, lake, landmarks, menu, missions, rooms,
-                                                               side_areas, square, street, vehicles, world)
+content = types.SimpleNamespace(**{name: value for module in (city, gym, hints, home, horse, lake, landmarks, menu, missions,
+                                                               rooms, side_areas, square, street, vehicles, world)
                                    for name, value in vars(module).items() if not name.startswith("_")})
 ROOT = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else HERE.parent
 OUT = ROOT / "app" / "tests" / "scenarios"
@@ -293,14 +293,31 @@ def by_arrow(trip, n, to_start_by_arrow=True):
 FIRST_MISSIONS = ((1, True), (3, True), (5, False))
 
 
+def hint(trip, words):
+    """The first play's hint that shows now, in the words for the keys and the mouse."""
+    return trip.add(f"expect active CityHud/PlayPanels/Hint",
+                    f"expect CityHud/PlayPanels/Hint/Words Text text {json.dumps(content.WORDS[words])}")
+
+
+def look_round(trip):
+    """Turns the view by its axis, as the mouse held by its right button feeds it."""
+    return trip.add('axis "Mouse X" 2', "frames 10", 'axis "Mouse X" 0', "seconds 1")
+
+
 def first_missions():
     trip = Trip("A new player who skips every advertisement: from the menu into the city, the three missions nearest\n"
                 "the way in run by following the guide arrows alone, then the motorbike bought with what they paid.")
     trip.lines.insert(1, "ads skipped")
     to_city(trip).add("# the loading screen's video was skipped: it paid nothing", "expect Progress Save money 0")
+    hint(trip, "move_keys").add("axis Vertical 1", "seconds 1.2", "axis Vertical 0", "frames 2")
+    hint(trip, "look_keys")
+    look_round(trip).add("frames 2")
+    hint(trip, "mission_keys")
     purse = Purse(0)
     for n, straight in FIRST_MISSIONS:
         by_arrow(trip, n, straight)
+        if n == FIRST_MISSIONS[0][0]:
+            trip.add("# each hint once: none is left", "expect inactive CityHud/PlayPanels/Hint")
         purse.money += content.MISSIONS[n][1]
         trip.add(f"expect Progress Save money {purse.money}")
     buy(trip, purse, "Motorbike")
@@ -391,6 +408,7 @@ def restart():
     trip = to_city(Trip("Progress made in one run is there after the program is started again on the same data folder."))
     trip.add(f"expect Progress Save money {VIDEO_PAY}", "# a bundle of cash, then mission 1")
     trip.walk(content.CASH_PICKUPS[0], 10).add(f"expect Progress Save money {VIDEO_PAY + CASH}")
+    look_round(trip.add("# the first play's hints: walked, now a look round (the mission does the rest)"))
     claim(run_route(start(trip, n), n), n)
     trip.add(f"# the {vehicle.lower()}").walk(point).press(f"CityHud/Buy{vehicle}", 2).add(
         "expect Progress Save ind1 1", f"expect Progress Save money {before}", f"expect Progress Save gem {gem}",
@@ -402,7 +420,9 @@ def restart():
     out_of_home(trip).add("# the loading screen's video paid once more on the way",
                       f"expect Progress Save money {before + VIDEO_PAY}", f"expect Progress Save gem {gem}",
                       f"expect Progress Save mis{n} 1", "expect Progress Save mis2 0", "expect Progress Save mission_int 1",
-                      "expect Progress Save ind1 1", "expect Progress Save ind2 0", "# an owned vehicle's purchase point is gone")
+                      "expect Progress Save ind1 1", "expect Progress Save ind2 0",
+                      "# the hints were each shown once: the store remembers them", "expect inactive CityHud/PlayPanels/Hint",
+                      "# an owned vehicle's purchase point is gone")
     trip.walk(point).add(f"expect inactive CityHud/Buy{vehicle}", "# a finished mission hides its start object and sign",
                          f"expect inactive Mission{n}/{content.start_name(n)}", f"expect inactive Mission{n}/Sign{n}",
                          "expect active Mission2/Mission2")
@@ -1133,8 +1153,10 @@ def touch_controls():
     trip = to_city(Trip("Touch controls: a finger on the move stick switches to touch controls and walks the player away from\n"
                         "the camera; a drag on the free screen turns the view; a tap on Jump jumps; moving the mouse\n"
                         "switches back, and the mouse turns the view again."))
-    trip.add("expect Controls GameControlManager control_mode 1", f"expect \"Main Camera\" FollowCamera yaw() {heading:g}",
-             f"touch down 0 {stick[0]} {stick[1]}", "frames 1", "expect Controls GameControlManager control_mode 2",
+    hint(trip, "move_keys").add("expect Controls GameControlManager control_mode 1",
+                                f"expect \"Main Camera\" FollowCamera yaw() {heading:g}",
+                                f"touch down 0 {stick[0]} {stick[1]}", "frames 1", "expect Controls GameControlManager control_mode 2")
+    hint(trip, "move_touch").add(
              "# the stick's full reach is 100 pixels: full speed, 4 units a second",
              f"touch move 0 {stick[0]} {stick[1] + 100}", "frames 5",
              f"expect Player Rigidbody velocity [{away[0]:g}, 0, {away[1]:g}]",

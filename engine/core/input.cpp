@@ -97,6 +97,10 @@ void Input::latch() {
     pending_axes_.clear();
     latch_key_axes();
     latch_pointer();
+    if (std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::began; }))
+        touch_last_used_ = true;
+    else if (!went_down_.empty() || mouse_used_)
+        touch_last_used_ = false;
     touch_as_pointer();
 }
 

@@ -60,6 +60,9 @@ public:
     Vec2 pointer_position() const { return pointer_; }
     // The mouse moved or pressed a button since the previous latch.
     bool mouse_used() const { return mouse_used_; }
+    // The player's hands were last on the touch screen: a finger came down
+    // after the last key or mouse use (for hints that name the controls).
+    bool touch_last_used() const { return touch_last_used_; }
     bool pointer_button(int button = 0) const;
     bool pointer_button_down(int button = 0) const;
     bool pointer_button_up(int button = 0) const;
@@ -102,6 +105,7 @@ private:
     int pending_buttons_[3] = {-1, -1, -1};
     bool pointer_moved_ = false;
     bool mouse_used_ = false;
+    bool touch_last_used_ = false;
     std::optional<int> pointer_finger_;  // the touch that drives the pointer
     bool pointer_from_touch_ = false;
     std::vector<Touch> touches_;

@@ -67,6 +67,27 @@ TEST(TouchTest, TheFirstFingerDrivesThePointerUntilItLifts) {
     EXPECT_EQ(input.pointer_position(), (Vec2{200, 100}));
 }
 
+TEST(TouchTest, TheHandsLastUsedAreAFingerUntilAKeyOrTheMouse) {
+    Input input;
+    EXPECT_FALSE(input.touch_last_used());
+    input.feed_touch(0, {10, 20});
+    input.latch();
+    EXPECT_TRUE(input.touch_last_used());
+    input.latch();  // the finger held still, nothing else
+    EXPECT_TRUE(input.touch_last_used());
+    input.feed_key("w", true);
+    input.latch();
+    EXPECT_FALSE(input.touch_last_used());
+    input.feed_touch(0, {10, 20}, false);
+    input.latch();
+    input.feed_touch(1, {30, 20});
+    input.latch();
+    EXPECT_TRUE(input.touch_last_used());
+    input.feed_pointer_position({5, 5});
+    input.latch();
+    EXPECT_FALSE(input.touch_last_used());
+}
+
 TEST(KeyAxesTest, KeysWorkTheMovementAxesAndAFedValueStandsBetweenThem) {
     Input input;
     struct Step {

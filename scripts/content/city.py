@@ -4,6 +4,7 @@ from content.actors import ON_FOOT_VIEW, VIDEO_PAY, camera, player, progress_hud
 from content.blocks import buildings
 from content.danger import danger_zone
 from content.doors import store_place, walk_in
+from content.hints import hints
 from content.rooms import DOOR_PANEL
 from content.kit import (FILL, IGNORE_RAY_CAST, jump_button, bed, box, button, call, centred, column,
                          hud_canvas, model, notice, painted, place, thumb_controls, ui, v)
@@ -161,6 +162,8 @@ def city():
     objs.append(entry)
     hud += h + helicopter_hud()
     # the panels a pause or a wasted screen hides
+    hint_object, hint_panel = hints()
+    objs.append(hint_object)
     play_panels = ui("PlayPanels", "playPanels", at=FILL, children=[
         pause_button(),
         button("RewardVideo", [call(None, "Save", "RewardVideo")], f"Watch a video: +{VIDEO_PAY:,}",
@@ -173,7 +176,8 @@ def city():
         entry_hud[0], entry_hud[1],
         # an interstitial pays nothing (a video of the second network watched to its end pays as any does)
         button("Interstitial", [call(None, "Save", "Ad_Primary")], "Watch an ad: no reward",
-               at=place((1, 1), (1, 1), (-250, -132), (-10, -98)))])
+               at=place((1, 1), (1, 1), (-250, -132), (-10, -98))),
+        hint_panel])
     ad_panel = ui("AdPanel", "adPanel")
     hud = [play_panels, ad_panel] + hud
     # streaming, probe, display utilities
