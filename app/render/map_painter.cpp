@@ -1,6 +1,7 @@
 #include "app/render/map_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/render/icon_glyphs.h"
 
@@ -23,7 +24,9 @@ constexpr Color layer_colours[] = {
     {0.8f, 0.72f, 0.6f, 1},    // building
 };
 constexpr float marker_pixels = 7;
-constexpr float shop_pixels = 16;  // a shop's badge: big enough for its icon to read
+constexpr float route_dot_pixels = 3;
+constexpr float route_dot_spacing = 4;  // pixels from one dot of a route's line to the next
+constexpr float shop_pixels = 16;       // a shop's badge: big enough for its icon to read
 constexpr float border_pixels = 2;
 constexpr float building_gap = 0.5f;  // pixels each building is drawn short of its footprint, so neighbours part
 
@@ -74,6 +77,23 @@ void shop_badge(UiPainter& painter, Vec2 at, Rect to, Color colour) {
     painter.icon(icon_glyph("shop"), {at.x - s / 2 + 2, at.y - s / 2 + 2, s - 4, s - 4}, {0.05f, 0.1f, 0.05f, 1});
 }
 
+// A route as a dotted line along its points, its end a square of its own colour.
+void route_line(UiPainter& painter, const engine::MapRoute& route, const Projection& p, Rect to) {
+    if (route.points.empty()) return;
+    auto flat = [&](engine::Vec3 v) { return p.at({v.x, v.z}); };
+    for (std::size_t k = 0; k + 1 < route.points.size(); ++k) {
+        const Vec2 a = flat(route.points[k]), b = flat(route.points[k + 1]);
+        const Vec2 d = b - a;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        const int dots = std::max(1, static_cast<int>(length / route_dot_spacing));
+        for (int i = 0; i < dots; ++i)
+            dot(painter, a + d * (static_cast<float>(i) / dots), route_dot_pixels, to, route.color);
+    }
+    const Vec2 end = flat(route.points.back());
+    dot(painter, end, marker_pixels + 3, to, {0.05f, 0.05f, 0.06f, 1});
+    dot(painter, end, marker_pixels + 1, to, route.end_color);
+}
+
 }  // namespace
 
 void paint_map(UiPainter& painter, MapView& map, Rect rect) {
@@ -88,6 +108,7 @@ void paint_map(UiPainter& painter, MapView& map, Rect rect) {
         fill_clipped(painter, {lo.x + gap, lo.y + gap, hi.x - lo.x - 2 * gap, hi.y - lo.y - 2 * gap}, inner,
                      layer_colours[static_cast<int>(a.layer)]);
     }
+    for (const engine::MapRoute* route : map.shown_routes()) route_line(painter, *route, p, inner);
     for (const MapView::Marker& m : map.markers()) {
         if (m.shop)
             shop_badge(painter, p.at(m.at), inner, m.color);

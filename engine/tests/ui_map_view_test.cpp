@@ -106,3 +106,21 @@ TEST(MapView, MarksTheShopsStillStandingAsShops) {
     EXPECT_EQ(marks[1].at, (Vec2{12, 3}));
     EXPECT_EQ(marks[1].color, town.map.shop_color);
 }
+
+TEST(MapView, DrawsTheRoutesWhoseObjectsAreActive) {
+    Town town;
+    SceneObject& running = town.world.create_object("Running");
+    MapRoute& shown = running.add_component<MapRoute>();
+    shown.points = {{0, 0, 0}, {10, 0, 0}, {10, 0, 20}};
+    SceneObject& idle = town.world.create_object("Idle");
+    MapRoute& hidden = idle.add_component<MapRoute>();
+    idle.set_active(false);
+    town.map.routes = {Ref<MapRoute>(shown), Ref<MapRoute>(hidden)};
+    const auto routes = town.map.shown_routes();
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_EQ(routes[0], &shown);
+    running.set_active(false);
+    idle.set_active(true);
+    ASSERT_EQ(town.map.shown_routes().size(), 1u);
+    EXPECT_EQ(town.map.shown_routes()[0], &hidden);
+}

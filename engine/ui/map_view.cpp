@@ -19,6 +19,7 @@ static const Registration<MapView> registration("MapView", [](auto& c) {
     c.field("area_max", &MapView::area_max);
     c.field("places", &MapView::places);
     c.field("shops", &MapView::shops);
+    c.field("routes", &MapView::routes);
     c.field("target_tag", &MapView::target_tag);
     c.field("place_color", &MapView::place_color);
     c.field("shop_color", &MapView::shop_color);
@@ -85,6 +86,13 @@ std::vector<MapView::Marker> MapView::markers() const {
     if (!target_tag.empty())
         for (const SceneObject* o : world().find_all_with_tag(target_tag))
             out.push_back({flat(o->transform().position()), target_color});
+    return out;
+}
+
+std::vector<const MapRoute*> MapView::shown_routes() const {
+    std::vector<const MapRoute*> out;
+    for (const auto& route : routes)
+        if (const MapRoute* r = route.try_get(); r && r->active_and_enabled()) out.push_back(r);
     return out;
 }
 

@@ -6,7 +6,8 @@
 // rigid body are left out), read from the world's renderers when first asked
 // for and again whenever a scene loads or unloads. Over it go markers: each
 // active object among `places`, each active object tagged `target_tag`, and
-// `player`, with its heading.
+// `player`, with its heading; under the markers, the line of each of
+// `routes` whose object is active.
 //
 // While `follow` is on, the map is centred on the player and shows `radius`
 // world units to its nearer edge; otherwise it shows the area from area_min
@@ -22,6 +23,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/ui/map_route.h"
 
 namespace engine {
 
@@ -45,6 +47,7 @@ public:
     Vec2 area_max{100, 100};
     std::vector<Ref<SceneObject>> places;
     std::vector<Ref<SceneObject>> shops;
+    std::vector<Ref<MapRoute>> routes;
     std::string target_tag = "checkpoint";
     Color place_color{0.95f, 0.8f, 0.15f, 1};
     Color shop_color{0.2f, 0.85f, 0.35f, 1};
@@ -57,6 +60,8 @@ public:
     std::pair<Vec2, Vec2> shown() const;
     // The places and targets to mark now.
     std::vector<Marker> markers() const;
+    // The routes to draw now.
+    std::vector<const MapRoute*> shown_routes() const;
     // Where the player is and the way it faces (x and z), if there is one.
     bool player_pose(Vec2& at, Vec2& heading) const;
 

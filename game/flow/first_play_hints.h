@@ -17,8 +17,8 @@ class Text;
 
 class FirstPlayHints : public engine::Behaviour {
 public:
-    static constexpr float steps_to_walk = 4;        // units walked that count as having moved
-    static constexpr float degrees_to_turn = 40;     // of the view's heading, as having looked round
+    static constexpr float steps_to_walk = 4;     // units walked that count as having moved
+    static constexpr float degrees_to_turn = 40;  // of the view's heading, as having looked round
     static constexpr const char* keys[] = {"hint_move", "hint_look", "hint_mission"};
 
     engine::Ref<engine::SceneObject> player;

@@ -1,5 +1,6 @@
 """The city's maps: a small one in a corner of the HUD that follows the player, with the mission start
-zones and the next checkpoint, and the helicopter's map of the whole city with its landing stations."""
+zones, the running mission's way to its reward zone and the next checkpoint, and the helicopter's map of
+the whole city with its landing stations."""
 
 from content import streets
 from content.kit import button, call, place, ui
@@ -13,7 +14,8 @@ CITY_AREA = tuple(streets.edge_strips()[0][k] for k in (0, 1)), tuple(streets.ed
 def minimap():
     return ui("MiniMap", "miniMap", at=place((0, 1), (0, 1), (10, -280), (180, -110)), comps=[
         {"class": "MapView", "player": "player", "follow": True, "radius": MINIMAP_RADIUS,
-         "places": [f"start{n}" for n in MISSIONS], "shops": shop_point_ids(), "target_tag": "checkpoint"}])
+         "places": [f"start{n}" for n in MISSIONS], "shops": shop_point_ids(), "target_tag": "checkpoint",
+         "routes": [f"mapRoute{n}" for n in MISSIONS]}])
 
 
 def heli_map():

@@ -66,6 +66,20 @@ def _point(spec):
 CHECKPOINT_SPACING = 20  # along the route: start, each checkpoint and the reward zone this far apart
 
 
+def _cut(path, distance):
+    """The polyline `path` from its start to `distance` along it."""
+    out, left = [path[0]], distance
+    for a, b in zip(path, path[1:]):
+        piece = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
+        if piece >= left:
+            t = left / piece if piece else 0
+            out.append((round(a[0] + t * (b[0] - a[0]), 3), round(a[1] + t * (b[1] - a[1]), 3)))
+            return out
+        out.append(b)
+        left -= piece
+    return out
+
+
 def _places(n):
     start, end = (_point(p) for p in ROUTE_ENDS[n])
     path = streets.route(start, end)
@@ -76,7 +90,7 @@ def _places(n):
     norm = (back[0] ** 2 + back[1] ** 2) ** 0.5
     away = (round(start[0] + AWAY * back[0] / norm, 3), GROUND, round(start[2] + AWAY * back[1] / norm, 3))
     spots = [CHECKPOINT_SPACING * (k + 1) for k in range(CHECKPOINTS + 1)]
-    return {"start": start, "route": path, "away": away, "reward": at(spots[-1]),
+    return {"start": start, "route": path, "away": away, "reward": at(spots[-1]), "line": _cut(path, spots[-1]),
             "checkpoints": [at(d) for d in spots[:-1]],
             "headings": [streets.heading_along(path, d / length) for d in spots[:-1]],
             "marker": at(CHECKPOINT_SPACING * 1.5), "marker_heading": streets.heading_along(path, CHECKPOINT_SPACING * 1.5 / length)}
@@ -181,7 +195,10 @@ def mission_objects(n, kind, money, gem, extra):
         # the reward zone belongs to the route, which shows it once its last checkpoint is reached
         {"id": ids["route"], "name": f"Route{n}", "active": False, "components": [
             {"class": "CheckpointController", "CheckpointsList": [f"cp{n}_{k + 1}" for k in range(CHECKPOINTS)],
-             "Arrow": "arrowTurn", "Reached": "checkpointFlash", "Finish": f"rewardZone{n}"}], "children": cps + [
+             "Arrow": "arrowTurn", "Reached": "checkpointFlash", "Finish": f"rewardZone{n}"},
+            # the minimap's line of the way along the sidewalks, from the start zone to the reward zone
+            {"class": "MapRoute", "id": f"mapRoute{n}", "points": [[x, GROUND, z] for x, z in places["line"]],
+             "color": [1, 0.85, 0.2, 1], "end_color": [0.2, 0.8, 0.4, 1]}], "children": cps + [
             {"id": f"rewardZone{n}", "name": f"RewardZone{n}", "active": False, "position": v(places["reward"]), "components": [
                 box((4, 3, 4)), model("pad", (0.2, 0.8, 0.4), (4, 0.1, 4)), {"class": "GetReward", "RewardPanel": ids["reward"]}]}]},
     ]
