@@ -7,8 +7,11 @@
 
 namespace quarnel {
 
-void write_demo_summary(engine::World& world, std::ostream& out) {
+void write_demo_summary(engine::World& world, bool stored, std::ostream& out) {
     out << "--- the player\n";
+    if (!stored)
+        out << "the progress could NOT be stored (see the errors above): what follows is only what the game held, "
+               "and the next start will not have it\n";
     Save* save = world.find_component<Save>();
     if (!save) {
         out << "no progress in the scene that is loaded now\n";

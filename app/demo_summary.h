@@ -9,6 +9,8 @@ class World;
 
 namespace quarnel {
 
-void write_demo_summary(engine::World& world, std::ostream& out);
+// `stored`: the progress store holds what the game holds; otherwise the
+// summary says that what it shows was not stored.
+void write_demo_summary(engine::World& world, bool stored, std::ostream& out);
 
 }  // namespace quarnel

@@ -11,6 +11,7 @@
 #include "app/usage_error.h"
 #include "app/world_host.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/settings_store.h"
 #include "engine/core/world.h"
 
 namespace quarnel {
@@ -68,9 +69,16 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     } else {
         runner.run_frames(o.frames.value_or(demo_frames) - 1);
     }
-    // After a restart the summary is of the last world.
+    // After a restart the summary is of the last world; its progress is
+    // written first, so the summary can say whether it is stored.
+    const bool stored = o.read_only || host.world().settings().store_now();
     write_summary(host.world(), scripted ? &runner : nullptr, out);
-    if (is_demo) write_demo_summary(host.world(), out);
+    if (is_demo) write_demo_summary(host.world(), stored, out);
+    if (!stored) {
+        err << "quarnel play: the progress could not be stored in " << host.world().settings().file().string()
+            << " (the log says why)\n";
+        return exit_failed;
+    }
     if (runner.failures() > 0) {
         err << "quarnel play: " << runner.failures() << " of the script's commands failed\n";
         return exit_failed;

@@ -117,6 +117,19 @@ TEST_F(CliTest, BadArgumentsGiveAClearErrorAndExitTwo) {
     EXPECT_TRUE(holds(version.out, "0.1.0")) << version.out;
 }
 
+// Progress that cannot be written (here a folder stands where the store's
+// file goes, as a full disk refuses every write) is no success.
+TEST_F(CliTest, ADemoWhoseProgressCannotBeStoredSaysSoAndFails) {
+    std::filesystem::create_directories(std::filesystem::path(data_dir) / "settings.store");
+    Cli cli = run({"play"});
+    EXPECT_EQ(cli.exit_code, exit_failed) << cli.out;
+    EXPECT_TRUE(holds(cli.out, "--- the player\nthe progress could NOT be stored")) << cli.out;
+    EXPECT_TRUE(holds(cli.err, "quarnel play: the progress could not be stored in " + data_dir + "/settings.store"))
+        << cli.err;
+    Cli again = run({"play", "--scene", "Sample", "--frames", "2", "--data-dir", (folder.path() / "fine").string()});
+    EXPECT_EQ(again.exit_code, exit_ok) << again.err;
+}
+
 TEST_F(CliTest, AloneWithoutADisplayItSaysSoAndPlaysTheHeadlessDemo) {
     struct Case {
         std::vector<std::string> args;

@@ -13,6 +13,7 @@
 #include "app/usage_error.h"
 #include "app/window/window_loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/settings_store.h"
 
 namespace quarnel {
 
@@ -116,7 +117,13 @@ int run_window(const WindowOptions& o, std::ostream& out, std::ostream& err) {
         recorder->finish();
         out << "recording: " << o.record.string() << ", " << recorder->frames() << " frames after the first\n";
     }
+    const bool stored = o.read_only || world.settings().store_now();
     write_summary(world, runner ? &*runner : nullptr, out);
+    if (!stored) {
+        err << "quarnel window: the progress could not be stored in " << world.settings().file().string()
+            << " (the log says why)\n";
+        return exit_failed;
+    }
     if (!runner || runner->failures() == 0) return exit_ok;
     err << "quarnel window: " << runner->failures() << " of the script's commands failed\n";
     return exit_failed;

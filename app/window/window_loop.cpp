@@ -64,14 +64,20 @@ void WindowLoop::pace_scripts(bool real_time) {
 }
 
 void WindowLoop::run(int steps, double seconds, bool shown) {
-    if (loaded_) take_events();
-    if (!loaded_ && !mixer_) world_.log().warning("sound: " + no_sound_reason_ + "; the game plays silent");
+    const bool loading = !loaded_;
+    if (!loading) take_events();
+    if (loading && !mixer_) world_.log().warning("sound: " + no_sound_reason_ + "; the game plays silent");
     loaded_ = true;
     follow_window();
     for (int i = 0; i < steps; ++i) {
         frontend::step_game(world_, input_, recorder_, seconds);
         if (mixer_) mixer_->follow_mute_key(world_);
     }
+    // What the window queued while it opened (shown, the pointer entering it
+    // where the desktop's cursor is) is taken now, before a script's first
+    // line: taken with the next frame's events, it would move the pointer a
+    // script had just placed, and the script's first press would miss.
+    if (loading) take_events();
     follow_game();
     ads_.update(world_, static_cast<float>(seconds * steps));
     play_sound(seconds * steps);

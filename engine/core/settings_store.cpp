@@ -145,6 +145,12 @@ void SettingsStore::wait_for_writes() {
     deliver_writer_news();
 }
 
+bool SettingsStore::store_now() {
+    flush();
+    wait_for_writes();
+    return !dirty_ && !writes_blocked_;
+}
+
 void SettingsStore::deliver_writer_news() {
     if (!writer_.has_news()) return;
     SnapshotWriter::News news = writer_.take_news();

@@ -67,6 +67,10 @@ public:
     void flush();
     // Blocks until the last snapshot handed over is written (or has failed).
     void wait_for_writes();
+    // Flushes and waits: whether the file now holds every entry. False after
+    // a failed write (a full disk), when writes are blocked (the file could be
+    // neither read nor moved aside), and for a read-only store.
+    bool store_now();
 
     std::uint64_t snapshots_handed() const { return writer_.submitted(); }
     std::uint64_t files_written() const { return writer_.files_written(); }

@@ -326,14 +326,14 @@ TEST_F(SettingsStoreTest, WriteFailureIsReportedOnceAndRetriedUntilItWorks) {
     }
     EXPECT_EQ(store.snapshots_handed(), 4u) << "each flush after a failure tries again";
     EXPECT_EQ(reports.size(), 1u) << "the same failure is reported once";
+    EXPECT_FALSE(store.store_now()) << "what the game holds is not stored";
 
     fs::create_directory(folder);
-    store.flush();
-    store.wait_for_writes();
+    EXPECT_TRUE(store.store_now());
     EXPECT_EQ(store.files_written(), 1u);
     EXPECT_EQ(SettingsStore(file).get_int("money"), 42);
     store.flush();
-    EXPECT_EQ(store.snapshots_handed(), 5u) << "no retry once a write worked";
+    EXPECT_EQ(store.snapshots_handed(), 6u) << "no retry once a write worked";
 }
 
 }  // namespace

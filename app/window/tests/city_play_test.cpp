@@ -86,3 +86,27 @@ TEST(CityPlay, ShareInTheWindowCopiesTheLinkToTheDesktopsClipboard) {
     const std::string out = play_in_window(QUARNEL_CONTENT, "ToMenu", shots / "share.script", shots, width, height, 3);
     EXPECT_NE(out.find("clipboard: copied \"https://example.com/store/quarnel\""), std::string::npos) << out;
 }
+
+// A script's first line may press a button: the window's own first events (it
+// being shown, the pointer entering where the desktop's cursor is) no longer
+// move the pointer the script placed, so it plays as headless.
+TEST(CityPlay, AScriptsFirstPressReachesTheMenuInTheWindowAsHeadless) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test command runs this under Xvfb";
+    const fs::path shots = fs::path(WINDOW_SHOTS_DIR) / "first_press";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    std::ofstream(shots / "first_press.script") << "input-only\n"
+                                                   "press Canvas/Navbar/MoreBtn\n"
+                                                   "seconds 0.8\n"
+                                                   "press Canvas/Main/MorePage/Share\n"
+                                                   "frames 3\n"
+                                                   "expect active Canvas/CopiedNotice\n";
+    TempFolder data;
+    const ProgramRun headless =
+        run_quarnel({"play", "--content", QUARNEL_CONTENT, "--scene", "ToMenu", "--data-dir", data.path().string(),
+                     "--script", (shots / "first_press.script").string()});
+    EXPECT_EQ(headless.exit_code, 0) << headless.out;
+    const std::string out =
+        play_in_window(QUARNEL_CONTENT, "ToMenu", shots / "first_press.script", shots, width, height, 1);
+    EXPECT_EQ(out.find("FAILED"), std::string::npos) << out;
+}
