@@ -57,7 +57,7 @@ VIDEO_PAY = 10000  # what Save pays for a reward video watched to its end
 
 CHECKPOINT_COUNTER = place((0, 1), (0, 1), (202, -42), (386, -6))  # beside the three counters, left of the clock
 CHECKPOINT_COUNT = place((0, 1), (0, 1), (290, -42), (336, -6))  # the count, just before the "/ 3" of its panel
-FLASH = place((0.5, 1), (0.5, 1), (-170, -262), (170, -204))  # under the clock and the notices, above the middle
+FLASH = place((0, 1), (0, 1), (202, -90), (386, -46))  # under the counter it adds to, clear of the arrow
 CHECKPOINTS = 3  # on every mission's route
 
 
@@ -126,7 +126,7 @@ def progress_hud():
                       {"class": "AudioSource", "clip": "checkpoint", "play_on_wake": True}], children=[
                    ui("Notice", active=False, at=FILL, comps=[{"class": "Image", "color": [1, 0.85, 0.1, 0.92],
                                                                "raycast_target": False}], children=[
-                       ui("Text", at=FILL, comps=[dict(centred("Checkpoint!", 32), color=[0.1, 0.08, 0, 1])])])]),
+                       ui("Text", at=FILL, comps=[dict(centred("Checkpoint!", 26), color=[0.1, 0.08, 0, 1])])])]),
             earned_popup("Money", "money", (0.45, 0.95, 0.4), 0.56),
             earned_popup("Gem", "gems", (0.45, 0.9, 1), 0.43),
         ]),
