@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <memory_resource>
 
 #include "engine/core/invariant.h"
+#include "engine/core/node_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -100,8 +100,9 @@ struct Physics::State {
     std::vector<AnchorPtr> to_refresh;  // objects whose subtree gained or lost a body
     // Its nodes come back to a pool of their own as pairs end, so that pairs
     // starting and ending in a steady crowd allocate nothing.
-    std::pmr::unsynchronized_pool_resource pair_nodes;
-    std::pmr::map<std::uint64_t, TouchingPair> touching{&pair_nodes};
+    NodePool pair_nodes;
+    std::map<std::uint64_t, TouchingPair, std::less<>, NodePoolAllocator<std::pair<const std::uint64_t, TouchingPair>>>
+        touching{NodePoolAllocator<std::pair<const std::uint64_t, TouchingPair>>(pair_nodes)};
     std::vector<TouchingPair> ended;  // the trigger pairs a step ended, kept for their exits
     // Buffers of a step and of a ray cast, kept so that a steady step allocates nothing.
     std::vector<FoundPair> found;
