@@ -36,8 +36,9 @@
 //                                     CharacterInput reads them (default time-out 30 s);
 //                                     round obstacles only by waypoints the script gives
 //   drive-to X Z [TIMEOUT]            drive the vehicle that has a driver to within 3 by its
-//                                     throttle and steering axes (default 60 s); a point
-//                                     inside its turning circle needs a waypoint further out
+//                                     throttle and steering axes (default 60 s), holding back
+//                                     behind another vehicle; a point inside its turning
+//                                     circle needs a waypoint further out
 //   fly-to X Y Z [TIMEOUT]            fly the helicopter whose controller is enabled to within
 //                                     3 by its lift, forward and turn axes (default 60 s)
 //   follow-arrow walk|drive|fly UNTIL [TIMEOUT]

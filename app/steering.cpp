@@ -5,7 +5,10 @@
 
 #include "engine/packages/character/character_input.h"
 #include "engine/packages/helicopter/helicopter_controller.h"
+#include "engine/packages/ray_probe.h"
+#include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/packages/vehicles/drivable_vehicle.h"
+#include "engine/physics/physics.h"
 
 namespace quarnel::steering {
 
@@ -44,8 +47,23 @@ Look walk(engine::World& world, Vec3 target) {
     return look;
 }
 
+// How far ahead of the vehicle's front another vehicle stands in its way,
+// looked for as far as it could stop from its speed and a little more.
+std::optional<float> traffic_ahead(engine::World& world, const engine::DrivableVehicle& vehicle) {
+    constexpr float margin = 6;
+    const engine::Transform& car = vehicle.transform();
+    const float front = vehicle.half_size().z;
+    const float stopping = vehicle.brake > 0 ? vehicle.speed() * vehicle.speed() / (2 * vehicle.brake) : 0;
+    const Vec3 from = car.position() + Vec3::up() * 0.8f;
+    auto hit = engine::nearest_hit_outside(world.service<engine::Physics>(), {from, level(car.forward())},
+                                           front + stopping + margin, engine::default_ray_mask, vehicle.object());
+    if (!hit || !hit->object().get_component<engine::AiVehicle>()) return std::nullopt;
+    return std::max(hit->distance - front, 0.0f);
+}
+
 // Steers at the target and keeps to a speed it can stop from in time,
-// slower while the turn is sharp.
+// slower while the turn is sharp; behind another vehicle it holds back, as a
+// driver does, rather than run into it.
 Look drive(engine::World& world, Vec3 target) {
     engine::DrivableVehicle* vehicle = nullptr;
     for (auto* v : world.find_components<engine::DrivableVehicle>())
@@ -62,6 +80,8 @@ Look drive(engine::World& world, Vec3 target) {
     wanted = std::min(wanted, std::sqrt(vehicle->brake *
                                         std::max(look.distance - kind_of(script::SteerKind::drive).reach / 2, 0.0f)));
     wanted = std::max(wanted, std::min(2.0f, vehicle->max_speed));  // a crawl gets there
+    if (auto gap = traffic_ahead(world, *vehicle))
+        wanted = std::min(wanted, std::sqrt(vehicle->brake * std::max(*gap - 2, 0.0f)));
     const float throttle =
         vehicle->speed() > wanted + 1 ? -1 : (vehicle->max_speed > 0 ? wanted / vehicle->max_speed : 0);
     look.hands = {{vehicle->throttle_axis, throttle}, {vehicle->steering_axis, engine::clamp(turn / 25, -1, 1)}};

@@ -5,16 +5,20 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/packages/traffic/ai_vehicle.h"
 #include "engine/packages/traffic/pedestrian.h"
 #include "engine/packages/traffic/street_network.h"
+#include "engine/packages/traffic/traffic_around_player.h"
 #include "engine/packages/traffic/traffic_junction.h"
 #include "engine/packages/traffic/traffic_manager.h"
 #include "engine/packages/traffic/traffic_roster.h"
 #include "engine/packages/vehicles/drivable_vehicle.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 using namespace engine;
 
@@ -161,19 +165,24 @@ TEST(StreetTraffic, VehiclesKeepToTheirLanesThroughTheJunctionsAndDriveOn) {
     EXPECT_GT(travelled / cars.size(), 60 * 3) << "each drove on through the junctions, a minute's worth";
 }
 
-TEST(StreetTraffic, AVehicleStopsShortOfThePlayerAndDrivesOnWhenThePlayerGoes) {
+TEST(StreetTraffic, AVehicleStopsShortOfThePlayerHonksAndDrivesOnWhenThePlayerGoes) {
     Grid grid;
     // northbound on the middle column's street; the player on the line between its two lanes, in the way of both
     AiVehicle& car = grid.car({spacing + sizes.lane_offset(1), 0, 12}, 0);
+    AudioSource& horn = car.object().add_component<AudioSource>();
+    horn.play_on_wake = false;
+    car.horn = horn;
     grid.player.transform().set_position({spacing + sizes.lane_width, 0, 30});
-    grid.world.run_frames(200, dt);
+    grid.world.run_frames(250, dt);
     const float stood = car.transform().position().z;
     EXPECT_LT(stood, 30 - car.half_length - car.gap + 0.3f) << "it keeps its gap to the player";
     EXPECT_GT(stood, 20);
     EXPECT_LT(car.street_speed(), 0.1f);
+    EXPECT_EQ(horn.play_count(), 2) << "it sounded its horn, and again three seconds on";
     grid.player.transform().set_position({-500, 0, -500});
-    grid.world.run_frames(100, dt);
+    grid.world.run_frames(200, dt);
     EXPECT_GT(car.transform().position().z, stood + 5);
+    EXPECT_EQ(horn.play_count(), 2) << "not at a clear road";
 }
 
 TEST(StreetTraffic, ARedLightHoldsAVehicleAtItsStopLineUntilGreen) {
@@ -372,4 +381,38 @@ TEST(StreetTraffic, AWalkerIsNeverDrivenThroughAndGetsUpWhenKnockedOver) {
         EXPECT_GT(dot(o.transform().up(), Vec3::up()), 0.99f) << c.what;
         EXPECT_LT(distance(o.transform().position(), {x, 0, 30}), 4.5f) << c.what << ": back near its place";
     }
+}
+
+// Cars far from the player are brought to lanes near the player, one at a
+// time, out of every camera's sight; one a camera sees stays where it is.
+TEST(TrafficAroundPlayer, BringsFarCarsOntoLanesNearThePlayerUnseen) {
+    Grid grid;
+    grid.player.transform().set_position({0, 0, 0});
+    auto& around = grid.world.create_object("Around").add_component<TrafficAroundPlayer>();
+    around.radius = 60;
+    around.nearest = 20;
+    around.every = 0.2f;
+    std::vector<AiVehicle*> far;
+    for (float z : {70.0f, 90.0f, 110.0f}) far.push_back(&grid.car({2 * spacing + sizes.lane_offset(1), 0, z}, 0));
+    far.push_back(&grid.car({100, 0, 2 * spacing - sizes.lane_offset(1)}, 270));
+    AiVehicle& watched = grid.car({2 * spacing + sizes.lane_offset(0), 0, 40}, 0, 0);
+    watched.object().add_component<Renderer>().size = {2, 1.5f, 4.4f};
+    SceneObject& eye = grid.world.create_object("Camera");
+    eye.transform().set_position({2 * spacing + sizes.lane_offset(0), 3, 30});  // looking north, away from the player
+    eye.add_component<Camera>();
+    grid.world.run_frames(10, dt);
+    const Vec3 watched_at = watched.transform().position();
+
+    grid.world.run_frames(150, dt);  // three seconds
+    EXPECT_GE(around.gathered(), 4) << "each far one, and again any that drove off far";
+    for (const AiVehicle* car : far) {
+        const Vec3 p = car->transform().position();
+        EXPECT_LT((Vec3{p.x, 0, p.z}.length()), 60 + 3 * 10) << "near the player, driven on a little: " << to_string(p);
+        const float off = off_centre(p, heading_of(car->object()));
+        EXPECT_TRUE(car->in_junction() || std::fabs(off - sizes.lane_offset(0)) < 0.2f ||
+                    std::fabs(off - sizes.lane_offset(1)) < 0.2f)
+            << "in a lane at " << to_string(p);
+        EXPECT_FALSE(eye.get_component<Camera>()->sees({p - Vec3{2, 0, 2}, p + Vec3{2, 2, 2}}));
+    }
+    EXPECT_EQ(watched.transform().position(), watched_at) << "seen, it stays";
 }

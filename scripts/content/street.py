@@ -14,6 +14,7 @@ from content.world import GROUND
 # walkers keep to the streets around the player.
 TRAFFIC_CLEAR_DISTANCE = 1300
 WALKER_CLEAR_DISTANCE = 700
+TRAFFIC_AROUND, TRAFFIC_APPEARS = 180, 60  # traffic is kept within the first of the player, appearing beyond the second
 
 
 def lane_point(street_x, z, lane=1, northbound=True):
@@ -81,7 +82,10 @@ def traffic():
     return {"name": "Traffic", "components": [
         {"class": "TrafficManager", "player": "player", "vehicle_count": TRAFFIC_VEHICLES,
          "pedestrian_count": TRAFFIC_PEDESTRIANS, "lane_width": streets.LANE_WIDTH, "lanes": streets.LANES,
-         "sidewalk_width": streets.SIDEWALK_WIDTH, "crossing_width": streets.CROSSING_WIDTH}]}
+         "sidewalk_width": streets.SIDEWALK_WIDTH, "crossing_width": streets.CROSSING_WIDTH},
+        # the city is some 800 units across: the cars far off are brought, out of sight, to the streets
+        # round the player, so that a main road always has traffic on it
+        {"class": "TrafficAroundPlayer", "radius": TRAFFIC_AROUND, "nearest": TRAFFIC_APPEARS, "every": 1.5}]}
 
 
 BUS_STOP = (358 + streets.SIDEWALK_MIDDLE + 1, GROUND, 195)  # on the square's side of the street west of it
@@ -134,8 +138,10 @@ def traffic_templates():
     car = lambda name, colour, cruise: {"name": name, "tag": "Vehicle", "components": [
         {"class": "Rigidbody", "is_kinematic": True, "use_gravity": False}, body_box(size, 0),
         model("car", colour, size, (0, size[1] / 2, 0)),
-        {"class": "AiVehicle", "status": "traffic", "speed": cruise}, {"class": "ColCalculate", "spark": "template:City/Sparks"},
-        controller], "children": [seat]}
+        {"class": "AiVehicle", "status": "traffic", "speed": cruise, "horn": "horn"},
+        {"class": "ColCalculate", "spark": "template:City/Sparks"}, controller],
+        "children": [seat, {"id": "horn", "name": "Horn", "components": [
+            {"class": "AudioSource", "clip": "horn", "play_on_wake": False}]}]}
     cars, walkers = list(CAR_KINDS.values()), list(WALKER_KINDS.values())
     out = {f"City/Traffic/Car{k + 1}": car(f"TrafficCar{k + 1}", *cars[k]) for k in range(3)}
     for k in range(len(PARKED)):  # parked: empty, its engine on, for the player to take

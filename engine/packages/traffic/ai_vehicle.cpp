@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/registration.h"
 #include "engine/core/world.h"
 #include "engine/packages/field_checks.h"
@@ -36,6 +37,9 @@ static const Registration<AiVehicle> registration("AiVehicle", [](auto& c) {
     c.field("half_length", &AiVehicle::half_length, package_checks::not_negative);
     c.field("half_width", &AiVehicle::half_width, package_checks::not_negative);
     c.field("knocked_seconds", &AiVehicle::knocked_seconds, package_checks::not_negative);
+    c.field("horn", &AiVehicle::horn);
+    c.field("honk_after", &AiVehicle::honk_after, package_checks::not_negative);
+    c.field("honk_every", &AiVehicle::honk_every, package_checks::not_negative);
 });
 
 namespace {
@@ -67,6 +71,7 @@ void AiVehicle::on_enable() {
     order_ = world().service<TrafficRoster>().add(*this);
     body_ = get_component<Rigidbody>();
     mode_ = Mode::joining;
+    since_honk_ = honk_every;
 }
 
 void AiVehicle::on_disable() { world().service<TrafficRoster>().remove(*this); }
@@ -136,11 +141,43 @@ void AiVehicle::drive_streets(TrafficRoster& roster, const StreetNetwork& networ
     }
     if (mode_ == Mode::joining && !join(network)) return;
     const float wanted = allowed_speed(roster, network);
+    honk_if_held(wanted, dt);
     const float rate = wanted > street_speed_ ? acceleration : braking;
     street_speed_ = wanted > street_speed_ ? std::min(wanted, street_speed_ + rate * dt)
                                            : std::max(wanted, street_speed_ - 2 * rate * dt);
     advance(network, street_speed_ * dt);
     place(network, dt);
+}
+
+void AiVehicle::honk_if_held(float wanted, float dt) {
+    since_honk_ += dt;
+    const bool held = held_by_player_ && wanted < std::max(speed * 0.5f, 0.5f);
+    held_for_ = held ? held_for_ + dt : 0;
+    if (held_for_ < honk_after || since_honk_ < honk_every) return;
+    if (AudioSource* sound = horn.try_get()) sound->play();
+    since_honk_ = 0;
+}
+
+bool AiVehicle::on_the_streets() const {
+    const Rigidbody* body = body_.try_get();
+    const bool physical = body && body->active_and_enabled() && !body->is_kinematic;
+    return status == VehicleStatus::traffic && waypoints.empty() && !physical &&
+           (mode_ == Mode::lane || mode_ == Mode::turn);
+}
+
+void AiVehicle::put_on_lane(const StreetNetwork& network, int piece, int lane, float along) {
+    const StreetNetwork::Piece& p = network.pieces()[static_cast<std::size_t>(piece)];
+    piece_ = piece;
+    lane_ = next_lane_ = lane;
+    along_ = along;
+    lateral_ = network.geometry().lane_offset(lane);
+    transform().set_position(network.point_on(piece_, along_, lateral_));
+    transform().set_rotation(Quat::look_rotation(p.direction));
+    face_from_transform();
+    aligned_ = true;
+    street_speed_ = speed;
+    mode_ = Mode::lane;
+    choose_turn(network);
 }
 
 // Onto the lane nearest it, from where it stands: it drifts across to the
@@ -233,11 +270,12 @@ float AiVehicle::stop_distance(TrafficRoster& roster, const StreetNetwork& netwo
 }
 
 // The room left before it touches whatever stands in its path, less its gap.
-float AiVehicle::clear_ahead(TrafficRoster& roster) const {
+float AiVehicle::clear_ahead(TrafficRoster& roster) {
     const Vec3 here = transform().position();
     const Vec3 heading = heading_;
     const Vec3 right{heading.z, 0, -heading.x};
     float room = look_ahead;
+    held_by_player_ = false;
     const bool crossing = mode_ == Mode::turn;
     roster.near(here + heading * (look_ahead / 2), look_ahead / 2 + half_length, [&](const TrafficRoster::Mover& m) {
         if (m.who == this) return;
@@ -253,7 +291,11 @@ float AiVehicle::clear_ahead(TrafficRoster& roster) const {
         const float along =
             std::fabs(dot(m.heading, heading)) * m.half_length + std::fabs(dot(m_right, heading)) * m.half_width;
         if (std::fabs(dot(rel, right)) > half_width + across + side_clearance) return;
-        room = std::min(room, ahead - half_length - along - gap);
+        const float before = ahead - half_length - along - gap;
+        if (before < room) {
+            room = before;
+            held_by_player_ = m.player;
+        }
     });
     return room;
 }

@@ -20,6 +20,9 @@
 // another way. In a junction, a vehicle that entered it first goes first. A moving body that runs into it
 // (a car the player drives) knocks it: it slides and spins for
 // knocked_seconds, kept to the street, then drives on from the lane nearest it.
+// Held up by the player or the player's car (braking to under half its
+// speed for them, or standing) for honk_after seconds, it sounds its `horn`,
+// and again every honk_every seconds for as long as it is held.
 //
 // A vehicle whose rigid body is not kinematic is not driven along the
 // streets: the physics moves it, and it only holds still across the ground.
@@ -39,6 +42,7 @@
 
 namespace engine {
 
+class AudioSource;
 class Rigidbody;
 class StreetNetwork;
 class TrafficRoster;
@@ -78,6 +82,9 @@ public:
     float half_length = 2.2f;  // its footprint, for keeping distance
     float half_width = 1;
     float knocked_seconds = 2.5f;
+    Ref<AudioSource> horn;
+    float honk_after = 0.6f;
+    float honk_every = 3;
 
     // Its speed along the street now (0 when it does not drive the streets).
     float street_speed() const { return street_speed_; }
@@ -88,6 +95,13 @@ public:
     double entered_junction() const { return entered_at_; }  // game time
     std::uint64_t order() const { return order_; }
     bool knocked() const { return mode_ == Mode::knocked; }
+
+    // Driving the streets: whether it is free to be put elsewhere (on a lane
+    // or turning, not knocked, moved by no body of its own).
+    bool on_the_streets() const;
+    // Takes it off where it is and onto that lane, facing along it, driving
+    // on at its cruising speed.
+    void put_on_lane(const StreetNetwork& network, int piece, int lane, float along);
 
     void on_enable() override;
     void on_disable() override;
@@ -105,7 +119,8 @@ private:
     void choose_turn(const StreetNetwork& network);
     float allowed_speed(TrafficRoster& roster, const StreetNetwork& network);
     float stop_distance(TrafficRoster& roster, const StreetNetwork& network);
-    float clear_ahead(TrafficRoster& roster) const;
+    float clear_ahead(TrafficRoster& roster);
+    void honk_if_held(float wanted, float dt);
     void advance(const StreetNetwork& network, float metres);
     void place(const StreetNetwork& network, float dt);
     void slide(const StreetNetwork& network, float dt);
@@ -124,6 +139,9 @@ private:
     bool turning_left_ = false;
     float street_speed_ = 0;
     Vec3 heading_ = Vec3::forward();
+    bool held_by_player_ = false;  // the player limits how far it may go
+    float held_for_ = 0;           // seconds held up by the player
+    float since_honk_ = 0;
     Vec3 knock_velocity_;
     float knock_spin_ = 0, knocked_for_ = 0;
 };

@@ -36,6 +36,7 @@ constexpr float body_radius = 0.3f;    // a car's body nearer its middle than th
 constexpr float clearance = 0.7f;      // it keeps this far beside a car's side
 constexpr float walking_pace = 2;      // a car slower than this pushes it aside rather than knock it over
 constexpr float furthest_dodge = 4;    // off its place
+constexpr float still = 0.3f;          // a car slower than this it walks round, as anything standing
 constexpr float fall_seconds = 0.3f, rise_seconds = 0.6f;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -112,7 +113,7 @@ void Pedestrian::watch_cars(Vec3 here, float dt) {
         const float ahead = dot(rel, way) - half.z, across = dot(rel, right);
         const bool beside = std::fabs(across) < half.x + clearance;
         const bool coming = ahead > -2 * half.z && ahead < std::fabs(speed) * look_ahead + clearance;
-        if (beside && (coming || car->distance_to(middle) < clearance)) {
+        if (beside && std::fabs(speed) > still && (coming || car->distance_to(middle) < clearance)) {
             in_a_way = true;
             off_way_ += right * ((across >= 0 ? 1.0f : -1.0f) * dodge_speed * dt);
         }

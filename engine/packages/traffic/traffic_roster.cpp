@@ -92,7 +92,8 @@ void TrafficRoster::place_movers() {
         const SceneObject& o = v->object();
         const float speed = v->status == VehicleStatus::traffic ? v->street_speed() : motion_velocity(o).length();
         movers_.push_back({o.transform().position(), v->heading(), v->half_length, v->half_width, speed,
-                           v->turning_left(), v->in_junction(), v->entered_junction(), v->order(), v});
+                           v->turning_left(), v->in_junction(), v->entered_junction(), v->order(), v,
+                           v->status == VehicleStatus::player});
     }
     for (const Pedestrian* w : walkers_) {
         const SceneObject& o = w->object();
@@ -100,7 +101,7 @@ void TrafficRoster::place_movers() {
     }
     if (const TrafficManager* m = TrafficManager::instance.try_get(); m && m->player)
         movers_.push_back({m->player_position(), level_forward(*m->player), player_half_size, player_half_size, 0,
-                           false, false, 0, 0, m->player.try_get()});
+                           false, false, 0, 0, m->player.try_get(), true});
     // A counting sort: count each filled cell's movers, give each cell its run,
     // then file the movers in their order, so a cell lists them as they came.
     by_cell_.resize(movers_.size());

@@ -34,6 +34,7 @@ public:
         double entered = 0;
         std::uint64_t order = 0;  // when it joined the roster: who goes first of two that entered at once
         const void* who = nullptr;
+        bool player = false;  // the player, or the vehicle the player drives
     };
 
     explicit TrafficRoster(World& world) : random_(world.config().seed ^ 0x9e3779b97f4a7c15ull) {}
@@ -46,6 +47,7 @@ public:
         return ++joined_;
     }
     void remove(AiVehicle& vehicle);
+    const std::vector<AiVehicle*>& vehicles() const { return vehicles_; }
     void add(Pedestrian& walker) { walkers_.push_back(&walker); }
     void remove(Pedestrian& walker);
 
