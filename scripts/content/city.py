@@ -143,12 +143,12 @@ def city():
         hud.append(door_button(level))
     objs.append({"id": "fade", "name": "Fade", "active": False})
     # danger zone and its wasted screen
-    o, h = danger_zone()
+    o, danger_words, danger_warning = danger_zone()
     objs += o
     screens = [screen("LossPanel", "lossPanel", "Wasted", [
         button("NewGame", [call("danger", "Wasted", "NewGame")], "New game", at=column(CENTRE, -80, 40, 0)),
         button("Menu", [call("danger", "Wasted", "Menu")], "Main menu", at=column(CENTRE, -80, 40, 1))])]
-    hud += h + [{"id": "lossSound", "name": "LossSound", "active": False}]
+    hud += [danger_warning, {"id": "lossSound", "name": "LossSound", "active": False}]
     # pause
     objs += pause_objects("playPanels", "adPanel")
     screens.append(pause_canvas())
@@ -179,7 +179,7 @@ def city():
                at=place((1, 1), (1, 1), (-250, -132), (-10, -98))),
         hint_panel])
     ad_panel = ui("AdPanel", "adPanel")
-    hud = [play_panels, ad_panel] + hud
+    hud = [danger_words, play_panels, ad_panel] + hud  # the sign's words under the buttons
     # streaming, probe, display utilities
     objs += [
         # inside the harbour's block, clear of the street beside it, so that passing traffic never loads it

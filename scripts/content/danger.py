@@ -30,7 +30,8 @@ def stripes():
 
 
 def danger_zone():
-    """The zone's objects, and its HUD: the warning shown while the player is inside, and the sign's words."""
+    """The zone's objects, the sign's words (for under the HUD's buttons) and the warning shown while the player
+    is inside."""
     dx, _, dz = DANGER
     zone = {"id": "danger", "name": "Danger", "position": v(DANGER), "components": [
         box((ZONE, 4, ZONE)),
@@ -51,4 +52,4 @@ def danger_zone():
         ui("Panel", at=FILL, comps=[{"class": "Image", "color": list(HAZARD_BLACK) + [0.92], "raycast_target": False}],
            children=[ui("Words", at=FILL, comps=[dict(centred("DANGER\nKeep out", 22), color=list(HAZARD_YELLOW) + [1],
                                                           raycast_target=False)])])])
-    return [zone, sign] + stripes(), [words, warning]
+    return [zone, sign] + stripes(), words, warning
