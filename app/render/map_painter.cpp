@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/render/icon_glyphs.h"
 
@@ -109,11 +110,20 @@ void paint_map(UiPainter& painter, MapView& map, Rect rect) {
                      layer_colours[static_cast<int>(a.layer)]);
     }
     for (const engine::MapRoute* route : map.shown_routes()) route_line(painter, *route, p, inner);
+    // Shops closer on the map than a badge's width share one badge: a zoomed-out
+    // map shows one for the parking lot's three, not a smudge of them.
+    std::vector<Vec2> badges;
     for (const MapView::Marker& m : map.markers()) {
-        if (m.shop)
-            shop_badge(painter, p.at(m.at), inner, m.color);
-        else
-            dot(painter, p.at(m.at), marker_pixels, inner, m.color);
+        const Vec2 at = p.at(m.at);
+        if (!m.shop) {
+            dot(painter, at, marker_pixels, inner, m.color);
+            continue;
+        }
+        const bool shared =
+            std::any_of(badges.begin(), badges.end(), [&](Vec2 b) { return (b - at).length() < shop_pixels; });
+        if (shared) continue;
+        badges.push_back(at);
+        shop_badge(painter, at, inner, m.color);
     }
     Vec2 at, heading;
     if (map.player_pose(at, heading)) {
