@@ -46,6 +46,22 @@ nlohmann::json drawn(std::string_view path) {
     return answer;
 }
 
+// Every button drawn in the last frame: its path and rectangle in CSS pixels from the canvas's top-left.
+nlohmann::json targets() {
+    const CanvasSize size = fit_canvas();
+    const float per_pixel = size.css.x / size.pixels.x;
+    nlohmann::json list = nlohmann::json::array();
+    for (const render::DrawnUi& d : drawn_by->drawn()) {
+        if (d.kind != render::DrawnUi::Kind::button) continue;
+        nlohmann::json target = on_page({d.rect.x, d.rect.y + d.rect.height});  // its top-left corner
+        target["path"] = d.path;
+        target["width"] = d.rect.width * per_pixel;
+        target["height"] = d.rect.height * per_pixel;
+        list.push_back(std::move(target));
+    }
+    return list;
+}
+
 nlohmann::json position(std::string_view path) {
     engine::SceneObject* object = queried->find_path(path);
     if (!object) return nullptr;
@@ -58,6 +74,7 @@ nlohmann::json answer(std::string_view what, std::string_view argument) {
     if (what == "reach") return reach(argument);
     if (what == "position") return position(argument);
     if (what == "drawn") return drawn(argument);
+    if (what == "targets") return targets();
     if (what == "setting") return queried->settings().get_int(argument);
     if (what == "scenes") {
         nlohmann::json names = nlohmann::json::array();

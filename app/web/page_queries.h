@@ -9,8 +9,9 @@
 // top-left (the point a tap presses, and why it would not reach the object),
 // "position" [x, y, z], "drawn" {"x", "y", "what"} the middle and the words of
 // the last thing drawn under a path ("ad:screen/Close": a full-screen ad's
-// "Close" or "Skip" button),
-// "setting" an integer, "scenes" the loaded scenes' names; null for an object
+// "Close" or "Skip" button), "targets" [{"path", "x", "y", "width",
+// "height"}] every button the last frame drew, its top-left corner and size
+// in CSS pixels, "setting" an integer, "scenes" the loaded scenes' names; null for an object
 // that is not there.
 #pragma once
 

@@ -16,6 +16,8 @@ namespace {
 // clang-format off
 EM_JS(int, js_full_screen, (), { return document.fullscreenElement ? 1 : 0; });
 
+EM_JS(int, js_touch_screen, (), { return navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+
 EM_JS(void, js_display_size, (int* size), {
     const ratio = Math.min(window.devicePixelRatio || 1, 2);
     HEAP32[size >> 2] = Math.round(screen.width * ratio);
@@ -36,6 +38,7 @@ WebLoop::WebLoop(engine::World& world, double step_seconds)
     int display[2] = {};
     js_display_size(display);
     screen_.set_display_resolution({display[0], display[1]});
+    screen_.set_touch_screen(js_touch_screen() != 0);
     screen_.set_capture_source([this] {
         world_.log().info(render::describe(world_renderer_.last_frame()));
         world_.log().info(render::describe(ui_renderer_.drawn(), screen_.width(), screen_.height()));
@@ -93,6 +96,8 @@ bool WebLoop::ui_at(engine::Vec2 screen_point) const {
 void WebLoop::follow_page() {
     const CanvasSize size = fit_canvas();
     input_.set_sizes(size.css, size.pixels);
+    // A CSS pixel is the page's point: the UI's controls keep a thumb's size in them.
+    screen_.set_dpi(96 * size.pixels.x / size.css.x);
     const engine::Resolution pixels{static_cast<int>(size.pixels.x), static_cast<int>(size.pixels.y)};
     const bool full_screen = js_full_screen() != 0;
     // The page decides the size: a resolution the game asks for gives way to it.

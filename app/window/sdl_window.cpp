@@ -58,6 +58,13 @@ engine::Resolution SdlWindow::display_resolution() const {
     return {mode.w, mode.h};
 }
 
+float SdlWindow::display_dpi() const {
+    float diagonal = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, nullptr, nullptr) != 0 || !(diagonal > 0))
+        return 96;
+    return diagonal;
+}
+
 bool SdlWindow::full_screen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlWindow::apply(engine::Resolution size, bool full_screen) {

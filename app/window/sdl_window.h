@@ -23,6 +23,9 @@ public:
     engine::Vec2 window_size() const;
     engine::Vec2 drawable_size() const;
     engine::Resolution display_resolution() const;
+    // The display's pixels per inch, 96 where SDL cannot tell.
+    float display_dpi() const;
+    bool touch_screen() const { return SDL_GetNumTouchDevices() > 0; }
     bool full_screen() const;
     // Full screen takes the display; windowed takes the size asked for.
     void apply(engine::Resolution size, bool full_screen);

@@ -23,6 +23,8 @@ WindowLoop::WindowLoop(engine::World& world, SdlWindow& window, double step_seco
       ads_(world, player_at_screen),
       pacer_(step_seconds) {
     screen_.set_display_resolution(window_.display_resolution());
+    screen_.set_dpi(window_.display_dpi());
+    screen_.set_touch_screen(window_.touch_screen());
     screen_.set_capture_source([this] {
         world_.log().info(render::describe(world_renderer_.last_frame()));
         world_.log().info(render::describe(ui_renderer_.drawn(), shown_size_.width, shown_size_.height));

@@ -36,8 +36,13 @@ public:
     float aspect() const;
     bool full_screen() const { return full_screen_; }
     void set_full_screen(bool full_screen) { full_screen_ = full_screen; }
+    // Pixels per inch as the platform gives them: 96 where a pixel is a point
+    // (a CSS pixel in a browser), 192 on a phone of two pixels per CSS pixel.
     float dpi() const { return dpi_; }
     void set_dpi(float dpi) { dpi_ = dpi; }
+    // Touched rather than clicked: the UI sizes its controls for a thumb (canvas.h).
+    bool touch_screen() const { return touch_screen_; }
+    void set_touch_screen(bool touch) { touch_screen_ = touch; }
 
     // The display's own resolution, which a full screen takes.
     Resolution current_resolution() const { return display_; }
@@ -68,6 +73,7 @@ private:
     Resolution display_{1920, 1080};
     bool full_screen_ = false;
     float dpi_ = 96;
+    bool touch_screen_ = false;
     CaptureSource capture_source_;
 };
 

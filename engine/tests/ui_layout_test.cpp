@@ -44,6 +44,31 @@ TEST_F(RectLayoutTest, ChildIsLaidOutInItsParentAndScaledByTheCanvas) {
     EXPECT_EQ(panel.rect(), (Rect{-700, -500, 1400, 1000}));
 }
 
+TEST_F(RectLayoutTest, OnATouchScreenAUnitKeepsItsLeastSizeInPoints) {
+    canvas.reference_resolution = {1600, 1200};  // 0.5 pixels per unit by the reference alone
+    canvas.touch_unit_points = 1.25f;
+    Screen& screen = world.service<Screen>();
+    const struct {
+        const char* what;
+        bool touch;
+        float dpi;
+        float scale;
+    } cases[] = {
+        {"a mouse's screen keeps the reference", false, 192, 0.5f},
+        {"a touch screen of a pixel per point", true, 96, 1.25f},
+        {"a phone of two pixels per point", true, 192, 2.5f},
+    };
+    for (const auto& c : cases) {
+        screen.set_touch_screen(c.touch);
+        screen.set_dpi(c.dpi);
+        EXPECT_FLOAT_EQ(canvas.scale_factor(), c.scale) << c.what;
+    }
+    canvas.reference_resolution = {400, 300};  // 2 by the reference: more than the least
+    EXPECT_FLOAT_EQ(canvas.scale_factor(), 2.5f);
+    screen.set_dpi(96);
+    EXPECT_FLOAT_EQ(canvas.scale_factor(), 2);
+}
+
 TEST_F(RectLayoutTest, SizeDeltaAndAnchoredPositionKeepThePivot) {
     RectLayout& l = element("Box", canvas_object, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
     l.pivot = {0, 1};  // upper-left corner

@@ -1,4 +1,6 @@
 """Building blocks of scene data: colliders, looks, UI layout, buttons and their bindings."""
+import math
+
 
 def box(size, trigger=True, center=None):
     c = {"class": "BoxCollider", "is_trigger": trigger, "size": list(size)}
@@ -59,7 +61,19 @@ def model(name, colour, size, center=None):
 
 # The heads-up displays are laid out on a 1024 x 576 screen and scaled to the real one (halfway
 # between its width and height), so that on a phone held sideways they stay large enough to read.
-HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1024, 576], "match_width_or_height": 0.5}
+# On a touch screen the HUD's buttons, the least of them 34 units tall, are never under 44 points (CSS
+# pixels), a thumb's size.
+HUD_BUTTON_HEIGHT, THUMB_POINTS = 34, 44
+
+
+def touch_unit_points(button_height):
+    """A canvas's least points per unit on a touch screen for buttons `button_height` units tall to take a
+    thumb: rounded up, so that they come out no less."""
+    return math.ceil(THUMB_POINTS / button_height * 10000) / 10000
+
+
+HUD_CANVAS = {"class": "Canvas", "reference_resolution": [1024, 576], "match_width_or_height": 0.5,
+              "touch_unit_points": touch_unit_points(HUD_BUTTON_HEIGHT)}
 
 
 def hud_canvas(name, children, oid=None):

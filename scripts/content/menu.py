@@ -1,6 +1,6 @@
 """The main menu "ToMenu": three pages of the sliding menu kit and the objects kept across loads."""
 
-from content.kit import FILL, bed, button, call, model, painted, place, ui
+from content.kit import FILL, bed, button, call, model, painted, place, touch_unit_points, ui
 
 
 def backdrop():
@@ -136,7 +136,8 @@ def to_menu():
     ] + backdrop() + [
         {"name": "Canvas", "components": [
             # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
-            {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5},
+            {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5,
+             "touch_unit_points": touch_unit_points(BUTTON_SIZE[1])},
             {"class": "Pavo_Manager", "id": "pages", "vStartingPanel": 0, "ShowNavIcons": True,
              "NavDirection": "Bottom", "vNavThicknessPerc": NAV_BAR,
              "vPanelList": [

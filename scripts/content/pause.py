@@ -4,7 +4,7 @@ achievements and leaderboard boards it opens."""
 from content.kit import FILL, button, call, centred, column, hud_canvas, place, ui
 
 CENTRE = (0.5, 0.5)
-PAUSE_BUTTON = place((1, 1), (1, 1), (-110, -44), (-10, -10))  # the top right corner, clear of the counters
+PAUSE_BUTTON = place((1, 1), (1, 1), (-110, -46), (-10, -10))  # the top right corner, clear of the counters
 
 # The volume rows: the VolumeSettings operations' stem, its text's field and the id of that text.
 VOLUMES = [("Music", "music_text", "musicLevel"), ("Effects", "effects_text", "effectsLevel"),
@@ -13,6 +13,9 @@ ACHIEVEMENTS = 5
 BOARD_LINES = 3  # the leaderboard's best and latest score, and when scores are posted
 
 SHADE = [0, 0, 0, 0.7]
+# The top of the screen's rows above its middle: the title over them and the five choices under them fit
+# the 300 units a phone held sideways leaves the HUD's canvas.
+TOP = 95
 ROW_COLOUR = [0.1, 0.14, 0.22, 0.85]
 
 
@@ -35,12 +38,12 @@ def text(oid, size=20, alignment="middle_center"):
 
 
 def heading(title):
-    return ui("Heading", comps=[centred(title, 28)], at=place(CENTRE, CENTRE, (-300, 145), (300, 185)))
+    return ui("Heading", comps=[centred(title, 28)], at=place(CENTRE, CENTRE, (-300, TOP + 8), (300, TOP + 44)))
 
 
 def back_button():
     return button("Back", [call("pauseCanvas", "ServicesBoard", "Back")], "Back",
-                  at=column(CENTRE, -90, -110, 0, size=(180, 40)))
+                  at=column(CENTRE, -90, -108, 0, size=(180, 40)))
 
 
 def choices():
@@ -50,10 +53,10 @@ def choices():
     go = [("Continue", [p("Continue")], None), ("NewGame", [p("NewGame")], "New game"),
           ("Menu", [p("Menu")], "Main menu"), ("Leaderboard", [p("Show_leaderboard"), board("ShowLeaderboard")], None),
           ("Achievements", [p("Show_achievements"), board("ShowAchievements")], None)]
-    kids = [button(name, bindings, label, at=column(CENTRE, -280, 150, k, size=(220, 40), gap=10))
+    kids = [button(name, bindings, label, at=column(CENTRE, -280, TOP, k, size=(220, 40), gap=8))
             for k, (name, bindings, label) in enumerate(go)]
     for k, (kind, _, oid) in enumerate(VOLUMES):
-        top = 150 - 50 * k
+        top = TOP - 48 * k
         v = lambda op: [call("pauseObj", "VolumeSettings", f"{kind}{op}")]
         kids += [button(f"{kind}Down", v("Down"), "-", at=place(CENTRE, CENTRE, (40, top - 40), (84, top))),
                  ui(f"{kind}Level", at=place(CENTRE, CENTRE, (90, top - 40), (254, top)),
@@ -65,8 +68,8 @@ def choices():
 def achievements_board():
     rows = []
     for k in range(1, ACHIEVEMENTS + 1):
-        top = 135 - 44 * (k - 1)
-        rows.append(ui(f"Row{k}", at=place(CENTRE, CENTRE, (-320, top - 38), (320, top)),
+        top = TOP - 40 * (k - 1)
+        rows.append(ui(f"Row{k}", at=place(CENTRE, CENTRE, (-320, top - 36), (320, top)),
                        comps=[{"class": "Image", "color": ROW_COLOUR, "raycast_target": False}], children=[
             ui("Icon", comps=[{"class": "Image", "id": f"achievementIcon{k}", "sprite": "icon:lock",
                                "color": [0.6, 0.62, 0.68, 1], "raycast_target": False}],
@@ -78,7 +81,7 @@ def achievements_board():
 
 
 def leaderboard_board():
-    lines = [ui(f"Line{k + 1}", at=place(CENTRE, CENTRE, (-320, 135 - 44 * k - 38), (320, 135 - 44 * k)),
+    lines = [ui(f"Line{k + 1}", at=place(CENTRE, CENTRE, (-320, TOP - 40 * k - 36), (320, TOP - 40 * k)),
                 comps=[{"class": "Image", "color": ROW_COLOUR, "raycast_target": False},
                        text(f"boardText{k + 1}", 24 if k == 0 else 20)]) for k in range(BOARD_LINES)]
     return ui("Leaderboard", "leaderboardPanel", active=False, at=FILL,
@@ -94,7 +97,7 @@ def pause_canvas():
              "leaderboard_texts": [f"boardText{k}" for k in range(1, BOARD_LINES + 1)]}
     return ui("PauseCanvas", "pauseCanvas", active=False, at=FILL,
               comps=[{"class": "Image", "sprite": "square", "color": SHADE}, board],
-              children=[ui("Title", comps=[centred("Paused", 40)], at=place(CENTRE, CENTRE, (-240, 195), (240, 250))),
+              children=[ui("Title", comps=[centred("Paused", 40)], at=place(CENTRE, CENTRE, (-240, TOP + 6), (240, TOP + 50))),
                         choices(), achievements_board(), leaderboard_board()])
 
 

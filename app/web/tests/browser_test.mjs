@@ -17,7 +17,7 @@ import path from "node:path";
 import {test} from "node:test";
 import {fileURLToPath} from "node:url";
 
-import {openGame, pictureColours} from "./browser_game.mjs";
+import {openGame, phone, pictureColours} from "./browser_game.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 const build = process.env.QUARNEL_WEB_BUILD || path.join(root, "build-web");
@@ -26,6 +26,27 @@ const shots = path.join(build, "browser-shots");
 // The waypoints out of the home's door and from the city's arrival along the sidewalks to the motorbike's
 // purchase point, written by scripts/gen_scenarios.py with the scenarios' own routes.
 const jumpButton = "CityHud/PlayPanels/FootPanel/JumpButton";
+const pauseButton = "CityHud/PlayPanels/PauseButton", continueButton = "CityHud/PauseCanvas/Buttons/Continue";
+
+// Every button on the screen takes a thumb, at the phone's size: 44 CSS pixels both ways at least, inside
+// the screen, and 8 apart from any other.
+async function assertThumbSized(game, where) {
+    const targets = await game.query("targets");
+    assert.ok(targets.length > 0, `${where} shows buttons`);
+    const bad = [];
+    for (const t of targets) {
+        if (t.width < 44 || t.height < 44) bad.push(`${t.path} is ${t.width.toFixed(1)} x ${t.height.toFixed(1)}`);
+        if (t.x < -0.5 || t.y < -0.5 || t.x + t.width > phone.width + 0.5 || t.y + t.height > phone.height + 0.5)
+            bad.push(`${t.path} leaves the screen at ${t.x.toFixed(0)}, ${t.y.toFixed(0)}`);
+    }
+    const gap = (a, b) => Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height));
+    targets.forEach((a, i) => targets.slice(i + 1).forEach((b) => {
+        // A strip of touching tabs (the menu's navigation bar) is one control split in parts.
+        const tabs = a.y === b.y && a.height === b.height && Math.abs(gap(a, b)) < 0.5;
+        if (!tabs && gap(a, b) < 8) bad.push(`${a.path} and ${b.path} are ${gap(a, b).toFixed(1)} apart`);
+    }));
+    assert.deepEqual(bad, [], `${where}: every button takes a thumb`);
+}
 const walk = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "motorbike_walk.json")));
 
 test("a phone's browser plays from the menu to a motorbike bought and ridden, kept over a reload", {timeout: 600_000}, async () => {
@@ -36,6 +57,7 @@ test("a phone's browser plays from the menu to a motorbike bought and ridden, ke
         await game.frames(10);
         const menu = await game.screenshot(path.join(shots, "menu.png"));
         assert.ok(pictureColours(menu) > 50, "the menu is drawn, not a flat picture");
+        await assertThumbSized(game, "the menu");
 
         await game.tap("Canvas/Main/PlayPage/Play");
         await game.waitForLog("scene loaded: ToHome");
@@ -46,6 +68,13 @@ test("a phone's browser plays from the menu to a motorbike bought and ridden, ke
         await game.seeAdThrough();
         await game.frames(30);
         await game.screenshot(path.join(shots, "city.png"));
+        await assertThumbSized(game, "the city's HUD");
+        await game.tap(pauseButton);
+        await game.frames(5);
+        await game.screenshot(path.join(shots, "pause.png"));
+        await assertThumbSized(game, "the pause screen");
+        await game.tap(continueButton);
+        await game.frames(5);
         assert.equal(await game.query("setting", "ind1"), 0, "a new player owns no motorbike");
 
         // The thumb stays on the stick all the way to the shop while a second finger jumps and then buys.
