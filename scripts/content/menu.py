@@ -1,6 +1,6 @@
 """The main menu "ToMenu": three pages of the sliding menu kit and the objects kept across loads."""
 
-from content.kit import FILL, bed, button, call, model, painted, place, touch_unit_points, ui
+from content.kit import FILL, bed, button, call, model, painted, place, ui
 
 
 def backdrop():
@@ -28,7 +28,9 @@ def backdrop():
 
 NAV_BAR = 0.12  # the navigation bar's share of the screen's height, along the bottom edge
 
-BUTTON_SIZE, BUTTON_GAP = (360, 60), 30
+# The page is 1920 x 1080 whatever the screen (a phone held sideways shows it at 0.4), so a button is 112
+# units tall to come out the 44 CSS pixels a thumb needs there, and the Games page's table still fits.
+BUTTON_SIZE, BUTTON_GAP = (400, 112), 30
 
 # The sibling games: a table of two columns and three rows, over the middle of the Games page.
 CELL_SIZE, CELL_GAP, CELL_COLUMNS, CELL_ROWS = (700, 130), 20, 2, 3
@@ -49,7 +51,7 @@ def label(text, name="Label", size=32):
 
 def menu_button(name, bindings, text, at):
     """A button of the menu, its label sized for the 1920 x 1080 page."""
-    return dict(button(name, bindings, text, at=at), children=[label(text)])
+    return dict(button(name, bindings, text, at=at), children=[label(text, size=46)])
 
 
 def column_place(i, count, centre_y=0):
@@ -136,8 +138,7 @@ def to_menu():
     ] + backdrop() + [
         {"name": "Canvas", "components": [
             # laid out on a 1920 x 1080 page whatever the screen, so the pages keep their look on a phone
-            {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5,
-             "touch_unit_points": touch_unit_points(BUTTON_SIZE[1])},
+            {"class": "Canvas", "reference_resolution": [1920, 1080], "match_width_or_height": 0.5},
             {"class": "Pavo_Manager", "id": "pages", "vStartingPanel": 0, "ShowNavIcons": True,
              "NavDirection": "Bottom", "vNavThicknessPerc": NAV_BAR,
              "vPanelList": [
