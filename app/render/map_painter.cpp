@@ -110,9 +110,9 @@ void paint_map(UiPainter& painter, MapView& map, Rect rect) {
                      layer_colours[static_cast<int>(a.layer)]);
     }
     for (const engine::MapRoute* route : map.shown_routes()) route_line(painter, *route, p, inner);
-    // Shops closer on the map than a badge's width share one badge: a zoomed-out
-    // map shows one for the parking lot's three, not a smudge of them.
-    std::vector<Vec2> badges;
+    // Shops each nearer on the map than a badge's width to one before them
+    // share its badge: the parking lot's three are one shop, not a smudge.
+    std::vector<Vec2> shops;
     for (const MapView::Marker& m : map.markers()) {
         const Vec2 at = p.at(m.at);
         if (!m.shop) {
@@ -120,10 +120,9 @@ void paint_map(UiPainter& painter, MapView& map, Rect rect) {
             continue;
         }
         const bool shared =
-            std::any_of(badges.begin(), badges.end(), [&](Vec2 b) { return (b - at).length() < shop_pixels; });
-        if (shared) continue;
-        badges.push_back(at);
-        shop_badge(painter, at, inner, m.color);
+            std::any_of(shops.begin(), shops.end(), [&](Vec2 b) { return (b - at).length() < shop_pixels; });
+        shops.push_back(at);
+        if (!shared) shop_badge(painter, at, inner, m.color);
     }
     Vec2 at, heading;
     if (map.player_pose(at, heading)) {

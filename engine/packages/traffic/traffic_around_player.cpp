@@ -24,8 +24,8 @@ static const Registration<TrafficAroundPlayer> registration("TrafficAroundPlayer
 
 namespace {
 
-constexpr int tries = 6;           // places tried for one car
-constexpr float car_reach = 3;     // around a car's place, what a camera must not see
+constexpr int tries = 6;        // places tried for one car
+constexpr float car_reach = 3;  // around a car's place, what a camera must not see
 constexpr float car_height = 2;
 
 float flat_distance(Vec3 a, Vec3 b) { return Vec3{a.x - b.x, 0, a.z - b.z}.length(); }
