@@ -152,7 +152,31 @@ TEST(FollowCamera, AWallBetweenTheTargetAndTheCameraPullsItInFront) {
     float z = s.eye.transform().position().z;
     EXPECT_GT(z, -1.75f);
     EXPECT_LT(z, -1.2f);
+}
+
+// A wall close behind pulls a high camera in; looking down at the pivot from
+// there would put a marker floating over the target's head off the top of a
+// 60-degree view. The pulled-in camera aims higher and keeps both in sight;
+// out in the open it looks at the pivot.
+TEST(FollowCamera, PulledInByAWallItKeepsWhatFloatsOverTheTargetInView) {
+    Shot s;
+    s.camera.distance = 6;
+    s.camera.height = 2.5f;
+    s.camera.line_of_sight_mask = LayerMask::all();
+    s.settle();
     s.expect_looks_at_pivot();
+    SceneObject& wall = s.world.create_object("Wall");
+    wall.transform().set_position({0, 2, -2.5f});
+    wall.add_component<BoxCollider>().size = {10, 10, 0.5f};
+    wall.get_component<BoxCollider>()->shape_changed();
+    s.settle();
+    const Vec3 eye = s.eye.transform().position();
+    ASSERT_GT(eye.z, -2.3f) << "in front of the wall";
+    const auto degrees_off_view = [&](Vec3 p) {
+        return angle_between(s.eye.transform().forward(), (p - eye).normalized());
+    };
+    EXPECT_LT(degrees_off_view({0, 3.1f, 1}), 27) << "the marker 1.4 over the pivot and 1 ahead";
+    EXPECT_LT(degrees_off_view(s.camera.pivot()), 27);
 }
 
 TEST(FollowCamera, WithoutATargetItDoesNothing) {

@@ -39,6 +39,10 @@ namespace {
 constexpr float recentre_rate = 3;   // per second, of the remaining turn
 constexpr float jump_distance = 40;  // farther than any vehicle gets from its camera in a frame
 constexpr float key_dead_zone = 0.1f;
+// Of the camera's height over the pivot, the share its aim rises by when a
+// wall has pulled it all the way in: so close, looking down at the pivot would
+// put what floats over the target (the guide arrow) above the top of the view.
+constexpr float pulled_in_aim_rise = 0.8f;
 
 // The target's heading alone, so a target that leans or tumbles does not
 // swing the camera over or under it.
@@ -92,7 +96,7 @@ void FollowCamera::on_after_frame() {
         Vec3 smoothed = smooth_damp(transform().position(), wanted, velocity_, smooth_time, frame_time());
         transform().set_position(pulled_in(smoothed));
     }
-    look_at_pivot();
+    look_at_pivot(pitch > pitch_ ? 0 : pulled_in_share(pitch));
 }
 
 void FollowCamera::keep_pitch_in_room() {
@@ -160,8 +164,18 @@ Vec3 FollowCamera::pulled_in(Vec3 place) const {
     return from + back * (reach / length);
 }
 
-void FollowCamera::look_at_pivot() {
-    Vec3 view = pivot() - transform().position();
+// How much nearer than its wanted place at `pitch` the camera stands: 0 out
+// there, 1 at the pivot.
+float FollowCamera::pulled_in_share(float pitch) const {
+    const float wanted = offset_at(pitch).length();
+    if (wanted < 1e-4f) return 0;
+    return clamp(1 - engine::distance(transform().position(), pivot()) / wanted, 0, 1);
+}
+
+void FollowCamera::look_at_pivot(float pulled_in) {
+    const Vec3 eye = transform().position(), at = pivot();
+    const float rise = pulled_in * pulled_in_aim_rise * std::max(eye.y - at.y, 0.0f);
+    Vec3 view = at + Vec3{0, rise, 0} - eye;
     if (view.length_squared() > 1e-8f) transform().set_rotation(Quat::look_rotation(view));
 }
 

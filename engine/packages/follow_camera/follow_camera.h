@@ -24,7 +24,9 @@
 // (triggers and the target's own hierarchy aside; camera_clearance.h): they
 // pull it in front of them so a wall never hides the target, the view rises
 // over the target where a wall would bring the camera into its head, and the
-// floor and the ceiling round the pivot bound the pitch.
+// floor and the ceiling round the pivot bound the pitch. Pulled in, it aims
+// above the pivot, the more the nearer, so that what floats over the target
+// stays in view; raised over the target it looks straight at the pivot.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -69,7 +71,8 @@ private:
     Vec3 offset_at(float pitch) const;  // from the pivot
     Vec3 clear_of_obstacles(float pitch) const;
     Vec3 pulled_in(Vec3 place) const;
-    void look_at_pivot();
+    float pulled_in_share(float pitch) const;
+    void look_at_pivot(float pulled_in = 0);
 
     Vec3 velocity_;
     float yaw_ = 0;
