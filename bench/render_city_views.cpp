@@ -24,6 +24,7 @@
 #include "app/render/world_renderer.h"
 #include "app/window/sdl_window.h"
 #include "bench/city_world.h"
+#include "bench/support/process_cpu.h"
 #include "engine/platform/png.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -31,12 +32,6 @@
 namespace {
 
 constexpr int width = 1280, height = 720;
-
-double process_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // Where the camera stands and what it looks at. The start view is the
 // camera as the game placed it; the helicopter's is above and behind it.

@@ -17,17 +17,12 @@
 #include "app/render/world_renderer.h"
 #include "app/window/sdl_window.h"
 #include "bench/render_city.h"
+#include "bench/support/process_cpu.h"
 #include "engine/platform/screen.h"
 
 namespace {
 
 constexpr int width = 1280, height = 720;
-
-double process_cpu_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 struct City {
     engine::World world;
